@@ -1,0 +1,410 @@
+// La fenêtre principale : création des contrôles (disposition de la fiche)
+// et gestionnaires de la fiche.
+#include "fenetre_principale.h"
+
+#include "couleurs.h"
+#include "plateforme/application.h"
+
+TfenetrePrincipale* fenetrePrincipale = nullptr;
+
+namespace {
+
+template <class T>
+T* Creer(Tcontrole* parent, const char* nom, int gauche, int haut, int largeur, int hauteur,
+         Talignement alignement = alAucun) {
+  T* c = new T(parent, nom);
+  c->DefinirLimites(gauche, haut, largeur, hauteur);
+  if (alignement != alAucun) c->DefinirAlignement(alignement);
+  return c;
+}
+
+Tpolice Police(const char* nom, int hauteur, unsigned style = 0, TCouleur couleur = clNoir) {
+  Tpolice p;
+  p.nom = nom;
+  p.hauteur = hauteur;
+  p.style = style;
+  p.couleur = couleur;
+  return p;
+}
+
+const Tpolice policeTitreBlanc = Police("MS Sans Serif", 11, fsGras, clBlanc);
+const Tpolice policeArbre = Police("Times New Roman", 15);
+
+Tetiquette* Titre(Tcontrole* parent, const char* nom, const char* texte, TCouleur fond) {
+  auto* e = Creer<Tetiquette>(parent, nom, 0, 0, 100, 16, alHaut);
+  e->DefinirCentre(true);
+  e->DefinirPolice(policeTitreBlanc);
+  e->DefinirCouleur(fond);
+  e->DefinirTexte(texte);
+  return e;
+}
+
+// Espace de deux pixels entre une étiquette et son arbre.
+void Espace(Tcontrole* parent, const char* nom) {
+  auto* p = Creer<Tpanneau>(parent, nom, 0, 0, 100, 2, alHaut);
+  p->DefinirBiseau(0);
+  p->DefinirCouleur(clFondBouton);
+}
+
+Tarbre* Arbre(Tcontrole* parent, const char* nom, Talignement a, int hauteur = 100) {
+  auto* t = Creer<Tarbre>(parent, nom, 0, 0, 100, hauteur, a);
+  t->DefinirPolice(policeArbre);
+  t->DefinirRetrait(19);
+  t->DefinirCouleur(clBlanc);
+  return t;
+}
+
+template <class T>
+T* Bouton(Tcontrole* parent, const char* nom, int gauche, int haut, int largeur, int hauteur, const char* face,
+          const char* indice) {
+  T* b = Creer<T>(parent, nom, gauche, haut, largeur, hauteur);
+  b->DefinirTexte(face);
+  if (indice) b->DefinirIndice(indice);
+  return b;
+}
+
+TimageControle* Support(Tcontrole* parent, const char* nom, int largeur, int hauteur) {
+  auto* i = Creer<TimageControle>(parent, nom, 0, 0, largeur, hauteur);
+  i->Cacher();
+  return i;
+}
+
+Tetiquette* EtiquetteChapitre(TbarreOutils* barre, const char* nom, int largeur, TCouleur couleur, int hauteurPolice) {
+  auto* e = Creer<Tetiquette>(barre, nom, 0, 0, largeur, 27);
+  e->DefinirCentre(true);
+  e->DefinirPolice(Police("MS Sans Serif", hauteurPolice, fsGras, clBlanc));
+  e->DefinirCouleur(couleur);
+  return e;
+}
+
+TbarreOutils* BarreOutils(Tcontrole* parent, const char* nom, TCouleur couleur) {
+  auto* b = Creer<TbarreOutils>(parent, nom, 0, 0, 100, 30, alHaut);
+  b->DefinirHauteurBoutons(27);
+  b->DefinirCouleur(couleur);
+  return b;
+}
+
+}  // namespace
+
+TfenetrePrincipale::TfenetrePrincipale() {
+  CreerControles();
+  BrancherEvenements();
+  FormCreate();
+}
+
+TfenetrePrincipale::~TfenetrePrincipale() {
+  if (fenetrePrincipale == this) fenetrePrincipale = nullptr;
+}
+
+void TfenetrePrincipale::CreerControles() {
+  fiche = std::make_unique<Tfenetre>("fenetrePrincipale");
+  Tfenetre* f = fiche.get();
+  f->DefinirPolice(Police("MS Sans Serif", 11));
+  f->DefinirLimites(0, 0, 800, 600);
+  f->DefinirCouleur(couleurGrisClair);
+
+  FondPageControle = Creer<Tpanneau>(f, "FondPageControle", 0, 0, 800, 600, alClient);
+  FondPageControle->DefinirCouleur(clSarcelle);
+  FondPageControle->DefinirTexte("");
+
+  PageControle = Creer<TclasseurOnglets>(f, "PageControle", 0, 0, 790, 570);
+  PageControle->DefinirTailleOnglets(157, 30);
+  PageControle->DefinirPolice(Police("Times New Roman", 15));
+  PageControle->DefinirIndice("Vers la page d'accueil");
+  PageControle->Cacher();
+
+  BoiteAccueil = Creer<Tpanneau>(f, "BoiteAccueil", 0, 0, 800, 600, alClient);
+  BoiteAccueil->DefinirBiseau(0);
+  BoiteAccueil->DefinirCouleur(couleurFondAccueil);
+  BoiteAccueil->DefinirDoubleTampon(true);
+  ZoneFigureAccueil = Creer<TboiteDessin>(BoiteAccueil, "ZoneFigureAccueil", 0, 0, 790, 570);
+  ZoneFigureAccueil->DefinirCouleur(couleurFondAccueil);
+
+  Timer = std::make_unique<Tminuterie>("Timer");
+  Timer->DefinirIntervalle(1000);
+  TimerAnimationAccueil = std::make_unique<Tminuterie>("TimerAnimationAccueil");
+  TimerAnimationAccueil->DefinirIntervalle(100);
+
+  // --- Sommaire
+  PageMenu = PageControle->AjouterFeuille("PageMenu");
+  ToolBarSommaire = BarreOutils(PageMenu, "ToolBarSommaire", couleurSommaire);
+  BoutonQuitterSommaire = Bouton<TboutonRapide>(ToolBarSommaire, "BoutonQuitterSommaire", 0, 0, 75, 27, "Quitter",
+                                                "Vers la page d'accueil");
+  BoiteChoixCoursTitre = Creer<Tpanneau>(PageMenu, "BoiteChoixCoursTitre", 0, 30, 389, 500, alGauche);
+  LabelCours = Titre(BoiteChoixCoursTitre, "LabelCours", "Cours (pages du manuel)", couleurCours);
+  Espace(BoiteChoixCoursTitre, "EspaceCours");
+  ArbreChoixCours = Arbre(BoiteChoixCoursTitre, "ArbreChoixCours", alHaut, 300);
+  ArbreChoixCours->DefinirDeploiementAuto(true);
+  Splitter3 = Creer<Tseparateur>(BoiteChoixCoursTitre, "Splitter3", 0, 0, 100, 3, alHaut);
+  Splitter3->DefinirCouleur(couleurSommaire);
+  LabelFiguranime = Titre(BoiteChoixCoursTitre, "LabelFiguranime", "Figuranimes (figures animables)", couleurFiguranime);
+  Espace(BoiteChoixCoursTitre, "EspaceFiguranime");
+  ArbreChoixFiguranime = Arbre(BoiteChoixCoursTitre, "ArbreChoixFiguranime", alClient);
+  Splitter2 = Creer<Tseparateur>(PageMenu, "Splitter2", 389, 30, 3, 500, alGauche);
+  Splitter2->DefinirCouleur(couleurSommaire);
+  BoiteChoixExerciceTitre = Creer<Tpanneau>(PageMenu, "BoiteChoixExerciceTitre", 392, 30, 390, 500, alClient);
+  LabelExercice = Titre(BoiteChoixExerciceTitre, "LabelExercice", "Exercices", couleurExercices);
+  Espace(BoiteChoixExerciceTitre, "EspaceExercice");
+  ArbreChoixExercice = Arbre(BoiteChoixExerciceTitre, "ArbreChoixExercice", alClient);
+  ArbreChoixExercice->DefinirSelectionLigne(true);
+  ArbreChoixExercice->DefinirDeploiementAuto(false);
+
+  // --- Cours
+  PageCours = PageControle->AjouterFeuille("PageCours");
+  ToolBarCours = BarreOutils(PageCours, "ToolBarCours", couleurCours);
+  BoutonQuitterCours =
+      Bouton<TboutonBitmap>(ToolBarCours, "BoutonQuitterCours", 0, 0, 75, 27, "Quitter", "Vers la page d'accueil");
+  LabelChapitreCours = EtiquetteChapitre(ToolBarCours, "LabelChapitreCours", 535, couleurCours, 16);
+  BoutonCoursPrecedent = Bouton<TboutonRapide>(ToolBarCours, "BoutonCoursPrecedent", 0, 0, 75, 27, "« Avant",
+                                               "Cours précédent dans le même chapitre");
+  BoutonCoursSuivant = Bouton<TboutonRapide>(ToolBarCours, "BoutonCoursSuivant", 0, 0, 75, 27, "Après »",
+                                             "Cours suivant dans le même chapitre");
+  ScrollBoiteCours = Creer<TboiteDefilement>(PageCours, "ScrollBoiteCours", 0, 30, 782, 500, alClient);
+  ScrollBoiteCours->DefinirCouleur(clBlanc);
+  ScrollBoiteCours->DefinirDoubleTampon(true);
+  ZoneTexteCours = Creer<TboiteDessin>(ScrollBoiteCours, "ZoneTexteCours", 0, 0, 763, 491);
+  ZoneTexteCours->DefinirCouleur(clBlanc);
+  BoutonPourSexercer = Bouton<TboutonRapide>(ScrollBoiteCours, "BoutonPourSexercer", 0, 0, 90, 50, "Pour s'exercer",
+                                             "Vers un choix parmi les exercices correspondants");
+  BoutonPourSexercer->Cacher();
+  BoutonRetour = Bouton<TboutonRapide>(ScrollBoiteCours, "BoutonRetour", 20, 20, 51, 50, "Retour", nullptr);
+  BoutonRetour->Cacher();
+  fondAccueil = Support(PageCours, "fondAccueil", 673, 367);
+  ImageCalculatrice = Support(PageCours, "ImageCalculatrice", 45, 60);
+  garcon1 = Support(PageCours, "garcon1", 249, 157);
+  garcon2 = Support(PageCours, "garcon2", 257, 172);
+
+  // --- Exercices
+  PageExercice = PageControle->AjouterFeuille("PageExercice");
+  ToolBarExercice = BarreOutils(PageExercice, "ToolBarExercice", couleurExercices);
+  BoutonQuitterExo =
+      Bouton<TboutonRapide>(ToolBarExercice, "BoutonQuitterExo", 0, 0, 75, 27, "Quitter", "Vers la page d'accueil");
+  LabelChapitreExercice = EtiquetteChapitre(ToolBarExercice, "LabelChapitreExercice", 615, couleurExercices, 11);
+  BoutonBilan =
+      Bouton<TboutonRapide>(ToolBarExercice, "BoutonBilan", 0, 0, 75, 27, "Bilan", "Pourcentage de réussite");
+  BoutonBilan->DefinirActif(false);
+  ZoneScoreExercice = Creer<TbarreEtat>(PageExercice, "ZoneScoreExercice", 0, 511, 782, 19, alBas);
+  ZoneScoreExercice->DefinirCouleur(0x9EF5F3);
+  ZoneScoreExercice->DefinirTexte("                        Score : ");
+  BoiteEnonce = Creer<Tpanneau>(PageExercice, "BoiteEnonce", 0, 30, 782, 300, alHaut);
+  BoiteEnonce->DefinirCouleur(0xCEF2FD);
+  BoiteEnonce->DefinirDoubleTampon(true);
+  SurTitreExercice = Creer<Tetiquette>(BoiteEnonce, "SurTitreExercice", 0, 0, 780, 6, alHaut);
+  SurTitreExercice->DefinirCouleur(couleurFondEnonce);
+  LabelTitreExercice = Creer<Tetiquette>(BoiteEnonce, "LabelTitreExercice", 0, 6, 780, 21, alHaut);
+  LabelTitreExercice->DefinirPolice(Police("MS Sans Serif", 16, fsGras));
+  LabelTitreExercice->DefinirCouleur(couleurFondEnonce);
+  LabelTitreExercice->DefinirTexte("");
+  zoneTexteEnonce = Creer<TboiteDessin>(BoiteEnonce, "zoneTexteEnonce", 0, 27, 780, 271, alClient);
+  zoneTexteEnonce->DefinirCouleur(couleurFondEnonce);
+  zoneFigureEnonce = Creer<TboiteDessin>(BoiteEnonce, "zoneFigureEnonce", 450, 30, 320, 290);
+  zoneFigureEnonce->DefinirCouleur(clBlanc);
+  zoneFigureEnonce->Cacher();
+  BoutonRevoirCours = Bouton<TboutonRapide>(BoiteEnonce, "BoutonRevoirCours", 5, 0, 90, 50, "Revoir le cours",
+                                            "Vers le cours correspondant à cet exercice");
+  BoutonRevoirCours->Cacher();
+  Tsaisie** champs[3] = {&Edit1, &Edit2, &Edit3};
+  const char* nomsChamps[3] = {"Edit1", "Edit2", "Edit3"};
+  for (int i = 0; i < 3; ++i) {
+    *champs[i] = Creer<Tsaisie>(BoiteEnonce, nomsChamps[i], 300, 100 + 30 * i, 121, 25);
+    (*champs[i])->DefinirPolice(Police("MS Sans Serif", 13));
+    (*champs[i])->DefinirOrdreTabulation(i);
+    (*champs[i])->Cacher();
+  }
+  MediaPlayerErreur = Creer<TlecteurMedia>(BoiteEnonce, "MediaPlayerErreur", 0, 0, 0, 0);
+  PanelOutilsDessin = Creer<Tpanneau>(BoiteEnonce, "PanelOutilsDessin", 230, 37, 547, 130);
+  PanelOutilsDessin->DefinirBordureSimple(true);
+  PanelOutilsDessin->DefinirCouleur(clBlanc);
+  PanelOutilsDessin->DefinirDoubleTampon(true);
+  PanelOutilsDessin->Cacher();
+  ZoneOutilsDessin = Creer<TboiteDessin>(PanelOutilsDessin, "ZoneOutilsDessin", 0, 0, 545, 128, alClient);
+  ZoneOutilsDessin->DefinirCouleur(clBlanc);
+  SepareEnonceSolution = Creer<Tpanneau>(PageExercice, "SepareEnonceSolution", 0, 330, 782, 4, alHaut);
+  SepareEnonceSolution->DefinirBiseau(0);
+  SepareEnonceSolution->DefinirCouleur(couleurExercices);
+  BoiteSolution = Creer<Tpanneau>(PageExercice, "BoiteSolution", 0, 334, 782, 177, alClient);
+  BoiteSolution->DefinirCouleur(0xCCFFD9);
+  BoiteSolution->DefinirDoubleTampon(true);
+  ZoneTexteSolution = Creer<TboiteDessin>(BoiteSolution, "ZoneTexteSolution", 0, 0, 780, 175, alClient);
+  ZoneTexteSolution->DefinirCouleur(couleurFondSolution);
+  ZoneFigureSolution = Creer<TboiteDessin>(BoiteSolution, "ZoneFigureSolution", 520, 10, 248, 155);
+  ZoneFigureSolution->DefinirCouleur(clBlanc);
+  ZoneFigureSolution->Cacher();
+  BoutonValider = Bouton<TboutonBitmap>(BoiteSolution, "BoutonValider", 320, 0, 87, 39, "Valider",
+                                        "Pour obtenir une correction de la réponse");
+  BoutonSuite = Bouton<TboutonBitmap>(BoiteSolution, "BoutonSuite", 320, 0, 87, 39, "Suite",
+                                      "Pour la question suivante de la série");
+  BoutonReessayer = Bouton<TboutonBitmap>(BoiteSolution, "BoutonReessayer", 320, 0, 87, 39, "Modifier",
+                                          "Pour corriger la réponse");
+  BoutonSommaire = Bouton<TboutonBitmap>(BoiteSolution, "BoutonSommaire", 320, 0, 87, 41, "Sommaire",
+                                         "Pour choisir un autre exercice");
+  BoutonSolution = Bouton<TboutonBitmap>(BoiteSolution, "BoutonSolution", 420, 0, 87, 39, "Solution",
+                                         "Pour faire afficher la solution");
+  BoutonAide =
+      Bouton<TboutonBitmap>(BoiteSolution, "BoutonAide", 420, 0, 87, 39, "Aide", "Pour obtenir de l'aide");
+  for (Tcontrole* b : {static_cast<Tcontrole*>(BoutonValider), static_cast<Tcontrole*>(BoutonSuite),
+                       static_cast<Tcontrole*>(BoutonReessayer), static_cast<Tcontrole*>(BoutonSommaire),
+                       static_cast<Tcontrole*>(BoutonSolution), static_cast<Tcontrole*>(BoutonAide)})
+    b->Cacher();
+
+  // --- Figuranimes
+  PageFiguranime = PageControle->AjouterFeuille("PageFiguranime");
+  ToolBarFiguranime = BarreOutils(PageFiguranime, "ToolBarFiguranime", couleurFiguranime);
+  boutonQuitterFiguranime = Bouton<TboutonRapide>(ToolBarFiguranime, "boutonQuitterFiguranime", 0, 0, 75, 27,
+                                                  "Quitter", "Vers la page d'accueil");
+  LabelChapitreFiguranime = EtiquetteChapitre(ToolBarFiguranime, "LabelChapitreFiguranime", 690, couleurFiguranime, 11);
+  BoiteFiguranime = Creer<Tpanneau>(PageFiguranime, "BoiteFiguranime", 0, 30, 782, 500, alClient);
+  BoiteFiguranime->DefinirCouleur(couleurFondEnonce);
+  BoiteFiguranime->DefinirDoubleTampon(true);
+  SurTitreFiguranime = Creer<Tetiquette>(BoiteFiguranime, "SurTitreFiguranime", 0, 0, 780, 17, alHaut);
+  SurTitreFiguranime->DefinirCouleur(couleurFondEnonce);
+  LabelTitreFiguranime = Creer<Tetiquette>(BoiteFiguranime, "LabelTitreFiguranime", 0, 17, 780, 26, alHaut);
+  LabelTitreFiguranime->DefinirCentre(true);
+  LabelTitreFiguranime->DefinirPolice(Police("MS Sans Serif", 23, fsGras));
+  LabelTitreFiguranime->DefinirCouleur(couleurFondEnonce);
+  LabelTitreFiguranime->DefinirTexte("");
+  ZoneTexteFiguranime = Creer<TboiteDessin>(BoiteFiguranime, "ZoneTexteFiguranime", 0, 43, 780, 455, alClient);
+  ZoneTexteFiguranime->DefinirCouleur(couleurFondEnonce);
+  ZoneTexteFiguranime->DefinirPolice(Police("Times New Roman", 15));
+  ZoneFigureFiguranime = Creer<TboiteDessin>(BoiteFiguranime, "ZoneFigureFiguranime", 390, 50, 388, 400);
+  ZoneFigureFiguranime->DefinirCouleur(clBlanc);
+  ZoneFigureFiguranime->Cacher();
+  BoutonAvancer = Bouton<TboutonBitmap>(BoiteFiguranime, "BoutonAvancer", 20, 60, 87, 39, "Suite",
+                                        "Vers l'étape suivante de la construction");
+  BoutonAvancer->Cacher();
+  BoutonReculer = Bouton<TboutonBitmap>(BoiteFiguranime, "BoutonReculer", 120, 60, 87, 39, "Retour",
+                                        "Vers l'étape précédente de la construction");
+  BoutonReculer->Cacher();
+  ImageAcceptee = Support(PageFiguranime, "ImageAcceptee", 90, 50);
+  ImageExacte = Support(PageFiguranime, "ImageExacte", 90, 50);
+  ImageSolution = Support(PageFiguranime, "ImageSolution", 90, 50);
+  ImageDepasse = Support(PageFiguranime, "ImageDepasse", 90, 50);
+  ImageIncorrecte = Support(PageFiguranime, "ImageIncorrecte", 90, 50);
+  ImageCMincorrect = Support(PageFiguranime, "ImageCMincorrect", 90, 50);
+  ImageFausse = Support(PageFiguranime, "ImageFausse", 90, 50);
+  for (TimageControle* i : {ImageAcceptee, ImageExacte, ImageSolution, ImageDepasse, ImageIncorrecte,
+                            ImageCMincorrect, ImageFausse})
+    i->DefinirTailleAuto(true);
+  AproposActif = Support(PageFiguranime, "AproposActif", 113, 32);
+  AproposNonActif = Support(PageFiguranime, "AproposNonActif", 113, 32);
+  QuitterActif = Support(PageFiguranime, "QuitterActif", 88, 32);
+  QuitterNonActif = Support(PageFiguranime, "QuitterNonActif", 88, 32);
+  EntreeActif = Support(PageFiguranime, "EntreeActif", 132, 63);
+  EntreeNonActif = Support(PageFiguranime, "EntreeNonActif", 132, 63);
+
+  // --- Index
+  PageVocabulaire = PageControle->AjouterFeuille("PageVocabulaire");
+  ToolBarIndex = BarreOutils(PageVocabulaire, "ToolBarIndex", couleurIndex);
+  BoutonQuitterIndex = Bouton<TboutonRapide>(ToolBarIndex, "BoutonQuitterIndex", 0, 0, 75, 27, "Quitter", nullptr);
+  BoitePartheme = Creer<Tpanneau>(PageVocabulaire, "BoitePartheme", 0, 30, 389, 500, alGauche);
+  TitreParTheme = Titre(BoitePartheme, "TitreParTheme", "Classement par thème", couleurIndex);
+  Espace(BoitePartheme, "EspaceParTheme");
+  ArbreParTheme = Arbre(BoitePartheme, "ArbreParTheme", alClient);
+  Splitter1 = Creer<Tseparateur>(PageVocabulaire, "Splitter1", 389, 30, 3, 500, alGauche);
+  Splitter1->DefinirCouleur(couleurIndex);
+  BoiteAlphabetique = Creer<Tpanneau>(PageVocabulaire, "BoiteAlphabetique", 392, 30, 390, 500, alClient);
+  TitreAlphabetique = Titre(BoiteAlphabetique, "TitreAlphabetique", "Classement alphabétique", couleurIndex);
+  Espace(BoiteAlphabetique, "EspaceAlphabetique");
+  ArbreAlphabetique = Arbre(BoiteAlphabetique, "ArbreAlphabetique", alClient);
+
+  PageControle->DefinirFeuilleActive(PageMenu);
+}
+
+void TfenetrePrincipale::BrancherEvenements() {
+  fiche->SurCreation = [this] { FormCreate(); };
+  fiche->SurAffichage = [this] { FormShow(); };
+  fiche->SurRedimensionnement = [this] { FormResize(); };
+  fiche->SurDemandeFermeture = [this](bool& peutFermer) { FormCloseQuery(peutFermer); };
+  fiche->SurFermeture = [this] { FormClose(); };
+  PageControle->SurDessinOnglet = [this](Tcanevas& c, int i, bool actif, const Trect& r) {
+    PageControleDrawTab(c, i, actif, r);
+  };
+  PageControle->SurChangement = [this] { PageControleChange(); };
+  PageMenu->SurEntree = [this] { PageMenuEnter(); };
+  for (Tbouton* b : {static_cast<Tbouton*>(BoutonQuitterSommaire), static_cast<Tbouton*>(BoutonQuitterCours),
+                     static_cast<Tbouton*>(BoutonQuitterExo), static_cast<Tbouton*>(boutonQuitterFiguranime),
+                     static_cast<Tbouton*>(BoutonQuitterIndex)})
+    b->SurClic = [this] { BoutonQuitterPageControleClick(); };
+}
+
+void TfenetrePrincipale::FormCreate() {}
+
+void TfenetrePrincipale::FormShow() {
+  fiche->DefinirLimites(0, 0, 800, 600);
+  TimerAnimationAccueil->DefinirActive(true);
+}
+
+void TfenetrePrincipale::FormResize() {
+  const int l = fiche->LargeurClient(), h = fiche->HauteurClient();
+  PageControle->DefinirGauche(l < PageControle->Largeur() ? 0 : (l - PageControle->Largeur()) / 2);
+  PageControle->DefinirHaut(h >= PageControle->Hauteur() ? (h - PageControle->Hauteur()) / 2 : 0);
+  if (fiche->Largeur() == 800) PageControle->DefinirLargeur(l);
+  if (fiche->Hauteur() == 600) PageControle->DefinirHauteur(h);
+  ZoneFigureAccueil->DefinirGauche(PageControle->Gauche());
+  ZoneFigureAccueil->DefinirHaut(PageControle->Haut());
+}
+
+void TfenetrePrincipale::FormCloseQuery(bool& peutFermer) {
+  peutFermer = BoiteAccueil->Visible();
+  if (!peutFermer) {
+    PageControle->Cacher();
+    BoiteAccueil->Montrer();
+  }
+}
+
+void TfenetrePrincipale::FormClose() {}
+
+namespace {
+struct Tonglet {
+  const char* legende;
+  TCouleur couleur;
+};
+const Tonglet onglets[5] = {{"Sommaire", couleurSommaire},
+                            {"Cours", couleurCours},
+                            {"Exercices", couleurExercices},
+                            {"Figuranimes", couleurFiguranime},
+                            {"Index", couleurIndex}};
+}  // namespace
+
+void TfenetrePrincipale::PageControleDrawTab(Tcanevas& canevas, int index, bool, const Trect& r) {
+  if (index < 0 || index >= 5) return;
+  canevas.police.nom = "Abadi MT Condensed Extra Bold";
+  canevas.police.hauteur = 34;
+  canevas.police.style = fsGras;
+  DessinerOnglet(canevas, onglets[index].couleur, onglets[index].legende, r);
+}
+
+void TfenetrePrincipale::DessinerOnglet(Tcanevas& c, TCouleur couleur, const std::string& legende, const Trect& r) {
+  auto remplir = [&c](TCouleur col, int x1, int y1, int x2, int y2) {
+    c.DefinirCrayon(col, 1, psInvisible);
+    c.DefinirPinceau(col, bsPlein);
+    c.Rectangle(x1, y1, x2, y2);
+  };
+  c.police.couleur = couleur;
+  remplir(couleur, r.gauche + 1, r.haut, r.droite - 1, r.bas + 6);
+  c.DefinirCrayon(clBlanc, 1, psInvisible);
+  c.DefinirPinceau(clBlanc, bsPlein);
+  c.RectangleArrondi(r.gauche + 7, r.haut + 4, r.droite - 7, r.haut + 36, 16, 16);
+  c.EcrireTexte((r.gauche + r.droite - c.LargeurTexte(legende)) / 2, r.haut + 2, legende);
+  remplir(couleur, r.gauche + 1, r.haut, r.droite - 1, r.haut + 6);
+  remplir(couleur, r.gauche + 1, r.haut + 35, r.droite - 1, r.haut + 40);
+}
+
+void TfenetrePrincipale::PageControleChange() {
+  fiche->DefinirCouleur(couleurGrisClair);
+  PageControle->Repeindre();
+}
+
+void TfenetrePrincipale::PageMenuEnter() { PageControle->DonnerFocus(); }
+
+void TfenetrePrincipale::BoutonQuitterPageControleClick() {
+  BoiteAccueil->Montrer();
+  PageControle->Cacher();
+}
+
+int ExecuterProgramme() {
+  TfenetrePrincipale fenetre;
+  fenetrePrincipale = &fenetre;
+  fenetre.fiche->Afficher();
+  return Tapplication::Executer();
+}

@@ -1,0 +1,537 @@
+// Canevas sur image : les règles de tracé de la boîte à outils d'origine
+// refaites au-dessus de QPainter, sans anticrénelage pour les formes.
+#include "plateforme/canevas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "interne.h"
+
+int Tpolice::Taille() const {
+  // Comme la boîte à outils : -MulDiv(-hauteur, 72, 96), arrondi au plus proche.
+  return int(std::lround(hauteur * 72.0 / 96.0));
+}
+
+void Tpolice::DefinirTaille(int points) { hauteur = int(std::lround(points * 96.0 / 72.0)); }
+
+void Tcanevas::DefinirPinceau(TCouleur couleur, int style) {
+  pinceau.couleur = couleur;
+  pinceau.style = style;
+}
+
+void Tcanevas::DefinirCrayon(TCouleur couleur, int largeur, int style) {
+  crayon.couleur = couleur;
+  crayon.largeur = largeur;
+  crayon.style = style;
+}
+
+void Tcanevas::DeplacerVers(int x, int y) { position = {x, y}; }
+
+void Tcanevas::RealiserPinceau() {
+  if (pinceauConnu_ && pinceauRealise_ == pinceau) return;
+  if (pinceauConnu_) fondTransparent = pinceau.style != bsPlein;
+  pinceauConnu_ = true;
+  pinceauRealise_ = pinceau;
+}
+
+void Tcanevas::CopierEtat(const Tcanevas& autre) {
+  crayon = autre.crayon;
+  pinceau = autre.pinceau;
+  police = autre.police;
+  fondTransparent = autre.fondTransparent;
+  position = autre.position;
+  pinceauConnu_ = autre.pinceauConnu_;
+  pinceauRealise_ = autre.pinceauRealise_;
+}
+
+QFont VersQFont(const Tpolice& p) {
+  QString famille = "Liberation Sans";
+  bool gras = p.style & fsGras;
+  if (p.nom == "Times New Roman") famille = "Liberation Serif";
+  else if (p.nom == "Courier New") famille = "Liberation Mono";
+  else if (p.nom == "Symbol") famille = "DejaVu Serif";
+  else if (p.nom.rfind("Abadi", 0) == 0) {
+    famille = "Liberation Sans Narrow";
+    gras = true;
+  }
+  QFont f(famille);
+  f.setPixelSize(std::max(1, std::abs(p.hauteur)));
+  f.setBold(gras);
+  f.setItalic(p.style & fsItalique);
+  f.setUnderline(p.style & fsSouligne);
+  f.setKerning(false);
+  f.setHintingPreference(QFont::PreferFullHinting);
+  f.setStyleStrategy(QFont::PreferAntialias);
+  return f;
+}
+
+namespace {
+
+// Au-delà, une coordonnée n'a plus de sens à l'écran : on ne trace pas.
+constexpr int limiteCoordonnee = 1 << 24;
+
+bool Raisonnable(std::initializer_list<int> v) {
+  for (int x : v)
+    if (x > limiteCoordonnee || x < -limiteCoordonnee) return false;
+  return true;
+}
+
+Qt::BrushStyle StyleQt(int style) {
+  switch (style) {
+    case bsPlein: return Qt::SolidPattern;
+    case bsHorizontal: return Qt::HorPattern;
+    case bsVertical: return Qt::VerPattern;
+    case bsDiagonaleDescendante: return Qt::FDiagPattern;
+    case bsDiagonaleMontante: return Qt::BDiagPattern;
+    case bsCroix: return Qt::CrossPattern;
+    case bsCroixDiagonale: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+  }
+}
+
+class TcanevasImage : public Tcanevas {
+ public:
+  explicit TcanevasImage(Timage image) : image_(std::move(image)) {}
+  ~TcanevasImage() override { Fin(); }
+
+  void LigneVers(int x, int y) override {
+    Tpoint a = position;
+    position = {x, y};
+    Trait(a, {x, y});
+  }
+
+  void Polyligne(const std::vector<Tpoint>& points) override {
+    for (size_t i = 1; i < points.size(); ++i) Trait(points[i - 1], points[i]);
+  }
+
+  void Polygone(const std::vector<Tpoint>& points) override {
+    RealiserPinceau();
+    if (points.size() < 2) return;
+    for (const Tpoint& p : points)
+      if (!Raisonnable({p.x, p.y})) return;
+    QPainter* p = Peintre();
+    if (!p) return;
+    if (pinceau.style != bsVide) {
+      QPolygon poly;
+      for (const Tpoint& q : points) poly << QPoint(q.x, q.y);
+      p->setPen(Qt::NoPen);
+      p->setBrush(Pinceau());
+      p->drawPolygon(poly);
+    }
+    if (crayon.style != psInvisible) {
+      for (size_t i = 1; i < points.size(); ++i) Trait(points[i - 1], points[i]);
+      Trait(points.back(), points.front());
+    }
+  }
+
+  void Rectangle(int x1, int y1, int x2, int y2) override {
+    RealiserPinceau();
+    Normaliser(x1, y1, x2, y2);
+    if (!Raisonnable({x1, y1, x2, y2}) || x2 <= x1 || y2 <= y1) return;
+    Remplir(x1, y1, x2, y2);
+    if (crayon.style == psInvisible) return;
+    if (crayon.largeur <= 1) {
+      Trait({x1, y1}, {x2 - 1, y1}, true);
+      Trait({x2 - 1, y1}, {x2 - 1, y2 - 1}, true);
+      Trait({x2 - 1, y2 - 1}, {x1, y2 - 1}, true);
+      Trait({x1, y2 - 1}, {x1, y1}, true);
+    } else {
+      QPainter* p = Peintre();
+      p->setPen(CrayonLarge());
+      p->setBrush(Qt::NoBrush);
+      p->drawRect(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
+    }
+  }
+
+  void RemplirRect(int x1, int y1, int x2, int y2) override {
+    RealiserPinceau();
+    Normaliser(x1, y1, x2, y2);
+    if (!Raisonnable({x1, y1, x2, y2})) return;
+    Remplir(x1, y1, x2, y2);
+  }
+
+  void RectangleArrondi(int x1, int y1, int x2, int y2, int l, int h) override {
+    RealiserPinceau();
+    Normaliser(x1, y1, x2, y2);
+    if (!Raisonnable({x1, y1, x2, y2}) || x2 <= x1 || y2 <= y1) return;
+    QPainterPath chemin;
+    chemin.addRoundedRect(QRectF(x1, y1, x2 - x1, y2 - y1), l / 2.0, h / 2.0);
+    Forme(chemin, QRect(x1, y1, x2 - x1, y2 - y1), [&](QPainterPath& c) {
+      c = QPainterPath();
+      c.addRoundedRect(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1), l / 2.0, h / 2.0);
+    });
+  }
+
+  void Ellipse(int x1, int y1, int x2, int y2) override {
+    RealiserPinceau();
+    Normaliser(x1, y1, x2, y2);
+    if (!Raisonnable({x1, y1, x2, y2}) || x2 <= x1 || y2 <= y1) return;
+    QPainterPath chemin;
+    chemin.addEllipse(QRectF(x1, y1, x2 - x1, y2 - y1));
+    Forme(chemin, QRect(x1, y1, x2 - x1, y2 - y1), [&](QPainterPath& c) {
+      c = QPainterPath();
+      c.addEllipse(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
+    });
+  }
+
+  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override {
+    ArcGenre(0, x1, y1, x2, y2, x3, y3, x4, y4);
+  }
+  void Secteur(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override {
+    ArcGenre(1, x1, y1, x2, y2, x3, y3, x4, y4);
+  }
+  void Corde(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override {
+    ArcGenre(2, x1, y1, x2, y2, x3, y3, x4, y4);
+  }
+
+  void EcrireTexte(int x, int y, const std::string& texte) override {
+    if (texte.empty() || !Raisonnable({x, y})) return;
+    QPainter* p = Peintre();
+    if (!p) return;
+    RealiserPinceau();
+    const QString t = TexteQt(texte);
+    const QFont& f = Police();
+    QFontMetrics m(f);
+    if (!fondTransparent) {
+      p->fillRect(QRect(x, y, m.horizontalAdvance(t), m.height()), VersQColor(pinceau.couleur));
+    }
+    p->setRenderHint(QPainter::TextAntialiasing, true);
+    p->setFont(f);
+    p->setPen(VersQColor(police.couleur));
+    p->drawText(QPoint(x, y + m.ascent()), t);
+    position = {x + m.horizontalAdvance(t), y};
+  }
+
+  int LargeurTexte(const std::string& texte) override {
+    return QFontMetrics(Police()).horizontalAdvance(TexteQt(texte));
+  }
+
+  int HauteurTexte(const std::string&) override { return QFontMetrics(Police()).height(); }
+
+  void DessinerImage(int x, int y, const Timage& image) override {
+    if (image.Vide() || !Raisonnable({x, y})) return;
+    if (QPainter* p = Peintre()) p->drawImage(QPoint(x, y), image.donnees->image);
+  }
+
+  void EtirerImage(const Trect& r, const Timage& image) override {
+    if (image.Vide() || !Raisonnable({r.gauche, r.haut, r.droite, r.bas})) return;
+    if (QPainter* p = Peintre())
+      p->drawImage(QRect(r.gauche, r.haut, r.Largeur(), r.Hauteur()), image.donnees->image);
+  }
+
+  TCouleur Pixel(int x, int y) override {
+    Fin();
+    return image_.Pixel(x, y);
+  }
+
+  void DefinirPixel(int x, int y, TCouleur c) override {
+    Fin();
+    image_.DefinirPixel(x, y, c);
+  }
+
+  void Decouper(const Trect* r) override {
+    decoupe_ = r != nullptr;
+    if (r) rectDecoupe_ = QRect(r->gauche, r->haut, r->Largeur(), r->Hauteur());
+    if (peintre_) AppliquerDecoupe();
+  }
+
+  void Terminer() override { Fin(); }
+
+  // Termine le peintre (avant que l'image soit lue ou montrée ailleurs).
+  void Fin() {
+    if (peintre_) {
+      peintre_->end();
+      peintre_.reset();
+    }
+  }
+
+ private:
+  QPainter* Peintre() {
+    if (image_.Vide()) return nullptr;
+    if (!peintre_) {
+      peintre_ = std::make_unique<QPainter>(&image_.donnees->image);
+      peintre_->setRenderHint(QPainter::Antialiasing, false);
+      peintre_->setBackgroundMode(Qt::TransparentMode);
+      AppliquerDecoupe();
+    }
+    return peintre_.get();
+  }
+
+  void AppliquerDecoupe() {
+    if (decoupe_) peintre_->setClipRect(rectDecoupe_);
+    else peintre_->setClipping(false);
+  }
+
+  QBrush Pinceau() const {
+    return QBrush(VersQColor(pinceau.couleur), StyleQt(pinceau.style));
+  }
+
+  QPen CrayonLarge() const {
+    QPen p(VersQColor(crayon.couleur));
+    p.setWidth(std::max(1, crayon.largeur));
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    return p;
+  }
+
+  QPen CrayonFin() const {
+    QPen p(VersQColor(crayon.couleur));
+    p.setWidth(0);
+    p.setCosmetic(true);
+    if (crayon.largeur <= 1) {
+      if (crayon.style == psTirets) p.setDashPattern({18, 6});
+      else if (crayon.style == psPointilles) p.setDashPattern({3, 3});
+    }
+    return p;
+  }
+
+  const QFont& Police() {
+    if (!policeQt_ || !(policeMemoire_ == police)) {
+      policeMemoire_ = police;
+      policeQt_ = VersQFont(police);
+    }
+    return *policeQt_;
+  }
+
+  QString TexteQt(const std::string& texte) const {
+    return police.nom == "Symbol" ? SymbolVersTexte(texte) : VersUnicode(texte);
+  }
+
+  static void Normaliser(int& x1, int& y1, int& x2, int& y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+  }
+
+  void Remplir(int x1, int y1, int x2, int y2) {
+    if (pinceau.style == bsVide || x2 <= x1 || y2 <= y1) return;
+    QPainter* p = Peintre();
+    if (!p) return;
+    p->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Pinceau());
+  }
+
+  // Forme pleine (chemin de remplissage) et contour (chemin du contour, sur
+  // les centres des pixels de bord) : tout reste dans [x1, x2[ x [y1, y2[.
+  template <class Contour>
+  void Forme(QPainterPath& remplissage, QRect boite, Contour contour) {
+    QPainter* p = Peintre();
+    if (!p) return;
+    const bool fin = crayon.largeur <= 1;
+    p->save();
+    if (fin) p->setClipRect(boite, decoupe_ ? Qt::IntersectClip : Qt::ReplaceClip);
+    if (pinceau.style != bsVide) {
+      p->setPen(Qt::NoPen);
+      p->setBrush(Pinceau());
+      p->drawPath(remplissage);
+    }
+    if (crayon.style != psInvisible) {
+      QPainterPath c;
+      contour(c);
+      p->setBrush(Qt::NoBrush);
+      p->setPen(fin ? CrayonFin() : CrayonLarge());
+      p->drawPath(c);
+    }
+    p->restore();
+  }
+
+  // genre 0 arc, 1 secteur, 2 corde.
+  void ArcGenre(int genre, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    RealiserPinceau();
+    Normaliser(x1, y1, x2, y2);
+    if (!Raisonnable({x1, y1, x2, y2, x3, y3, x4, y4}) || x2 <= x1 || y2 <= y1) return;
+    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    const double rx = (x2 - x1) / 2.0, ry = (y2 - y1) / 2.0;
+    // Angles paramétriques des rayons passant par les points radiaux.
+    auto angle = [&](int x, int y) {
+      return std::atan2(-(y - cy) / ry, (x - cx) / rx) * 180.0 / M_PI;
+    };
+    const double a1 = angle(x3, y3);
+    double etendue = angle(x4, y4) - a1;
+    while (etendue <= 0) etendue += 360.0;  // rayons confondus : tout le tour
+    if (etendue > 360.0) etendue = 360.0;
+    auto chemin = [&](double dx, double dy, double dl, double dh, bool ferme) {
+      QRectF r(x1 + dx, y1 + dy, x2 - x1 - dl, y2 - y1 - dh);
+      QPainterPath c;
+      if (genre == 1) {
+        c.moveTo(r.center());
+        c.arcTo(r, a1, etendue);
+        c.closeSubpath();
+      } else {
+        c.arcMoveTo(r, a1);
+        c.arcTo(r, a1, etendue);
+        if (genre == 2 || ferme) c.closeSubpath();
+      }
+      return c;
+    };
+    QPainterPath plein = chemin(0, 0, 0, 0, true);
+    if (genre == 0) {
+      // L'arc ne remplit rien.
+      QPainter* p = Peintre();
+      if (!p || crayon.style == psInvisible) return;
+      p->save();
+      const bool fin = crayon.largeur <= 1;
+      if (fin) p->setClipRect(QRect(x1, y1, x2 - x1, y2 - y1), decoupe_ ? Qt::IntersectClip : Qt::ReplaceClip);
+      p->setBrush(Qt::NoBrush);
+      p->setPen(fin ? CrayonFin() : CrayonLarge());
+      p->drawPath(chemin(0.5, 0.5, 1, 1, false));
+      p->restore();
+      return;
+    }
+    Forme(plein, QRect(x1, y1, x2 - x1, y2 - y1),
+          [&](QPainterPath& c) { c = chemin(0.5, 0.5, 1, 1, true); });
+  }
+
+  // Trait d'un pixel à la manière de la boîte à outils : le dernier pixel n'est
+  // pas allumé (sauf pour les côtés des rectangles, d'où 'dernierInclus').
+  void Trait(Tpoint a, Tpoint b, bool dernierInclus = false) {
+    if (crayon.style == psInvisible) return;
+    if (!Raisonnable({a.x, a.y, b.x, b.y})) return;
+    QPainter* p = Peintre();
+    if (!p) return;
+    if (crayon.largeur > 1) {
+      p->setPen(CrayonLarge());
+      p->drawLine(QPoint(a.x, a.y), QPoint(b.x, b.y));
+      return;
+    }
+    // Bresenham, motif de tirets ou de points recommencé à chaque trait.
+    int motifPlein = 0, motifVide = 0;
+    if (crayon.style == psTirets) motifPlein = 18, motifVide = 6;
+    else if (crayon.style == psPointilles) motifPlein = 3, motifVide = 3;
+    const QRgb couleur = VersQColor(crayon.couleur).rgb();
+    QImage& img = image_.donnees->image;
+    const QRect limite = decoupe_ ? rectDecoupe_.intersected(img.rect()) : img.rect();
+    // Rien à faire si le trait est tout entier hors de l'image.
+    if (std::max(a.x, b.x) < limite.left() || std::min(a.x, b.x) > limite.right() ||
+        std::max(a.y, b.y) < limite.top() || std::min(a.y, b.y) > limite.bottom())
+      return;
+    Fin();  // on écrit les pixels directement
+    const long long dx = std::llabs((long long)b.x - a.x), dy = -std::llabs((long long)b.y - a.y);
+    const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+    long long err = dx + dy;
+    int x = a.x, y = a.y, n = 0;
+    const long long pas = std::max(dx, -dy) + (dernierInclus ? 1 : 0);
+    for (long long i = 0; i < pas; ++i, ++n) {
+      bool allume = motifPlein == 0 || (n % (motifPlein + motifVide)) < motifPlein;
+      if (allume && limite.contains(x, y)) reinterpret_cast<QRgb*>(img.scanLine(y))[x] = couleur;
+      long long e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        x += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        y += sy;
+      }
+    }
+  }
+
+  Timage image_;
+  std::unique_ptr<QPainter> peintre_;
+  bool decoupe_ = false;
+  QRect rectDecoupe_;
+  Tpolice policeMemoire_;
+  std::optional<QFont> policeQt_;
+};
+
+}  // namespace
+
+std::unique_ptr<Tcanevas> CreerCanevasImage(Timage image) {
+  return std::make_unique<TcanevasImage>(std::move(image));
+}
+
+// ---- Canevas enregistreur ----
+
+TcanevasEnregistreur::TcanevasEnregistreur(int largeur, int hauteur)
+    : image(Timage::Creer(largeur, hauteur, clBlanc)), cible_(CreerCanevasImage(image)) {}
+
+std::vector<TappelCanevas> TcanevasEnregistreur::Appels(const std::string& operation) const {
+  std::vector<TappelCanevas> r;
+  for (const auto& a : appels)
+    if (a.operation == operation) r.push_back(a);
+  return r;
+}
+
+
+// Chaque appel passe au canevas d'image avec l'état complet (pinceau déjà pris
+// en compte compris), puis l'état revient (position, mode de fond) et l'appel
+// est noté avec l'état qui était en vigueur pour lui.
+void TcanevasEnregistreur::Noter(const char* operation, std::vector<int> arguments, const std::string& texte) {
+  appels.push_back({operation, std::move(arguments), texte, crayon, pinceau, police, fondTransparent});
+}
+
+template <class F>
+void TcanevasEnregistreur::Faire(const char* operation, std::vector<int> arguments, F f, const std::string& texte) {
+  cible_->CopierEtat(*this);
+  f(*cible_);
+  CopierEtat(*cible_);
+  if (operation) Noter(operation, std::move(arguments), texte);
+}
+
+void TcanevasEnregistreur::DeplacerVers(int x, int y) {
+  Faire("DeplacerVers", {x, y}, [&](Tcanevas& c) { c.DeplacerVers(x, y); });
+}
+void TcanevasEnregistreur::LigneVers(int x, int y) {
+  Faire("LigneVers", {position.x, position.y, x, y}, [&](Tcanevas& c) { c.LigneVers(x, y); });
+}
+static std::vector<int> Coordonnees(const std::vector<Tpoint>& points) {
+  std::vector<int> a;
+  for (auto p : points) a.insert(a.end(), {p.x, p.y});
+  return a;
+}
+void TcanevasEnregistreur::Polyligne(const std::vector<Tpoint>& points) {
+  Faire("Polyligne", Coordonnees(points), [&](Tcanevas& c) { c.Polyligne(points); });
+}
+void TcanevasEnregistreur::Polygone(const std::vector<Tpoint>& points) {
+  Faire("Polygone", Coordonnees(points), [&](Tcanevas& c) { c.Polygone(points); });
+}
+void TcanevasEnregistreur::Rectangle(int x1, int y1, int x2, int y2) {
+  Faire("Rectangle", {x1, y1, x2, y2}, [&](Tcanevas& c) { c.Rectangle(x1, y1, x2, y2); });
+}
+void TcanevasEnregistreur::RemplirRect(int x1, int y1, int x2, int y2) {
+  Faire("RemplirRect", {x1, y1, x2, y2}, [&](Tcanevas& c) { c.RemplirRect(x1, y1, x2, y2); });
+}
+void TcanevasEnregistreur::RectangleArrondi(int x1, int y1, int x2, int y2, int l, int h) {
+  Faire("RectangleArrondi", {x1, y1, x2, y2, l, h}, [&](Tcanevas& c) { c.RectangleArrondi(x1, y1, x2, y2, l, h); });
+}
+void TcanevasEnregistreur::Ellipse(int x1, int y1, int x2, int y2) {
+  Faire("Ellipse", {x1, y1, x2, y2}, [&](Tcanevas& c) { c.Ellipse(x1, y1, x2, y2); });
+}
+void TcanevasEnregistreur::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Faire("Arc", {x1, y1, x2, y2, x3, y3, x4, y4}, [&](Tcanevas& c) { c.Arc(x1, y1, x2, y2, x3, y3, x4, y4); });
+}
+void TcanevasEnregistreur::Secteur(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Faire("Secteur", {x1, y1, x2, y2, x3, y3, x4, y4},
+        [&](Tcanevas& c) { c.Secteur(x1, y1, x2, y2, x3, y3, x4, y4); });
+}
+void TcanevasEnregistreur::Corde(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Faire("Corde", {x1, y1, x2, y2, x3, y3, x4, y4}, [&](Tcanevas& c) { c.Corde(x1, y1, x2, y2, x3, y3, x4, y4); });
+}
+void TcanevasEnregistreur::EcrireTexte(int x, int y, const std::string& texte) {
+  Faire("EcrireTexte", {x, y}, [&](Tcanevas& c) { c.EcrireTexte(x, y, texte); }, texte);
+}
+int TcanevasEnregistreur::LargeurTexte(const std::string& texte) {
+  int r = 0;
+  Faire(nullptr, {}, [&](Tcanevas& c) { r = c.LargeurTexte(texte); });
+  return r;
+}
+int TcanevasEnregistreur::HauteurTexte(const std::string& texte) {
+  int r = 0;
+  Faire(nullptr, {}, [&](Tcanevas& c) { r = c.HauteurTexte(texte); });
+  return r;
+}
+void TcanevasEnregistreur::DessinerImage(int x, int y, const Timage& img) {
+  Faire("DessinerImage", {x, y, img.Largeur(), img.Hauteur()}, [&](Tcanevas& c) { c.DessinerImage(x, y, img); });
+}
+void TcanevasEnregistreur::EtirerImage(const Trect& r, const Timage& img) {
+  Faire("EtirerImage", {r.gauche, r.haut, r.droite, r.bas}, [&](Tcanevas& c) { c.EtirerImage(r, img); });
+}
+TCouleur TcanevasEnregistreur::Pixel(int x, int y) { return cible_->Pixel(x, y); }
+void TcanevasEnregistreur::DefinirPixel(int x, int y, TCouleur couleur) {
+  Faire("DefinirPixel", {x, y, int(couleur)}, [&](Tcanevas& c) { c.DefinirPixel(x, y, couleur); });
+}
+void TcanevasEnregistreur::Decouper(const Trect* r) {
+  std::vector<int> a;
+  if (r) a = {r->gauche, r->haut, r->droite, r->bas};
+  Faire("Decouper", a, [&](Tcanevas& c) { c.Decouper(r); });
+}

@@ -1,0 +1,1146 @@
+// Contrôles de la fenêtre au-dessus des widgets de Qt, à géométrie explicite.
+#include "plateforme/controles.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QValidator>
+#include <algorithm>
+
+#include "plateforme/services.h"
+#include "widgets.h"
+
+// ---------------------------------------------------------------- outils
+
+int CodeTouche(int k) {
+  switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return toucheEntree;
+    case Qt::Key_Escape: return toucheEchap;
+    case Qt::Key_Tab: return toucheTab;
+    case Qt::Key_Backspace: return toucheRetour;
+    case Qt::Key_Left: return toucheGauche;
+    case Qt::Key_Up: return toucheHaut;
+    case Qt::Key_Right: return toucheDroite;
+    case Qt::Key_Down: return toucheBas;
+    case Qt::Key_PageUp: return touchePageHaut;
+    case Qt::Key_PageDown: return touchePageBas;
+    case Qt::Key_Home: return toucheDebut;
+    case Qt::Key_End: return toucheFin;
+    case Qt::Key_Delete: return toucheSuppr;
+    case Qt::Key_Space: return toucheEspace;
+    default: break;
+  }
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
+  return 0xFF;  // autre touche : jamais nulle, donc jamais effacée par erreur
+}
+
+int CleQt(int touche) {
+  switch (touche) {
+    case toucheEntree: return Qt::Key_Return;
+    case toucheEchap: return Qt::Key_Escape;
+    case toucheTab: return Qt::Key_Tab;
+    case toucheRetour: return Qt::Key_Backspace;
+    case toucheGauche: return Qt::Key_Left;
+    case toucheHaut: return Qt::Key_Up;
+    case toucheDroite: return Qt::Key_Right;
+    case toucheBas: return Qt::Key_Down;
+    case touchePageHaut: return Qt::Key_PageUp;
+    case touchePageBas: return Qt::Key_PageDown;
+    case toucheDebut: return Qt::Key_Home;
+    case toucheFin: return Qt::Key_End;
+    case toucheSuppr: return Qt::Key_Delete;
+    case toucheEspace: return Qt::Key_Space;
+    default: break;
+  }
+  if (touche >= 'A' && touche <= 'Z') return Qt::Key_A + (touche - 'A');
+  if (touche >= '0' && touche <= '9') return Qt::Key_0 + (touche - '0');
+  return Qt::Key_unknown;
+}
+
+TetatTouches EtatTouches(Qt::KeyboardModifiers m, Qt::MouseButtons b) {
+  TetatTouches e = 0;
+  if (m & Qt::ShiftModifier) e |= ssMaj;
+  if (m & Qt::AltModifier) e |= ssAlt;
+  if (m & Qt::ControlModifier) e |= ssCtrl;
+  if (b & Qt::LeftButton) e |= ssGauche;
+  if (b & Qt::RightButton) e |= ssDroit;
+  if (b & Qt::MiddleButton) e |= ssMilieu;
+  return e;
+}
+
+TboutonSouris BoutonDe(Qt::MouseButton b) {
+  if (b == Qt::RightButton) return boutonDroit;
+  if (b == Qt::MiddleButton) return boutonMilieu;
+  return boutonGauche;
+}
+
+namespace {
+
+Qt::CursorShape FormeCurseur(int c) {
+  switch (c) {
+    case crMain: return Qt::PointingHandCursor;
+    case crCroix:
+    case crCurseur5: return Qt::CrossCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+void PeindreTexte(QPainter& p, const QRect& r, const Tpolice& police, const std::string& texte, int alignement) {
+  p.setFont(VersQFont(police));
+  p.setPen(VersQColor(police.couleur));
+  p.drawText(r, alignement, VersUnicode(texte));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Tcontrole
+
+void TcontroleInterne::Installer(Tcontrole* c, QWidget* w, QWidget* conteneur, QWidget* souris) {
+  c->interne = new TcontroleInterne;
+  c->interne->widget = w;
+  c->interne->conteneur = conteneur ? conteneur : w;
+  c->interne->cibleSouris = souris ? souris : w;
+  w->setObjectName(QString::fromLatin1(c->Nom().c_str()));
+  w->setAutoFillBackground(false);
+  c->Attacher();
+}
+
+void TcontroleInterne::AppliquerVisibilite(Tcontrole* c) {
+  if (!c->interne) return;
+  QWidget* w = c->interne->widget;
+  if (w->isWindow()) return;  // une fiche se montre par Afficher
+  w->setVisible(c->Visible());
+}
+
+Tcontrole::Tcontrole(Tcontrole* parent, const std::string& nom) : nom_(nom), parent_(parent) {
+  if (parent_) {
+    parent_->enfants_.push_back(this);
+    police_ = parent_->police_;
+  }
+}
+
+Tcontrole::~Tcontrole() {
+  // Les enfants d'abord (ils sont possédés), puis le widget.
+  std::vector<Tcontrole*> enfants;
+  enfants.swap(enfants_);
+  for (auto it = enfants.rbegin(); it != enfants.rend(); ++it) delete *it;
+  if (parent_) {
+    auto& v = parent_->enfants_;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  }
+  if (interne) {
+    delete interne->widget;
+    delete interne;
+  }
+}
+
+void Tcontrole::Attacher() {
+  QWidget* w = interne->widget;
+  if (parent_ && parent_->interne && !w->isWindow()) {
+    w->setParent(parent_->ConteneurEnfants()->interne->conteneur);
+  }
+  w->setGeometry(gauche_, haut_, largeur_, hauteur_);
+  TcontroleInterne::AppliquerVisibilite(this);
+  w->setFont(VersQFont(police_));
+}
+
+Tcontrole* Tcontrole::Trouver(const std::string& nom) {
+  if (nom_ == nom) return this;
+  for (Tcontrole* e : enfants_)
+    if (Tcontrole* t = e->Trouver(nom)) return t;
+  return nullptr;
+}
+
+Trect Tcontrole::RectangleClient() const { return {0, 0, largeur_, hauteur_}; }
+
+void Tcontrole::DefinirLimites(int gauche, int haut, int largeur, int hauteur) {
+  largeur = std::max(0, largeur);
+  hauteur = std::max(0, hauteur);
+  const bool tailleChangee = largeur != largeur_ || hauteur != hauteur_;
+  const bool change = tailleChangee || gauche != gauche_ || haut != haut_;
+  gauche_ = gauche;
+  haut_ = haut;
+  largeur_ = largeur;
+  hauteur_ = hauteur;
+  if (interne) interne->widget->setGeometry(gauche_, haut_, largeur_, hauteur_);
+  if (tailleChangee) {
+    AlignerEnfants();
+    ApresRedimensionnement();
+  }
+  if (change && parent_) {
+    if (auto* barre = dynamic_cast<TbarreOutils*>(parent_)) barre->RangerEnfants();
+    else if (alignement_ != alAucun) parent_->AlignerEnfants();
+  }
+}
+
+void Tcontrole::DefinirAlignement(Talignement a) {
+  alignement_ = a;
+  if (parent_) parent_->AlignerEnfants();
+}
+
+void Tcontrole::DefinirVisible(bool v) {
+  if (visible_ == v) return;
+  visible_ = v;
+  TcontroleInterne::AppliquerVisibilite(this);
+  if (parent_) {
+    if (auto* barre = dynamic_cast<TbarreOutils*>(parent_)) barre->RangerEnfants();
+    else if (alignement_ != alAucun) parent_->AlignerEnfants();
+  }
+}
+
+bool Tcontrole::VisibleALEcran() const {
+  for (const Tcontrole* c = this; c; c = c->parent_)
+    if (!c->visible_) return false;
+  return true;
+}
+
+void Tcontrole::DefinirActif(bool a) {
+  actif_ = a;
+  if (interne) interne->widget->setEnabled(a);
+}
+
+void Tcontrole::DefinirCouleur(TCouleur c) {
+  couleur_ = c;
+  if (interne) interne->widget->update();
+}
+
+void Tcontrole::DefinirTexte(const std::string& t) {
+  texte_ = t;
+  if (interne) interne->widget->update();
+}
+
+void Tcontrole::DefinirIndice(const std::string& t) {
+  indice_ = t;
+  if (interne) interne->widget->setToolTip(VersUnicode(t));
+}
+
+void Tcontrole::DefinirPolice(const Tpolice& p) {
+  police_ = p;
+  if (interne) {
+    interne->widget->setFont(VersQFont(p));
+    interne->widget->update();
+  }
+}
+
+void Tcontrole::DefinirCurseur(int c) {
+  curseur_ = c;
+  if (interne) interne->cibleSouris->setCursor(FormeCurseur(c));
+}
+
+void Tcontrole::DonnerFocus() {
+  if (interne) interne->widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool Tcontrole::AFocus() const { return interne && interne->widget->hasFocus(); }
+
+void Tcontrole::Repeindre() {
+  if (interne && VisibleALEcran()) interne->widget->repaint();
+}
+
+void Tcontrole::Invalider() {
+  if (interne) interne->widget->update();
+}
+
+Tpoint Tcontrole::VersEcran(Tpoint p) const {
+  if (!interne) return p;
+  QPoint q = interne->cibleSouris->mapToGlobal(QPoint(p.x, p.y));
+  return {q.x(), q.y()};
+}
+
+void Tcontrole::AlignerEnfants() {
+  Trect r = RectangleAlignement();
+  for (Talignement a : {alHaut, alBas, alGauche, alDroite, alClient}) {
+    for (Tcontrole* e : enfants_) {
+      if (e->alignement_ != a || !e->visible_) continue;
+      int g = e->gauche_, h = e->haut_, l = e->largeur_, ht = e->hauteur_;
+      switch (a) {
+        case alHaut: g = r.gauche; h = r.haut; l = r.Largeur(); r.haut += ht; break;
+        case alBas: g = r.gauche; h = r.bas - ht; l = r.Largeur(); r.bas -= ht; break;
+        case alGauche: g = r.gauche; h = r.haut; ht = r.Hauteur(); r.gauche += l; break;
+        case alDroite: g = r.droite - l; h = r.haut; ht = r.Hauteur(); r.droite -= l; break;
+        case alClient: g = r.gauche; h = r.haut; l = r.Largeur(); ht = r.Hauteur(); break;
+        default: break;
+      }
+      // Pose sans réaligner le parent (on est en train de le faire).
+      const bool tailleChangee = l != e->largeur_ || ht != e->hauteur_;
+      e->gauche_ = g;
+      e->haut_ = h;
+      e->largeur_ = std::max(0, l);
+      e->hauteur_ = std::max(0, ht);
+      if (e->interne) e->interne->widget->setGeometry(e->gauche_, e->haut_, e->largeur_, e->hauteur_);
+      if (tailleChangee) {
+        e->AlignerEnfants();
+        e->ApresRedimensionnement();
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------- Tfenetre
+
+Tfenetre::Tfenetre(const std::string& nom, bool sansBordure) : Tcontrole(nullptr, nom) {
+  auto* w = new TwidgetFenetre(this);
+  if (sansBordure) w->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  w->setAttribute(Qt::WA_QuitOnClose, !sansBordure);
+  police_.nom = "MS Sans Serif";
+  police_.hauteur = 11;
+  w->peinture = [this](QPainter& p) { p.fillRect(QRect(0, 0, largeur_, hauteur_), VersQColor(couleur_)); };
+  visible_ = false;
+  TcontroleInterne::Installer(this, w);
+}
+
+Tfenetre::~Tfenetre() = default;
+
+void Tfenetre::DefinirTexte(const std::string& t) {
+  texte_ = t;
+  interne->widget->setWindowTitle(VersUnicode(t));
+}
+
+void Tfenetre::Afficher() {
+  const bool premiere = !visible_;
+  visible_ = true;
+  fermee_ = false;
+  if (premiere && SurAffichage) SurAffichage();
+  QWidget* w = interne->widget;
+  w->setGeometry(gauche_, haut_, largeur_, hauteur_);
+  w->show();
+  if (!(w->windowFlags() & Qt::FramelessWindowHint)) w->activateWindow();
+}
+
+void Tfenetre::Fermer() {
+  bool accepter = true;
+  TcontroleInterne::FermetureSysteme(this, accepter);
+  if (accepter) interne->widget->hide();
+}
+
+bool Tfenetre::Active() const { return interne->widget->isActiveWindow(); }
+
+void Tfenetre::PosterMessage(int numero) {
+  QMetaObject::invokeMethod(
+      interne->widget,
+      [this, numero] {
+        if (SurMessage) SurMessage(numero);
+      },
+      Qt::QueuedConnection);
+}
+
+void Tfenetre::ApresRedimensionnement() {
+  if (SurRedimensionnement) SurRedimensionnement();
+}
+
+void TcontroleInterne::FermetureSysteme(Tfenetre* f, bool& accepter) {
+  accepter = true;
+  if (f->SurDemandeFermeture) f->SurDemandeFermeture(accepter);
+  if (!accepter) return;
+  if (f->SurFermeture) f->SurFermeture();
+  f->fermee_ = true;
+  f->visible_ = false;
+}
+
+void TwidgetFenetre::closeEvent(QCloseEvent* e) {
+  Tfenetre* f = Fenetre();
+  if (f->Fermee()) {
+    e->accept();
+    return;
+  }
+  bool accepter = true;
+  TcontroleInterne::FermetureSysteme(f, accepter);
+  if (accepter) e->accept();
+  else e->ignore();
+}
+
+void TwidgetFenetre::resizeEvent(QResizeEvent* e) {
+  Tmixte<QWidget>::resizeEvent(e);
+  Tfenetre* f = Fenetre();
+  if (width() != f->Largeur() || height() != f->Hauteur()) f->DefinirLimites(f->Gauche(), f->Haut(), width(), height());
+}
+
+void TwidgetFenetre::changeEvent(QEvent* e) {
+  Tmixte<QWidget>::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && !isActiveWindow() && Fenetre()->SurDesactivation)
+    Fenetre()->SurDesactivation();
+}
+
+// ---------------------------------------------------------------- Tpanneau
+
+Tpanneau::Tpanneau(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
+  auto* w = new TwidgetSimple(this);
+  auto* interieur = new QWidget(w);
+  interieur->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  w->peinture = [this](QPainter& p) {
+    p.fillRect(QRect(0, 0, largeur_, hauteur_), VersQColor(couleur_));
+    const int b = bordure_ ? 1 : 0;
+    if (bordure_) {
+      p.setPen(QColor(0, 0, 0));
+      p.drawRect(0, 0, largeur_ - 1, hauteur_ - 1);
+    }
+    if (biseau_ > 0) {
+      const QRect r(b, b, largeur_ - 2 * b, hauteur_ - 2 * b);
+      p.setPen(QColor(255, 255, 255));
+      p.drawLine(r.left(), r.top(), r.right(), r.top());
+      p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+      p.setPen(QColor(128, 128, 128));
+      p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+      p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    }
+    if (!texte_.empty())
+      PeindreTexte(p, QRect(0, 0, largeur_, hauteur_), police_, texte_, Qt::AlignCenter);
+  };
+  TcontroleInterne::Installer(this, w, interieur);
+  interieur->setGeometry(0, 0, 0, 0);
+  interieur->show();
+}
+
+void Tpanneau::DefinirBordureSimple(bool b) {
+  bordure_ = b;
+  ApresRedimensionnement();
+  AlignerEnfants();
+}
+
+Trect Tpanneau::RectangleClient() const {
+  const int b = bordure_ ? 1 : 0;
+  return {0, 0, std::max(0, largeur_ - 2 * b), std::max(0, hauteur_ - 2 * b)};
+}
+
+Trect Tpanneau::RectangleAlignement() const {
+  Trect r = RectangleClient();
+  return {biseau_, biseau_, std::max(biseau_, r.droite - biseau_), std::max(biseau_, r.bas - biseau_)};
+}
+
+void Tpanneau::DefinirBiseau(int largeur) {
+  biseau_ = std::max(0, largeur);
+  AlignerEnfants();
+  interne->widget->update();
+}
+
+void Tpanneau::DefinirTexte(const std::string& t) { Tcontrole::DefinirTexte(t); }
+
+void Tpanneau::Repeindre() {
+  Tcontrole::Repeindre();
+  if (!VisibleALEcran()) return;
+  // Les boîtes de dessin du panneau se repeignent avec lui.
+  std::function<void(Tcontrole*)> descendre = [&](Tcontrole* c) {
+    for (Tcontrole* e : c->Enfants()) {
+      if (!e->Visible()) continue;
+      if (auto* b = dynamic_cast<TboiteDessin*>(e)) b->Repeindre();
+      else descendre(e);
+    }
+  };
+  descendre(this);
+}
+
+// Le conteneur intérieur suit la taille du panneau.
+void Tpanneau::ApresRedimensionnement() {
+  const int b = bordure_ ? 1 : 0;
+  Trect r = RectangleClient();
+  interne->conteneur->setGeometry(b, b, r.Largeur(), r.Hauteur());
+}
+
+// ---------------------------------------------------------------- TclasseurOnglets
+
+TclasseurOnglets::TclasseurOnglets(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
+  auto* w = new TwidgetSimple(this);
+  w->peinture = [this](QPainter& p) {
+    p.fillRect(QRect(0, 0, largeur_, hauteur_), VersQColor(parent_ ? parent_->Couleur() : couleur_));
+    Trect c = RectangleClient();
+    p.fillRect(QRect(c.gauche - 4, c.haut - 2, c.Largeur() + 8, c.Hauteur() + 6), VersQColor(clFondBouton));
+    PeindreOnglets();
+    p.drawImage(QPoint(0, 0), bande_.donnees->image);
+  };
+  TcontroleInterne::Installer(this, w);
+  w->setFocusPolicy(Qt::StrongFocus);
+  // Un clic sur un onglet change de feuille.
+  SurSourisBas = [this](TboutonSouris b, TetatTouches, int x, int y) {
+    if (b != boutonGauche) return;
+    for (int i = 0; i < NombreFeuilles(); ++i) {
+      Trect r = RectangleOnglet(i);
+      if (x >= r.gauche && x < r.droite && y >= r.haut && y < r.bas) CliquerOnglet(i);
+    }
+  };
+}
+
+TfeuilleOnglet* TclasseurOnglets::AjouterFeuille(const std::string& nom) {
+  auto* f = new TfeuilleOnglet(this, nom);
+  feuilles_.push_back(f);
+  Trect c = RectangleClient();
+  f->DefinirLimites(c.gauche, c.haut, c.Largeur(), c.Hauteur());
+  if (actif_index_ < 0) DefinirFeuilleActive(f);
+  else f->Cacher();
+  return f;
+}
+
+TfeuilleOnglet* TclasseurOnglets::Feuille(int i) const {
+  return i >= 0 && i < int(feuilles_.size()) ? feuilles_[size_t(i)] : nullptr;
+}
+
+TfeuilleOnglet* TclasseurOnglets::FeuilleActive() const { return Feuille(actif_index_); }
+
+void TclasseurOnglets::DefinirFeuilleActive(TfeuilleOnglet* f) {
+  auto it = std::find(feuilles_.begin(), feuilles_.end(), f);
+  if (it == feuilles_.end()) return;
+  const int nouveau = int(it - feuilles_.begin());
+  if (TfeuilleOnglet* ancienne = FeuilleActive(); ancienne && ancienne != f) ancienne->Cacher();
+  actif_index_ = nouveau;
+  Trect c = RectangleClient();
+  f->DefinirLimites(c.gauche, c.haut, c.Largeur(), c.Hauteur());
+  f->Montrer();
+  interne->widget->update();
+}
+
+void TclasseurOnglets::DefinirTailleOnglets(int largeur, int hauteur) {
+  largeurOnglet_ = largeur;
+  hauteurOnglet_ = hauteur;
+  ApresRedimensionnement();
+}
+
+Trect TclasseurOnglets::RectangleOnglet(int i) const {
+  return {2 + i * largeurOnglet_, 2, 2 + (i + 1) * largeurOnglet_, 2 + hauteurOnglet_};
+}
+
+// La zone des feuilles : sous la bande des onglets, dans un cadre de 4 pixels.
+Trect TclasseurOnglets::RectangleClient() const {
+  const int haut = hauteurOnglet_ + 6;
+  return {4, haut, std::max(4, largeur_ - 4), std::max(haut, hauteur_ - 4)};
+}
+
+void TclasseurOnglets::ApresRedimensionnement() {
+  Trect c = RectangleClient();
+  for (TfeuilleOnglet* f : feuilles_) f->DefinirLimites(c.gauche, c.haut, c.Largeur(), c.Hauteur());
+}
+
+void TclasseurOnglets::PeindreOnglets() {
+  const int h = RectangleClient().haut;
+  if (bande_.Vide() || bande_.Largeur() != largeur_ || bande_.Hauteur() != h)
+    bande_ = Timage::Creer(std::max(1, largeur_), std::max(1, h));
+  bande_.donnees->image.fill(VersQColor(parent_ ? parent_->Couleur() : couleur_));
+  auto canevas = CreerCanevasImage(bande_);
+  canevas->police = police_;
+  for (int i = 0; i < int(feuilles_.size()); ++i)
+    if (SurDessinOnglet) SurDessinOnglet(*canevas, i, i == actif_index_, RectangleOnglet(i));
+  canevas->Terminer();
+}
+
+void TclasseurOnglets::Repeindre() {
+  if (!VisibleALEcran()) return;
+  PeindreOnglets();
+  interne->widget->repaint();
+}
+
+void TclasseurOnglets::CliquerOnglet(int i) {
+  TfeuilleOnglet* f = Feuille(i);
+  if (!f || i == actif_index_) return;
+  DefinirFeuilleActive(f);
+  if (SurChangement) SurChangement();
+}
+
+TfeuilleOnglet::TfeuilleOnglet(TclasseurOnglets* classeur, const std::string& nom)
+    : Tcontrole(classeur, nom), classeur_(classeur) {
+  auto* w = new TwidgetSimple(this);
+  w->peinture = [this](QPainter& p) { p.fillRect(QRect(0, 0, largeur_, hauteur_), VersQColor(couleur_)); };
+  TcontroleInterne::Installer(this, w);
+}
+
+int TfeuilleOnglet::Index() const {
+  for (int i = 0; i < classeur_->NombreFeuilles(); ++i)
+    if (classeur_->Feuille(i) == this) return i;
+  return -1;
+}
+
+// ---------------------------------------------------------------- TbarreOutils
+
+TbarreOutils::TbarreOutils(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
+  auto* w = new TwidgetSimple(this);
+  w->peinture = [this](QPainter& p) { p.fillRect(QRect(0, 0, largeur_, hauteur_), VersQColor(couleur_)); };
+  TcontroleInterne::Installer(this, w);
+}
+
+void TbarreOutils::RangerEnfants() {
+  int x = 0;
+  for (Tcontrole* e : enfants_) {
+    if (!e->Visible()) continue;
+    const int h = dynamic_cast<Tbouton*>(e) ? hauteurBoutons_ : e->Hauteur();
+    e->gauche_ = x;
+    e->haut_ = 0;
+    e->hauteur_ = h;
+    if (e->interne) e->interne->widget->setGeometry(x, 0, e->Largeur(), h);
+    x += e->Largeur();
+  }
+}
+
+// ---------------------------------------------------------------- Tbouton
+
+Tbouton::Tbouton(Tcontrole* parent, const std::string& nom, bool prendFocus) : Tcontrole(parent, nom) {
+  auto* w = new TwidgetBouton(this);
+  w->setFocusPolicy(prendFocus ? Qt::StrongFocus : Qt::NoFocus);
+  w->plat = !prendFocus;
+  QObject::connect(w, &QAbstractButton::clicked, [this] {
+    if (SurClic) SurClic();
+  });
+  TcontroleInterne::Installer(this, w);
+}
+
+void Tbouton::DefinirFace(const Timage& face, int nombreImages) {
+  face_ = face;
+  nombreImages_ = std::max(1, nombreImages);
+  interne->widget->update();
+}
+
+void Tbouton::DefinirPlat(bool p) {
+  static_cast<TwidgetBouton*>(interne->widget)->plat = p;
+  interne->widget->update();
+}
+
+void Tbouton::DefinirTexte(const std::string& t) {
+  Tcontrole::DefinirTexte(t);
+  static_cast<QAbstractButton*>(interne->widget)->setText(VersUnicode(t));
+}
+
+void Tbouton::Cliquer() {
+  if (actif_ && SurClic) SurClic();
+}
+
+void TwidgetBouton::paintEvent(QPaintEvent*) {
+  auto* b = static_cast<Tbouton*>(controle);
+  QPainter p(this);
+  const QRect r = rect();
+  const bool enfonce = isDown();
+  // Fond du parent, puis face en relief (plate : relief au survol seulement).
+  p.fillRect(r, VersQColor(b->Parent() ? b->Parent()->Couleur() : clFondBouton));
+  if (!plat || survol_ || enfonce) {
+    p.fillRect(r.adjusted(1, 1, -1, -1), VersQColor(clFondBouton));
+    p.setPen(enfonce ? QColor(100, 100, 100) : QColor(255, 255, 255));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(enfonce ? QColor(255, 255, 255) : QColor(100, 100, 100));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+  }
+  const int d = enfonce ? 1 : 0;
+  if (!b->Face().Vide()) {
+    const QImage& img = b->Face().donnees->image;
+    QPoint coin((r.width() - img.width()) / 2 + d, (r.height() - img.height()) / 2 + d);
+    if (isEnabled()) {
+      p.drawImage(coin, img);
+    } else {
+      // Face grisée : l'image passée en niveaux de gris éclaircis.
+      QImage grise = img.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
+      p.setOpacity(0.45);
+      p.drawImage(coin, grise);
+    }
+  } else {
+    Tpolice police = b->Police();
+    if (!isEnabled()) police.couleur = clGris;
+    PeindreTexte(p, r.translated(d, d), police, b->Texte(), Qt::AlignCenter);
+  }
+  if (hasFocus()) {
+    p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+    p.drawRect(r.adjusted(3, 3, -4, -4));
+  }
+}
+
+void TwidgetBouton::keyPressEvent(QKeyEvent* e) {
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusPolicy() != Qt::NoFocus) {
+    if (controle->SurToucheBas) {
+      int touche = toucheEntree;
+      controle->SurToucheBas(touche, EtatTouches(e->modifiers(), Qt::NoButton));
+      if (touche == 0) return;
+    }
+    animateClick();
+    return;
+  }
+  Tmixte<QAbstractButton>::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- Tetiquette
+
+Tetiquette::Tetiquette(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
+  auto* w = new TwidgetSimple(this);
+  w->peinture = [this, w](QPainter& p) {
+    p.fillRect(QRect(0, 0, largeur_, hauteur_), VersQColor(couleur_));
+    const bool centre = w->property("centre").toBool();
+    PeindreTexte(p, QRect(0, 0, largeur_, hauteur_), police_, texte_,
+                 (centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextSingleLine);
+  };
+  TcontroleInterne::Installer(this, w);
+}
+
+void Tetiquette::DefinirTexte(const std::string& t) {
+  Tcontrole::DefinirTexte(t);
+  if (tailleAuto_) DefinirHauteur(QFontMetrics(VersQFont(police_)).height());
+}
+
+void Tetiquette::DefinirCentre(bool c) {
+  interne->widget->setProperty("centre", c);
+  interne->widget->update();
+}
+
+void Tetiquette::DefinirCouleur(TCouleur c) { Tcontrole::DefinirCouleur(c); }
+
+void Tetiquette::DefinirPolice(const Tpolice& p) {
+  Tcontrole::DefinirPolice(p);
+  if (tailleAuto_) DefinirHauteur(QFontMetrics(VersQFont(police_)).height());
+}
+
+// ---------------------------------------------------------------- Tseparateur
+
+Tseparateur::Tseparateur(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
+  auto* w = new TwidgetSimple(this);
+  w->peinture = [this](QPainter& p) { p.fillRect(QRect(0, 0, largeur_, hauteur_), VersQColor(couleur_)); };
+  TcontroleInterne::Installer(this, w);
+  // Tirer le séparateur avec la souris.
+  auto depart = std::make_shared<int>(0);
+  auto tire = std::make_shared<bool>(false);
+  SurSourisBas = [this, depart, tire](TboutonSouris b, TetatTouches, int x, int y) {
+    if (b != boutonGauche) return;
+    *tire = true;
+    *depart = (alignement_ == alHaut || alignement_ == alBas) ? y : x;
+  };
+  SurSourisDeplace = [this, depart, tire](TetatTouches e, int x, int y) {
+    if (!*tire || !(e & ssGauche)) return;
+    const int v = (alignement_ == alHaut || alignement_ == alBas) ? y : x;
+    Tirer(v - *depart);
+  };
+  SurSourisHaut = [tire](TboutonSouris, TetatTouches, int, int) { *tire = false; };
+}
+
+void Tseparateur::Tirer(int d) {
+  if (!parent_ || d == 0) return;
+  // Le contrôle voisin : le dernier enfant visible aligné du même côté, avant lui.
+  Tcontrole* voisin = nullptr;
+  for (Tcontrole* e : parent_->Enfants()) {
+    if (e == this) break;
+    if (e->Visible() && e->Alignement() == alignement_) voisin = e;
+  }
+  if (!voisin) return;
+  const Trect c = parent_->RectangleClient();
+  switch (alignement_) {
+    case alHaut: voisin->DefinirHauteur(std::clamp(voisin->Hauteur() + d, 0, c.Hauteur() - hauteur_)); break;
+    case alBas: voisin->DefinirHauteur(std::clamp(voisin->Hauteur() - d, 0, c.Hauteur() - hauteur_)); break;
+    case alGauche: voisin->DefinirLargeur(std::clamp(voisin->Largeur() + d, 0, c.Largeur() - largeur_)); break;
+    case alDroite: voisin->DefinirLargeur(std::clamp(voisin->Largeur() - d, 0, c.Largeur() - largeur_)); break;
+    default: break;
+  }
+}
+
+// ---------------------------------------------------------------- Tarbre
+
+namespace {
+
+// Suivi du survol : le nœud sous la souris est souligné et bleu.
+class TdelegueArbre : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
+    QStyledItemDelegate::initStyleOption(o, i);
+    if (o->state & QStyle::State_MouseOver) {
+      o->font.setUnderline(true);
+      o->palette.setColor(QPalette::Text, QColor(0, 0, 255));
+    }
+  }
+};
+
+TnoeudArbre* NoeudDe(QTreeWidgetItem* it) {
+  return it ? reinterpret_cast<TnoeudArbre*>(it->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
+}
+
+QTreeWidgetItem* ElementDe(TnoeudArbre* n) { return n ? static_cast<QTreeWidgetItem*>(n->element) : nullptr; }
+
+}  // namespace
+
+TwidgetArbre::TwidgetArbre(Tarbre* a) : Tmixte<QTreeWidget>(a) {
+  setHeaderHidden(true);
+  setColumnCount(1);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setIndentation(19);
+  setRootIsDecorated(true);
+  setUniformRowHeights(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setItemDelegate(new TdelegueArbre(this));
+  viewport()->setMouseTracking(true);
+  setAttribute(Qt::WA_Hover);
+  viewport()->setAttribute(Qt::WA_Hover);
+  // La sélection reste visible quand l'arbre perd le focus.
+  QPalette pal = palette();
+  pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+  pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
+  pal.setColor(QPalette::Base, QColor(255, 255, 255));
+  setPalette(pal);
+  header()->setStretchLastSection(true);
+}
+
+Tarbre::Tarbre(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
+  auto* w = new TwidgetArbre(this);
+  TcontroleInterne::Installer(this, w, w, w->viewport());
+  couleur_ = clBlanc;
+  QObject::connect(w, &QTreeWidget::currentItemChanged, [this](QTreeWidgetItem* nouveau, QTreeWidgetItem* ancien) {
+    if (!deploiementAuto_) return;
+    // Déploiement automatique : le nœud choisi se déploie, la branche choisie
+    // auparavant se replie (sauf ce qu'elle partage avec le nouveau choix).
+    std::vector<QTreeWidgetItem*> garder;
+    for (QTreeWidgetItem* i = nouveau; i; i = i->parent()) garder.push_back(i);
+    for (QTreeWidgetItem* i = ancien; i; i = i->parent())
+      if (std::find(garder.begin(), garder.end(), i) == garder.end()) i->setExpanded(false);
+    if (nouveau) nouveau->setExpanded(true);
+  });
+}
+
+Tarbre::~Tarbre() {
+  if (interne) static_cast<QTreeWidget*>(interne->widget)->clear();
+}
+
+TnoeudArbre* Tarbre::AjouterNoeud(TnoeudArbre* parent, const std::string& texte) {
+  auto n = std::make_unique<TnoeudArbre>();
+  n->indiceAbsolu = int(noeuds_.size());
+  n->niveau = parent ? parent->niveau + 1 : 0;
+  n->texte = texte;
+  n->parent = parent;
+  auto* w = static_cast<QTreeWidget*>(interne->widget);
+  QTreeWidgetItem* it = parent ? new QTreeWidgetItem(ElementDe(parent)) : new QTreeWidgetItem(w);
+  it->setText(0, VersUnicode(texte));
+  it->setData(0, Qt::UserRole, QVariant::fromValue(quintptr(n.get())));
+  n->element = it;
+  if (parent) parent->enfants.push_back(n.get());
+  noeuds_.push_back(std::move(n));
+  return noeuds_.back().get();
+}
+
+void Tarbre::Vider() {
+  static_cast<QTreeWidget*>(interne->widget)->clear();
+  noeuds_.clear();
+}
+
+TnoeudArbre* Tarbre::Noeud(int i) const {
+  return i >= 0 && i < int(noeuds_.size()) ? noeuds_[size_t(i)].get() : nullptr;
+}
+
+TnoeudArbre* Tarbre::Suivant(TnoeudArbre* n) const { return n ? Noeud(n->indiceAbsolu + 1) : nullptr; }
+
+void Tarbre::Deployer(TnoeudArbre* n) {
+  if (auto* it = ElementDe(n)) it->setExpanded(true);
+}
+
+void Tarbre::Replier(TnoeudArbre* n) {
+  if (auto* it = ElementDe(n)) it->setExpanded(false);
+}
+
+bool Tarbre::EstDeploye(TnoeudArbre* n) const {
+  auto* it = ElementDe(n);
+  return it && it->isExpanded();
+}
+
+void Tarbre::ToutReplier() { static_cast<QTreeWidget*>(interne->widget)->collapseAll(); }
+
+void Tarbre::Selectionner(TnoeudArbre* n) {
+  auto* w = static_cast<QTreeWidget*>(interne->widget);
+  auto* it = ElementDe(n);
+  if (!it) return;
+  for (QTreeWidgetItem* p = it->parent(); p; p = p->parent()) p->setExpanded(true);
+  w->setCurrentItem(it);
+  w->scrollToItem(it);
+}
+
+TnoeudArbre* Tarbre::Selection() const { return NoeudDe(static_cast<QTreeWidget*>(interne->widget)->currentItem()); }
+
+void Tarbre::RendreVisible(TnoeudArbre* n) {
+  auto* it = ElementDe(n);
+  if (!it) return;
+  for (QTreeWidgetItem* p = it->parent(); p; p = p->parent()) p->setExpanded(true);
+  static_cast<QTreeWidget*>(interne->widget)->scrollToItem(it);
+}
+
+TnoeudArbre* Tarbre::NoeudEn(int x, int y) const {
+  return NoeudDe(static_cast<QTreeWidget*>(interne->widget)->itemAt(x, y));
+}
+
+Trect Tarbre::RectangleNoeud(TnoeudArbre* n) const {
+  auto* w = static_cast<QTreeWidget*>(interne->widget);
+  auto* it = ElementDe(n);
+  if (!it) return {};
+  QRect r = w->visualItemRect(it);
+  return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
+
+void Tarbre::DefinirSelectionLigne(bool v) {
+  static_cast<QTreeWidget*>(interne->widget)->setAllColumnsShowFocus(v);
+}
+
+void Tarbre::DefinirRetrait(int pixels) { static_cast<QTreeWidget*>(interne->widget)->setIndentation(pixels); }
+
+int Tarbre::Retrait() const { return static_cast<QTreeWidget*>(interne->widget)->indentation(); }
+
+// ---------------------------------------------------------------- Tsaisie
+
+namespace {
+
+// Ne laisse entrer que ce que Windows-1252 sait écrire, après repli des formes
+// voisines (signe moins U+2212 et autres) : rien n'est corrompu en silence.
+class Tvalideur1252 : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& texte, int&) const override {
+    auto r = DepuisUnicode(texte);
+    if (!r) return Invalid;
+    const QString replie = VersUnicode(*r);
+    if (replie != texte) texte = replie;
+    return Acceptable;
+  }
+};
+
+}  // namespace
+
+TwidgetSaisie::TwidgetSaisie(Tsaisie* s) : Tmixte<QLineEdit>(s) {
+  setValidator(new Tvalideur1252(this));
+  setFrame(true);
+  QObject::connect(this, &QLineEdit::textChanged, [s] {
+    if (s->SurChangement) s->SurChangement();
+  });
+}
+
+void TwidgetSaisie::focusInEvent(QFocusEvent* e) {
+  Tmixte<QLineEdit>::focusInEvent(e);
+  // Pas de sélection de tout le texte à l'entrée.
+  if (hasSelectedText()) {
+    const int p = cursorPosition();
+    deselect();
+    setCursorPosition(p);
+  }
+}
+
+Tsaisie::Tsaisie(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
+  auto* w = new TwidgetSaisie(this);
+  couleur_ = clBlanc;
+  TcontroleInterne::Installer(this, w);
+}
+
+void Tsaisie::DefinirTexte(const std::string& t) {
+  static_cast<QLineEdit*>(interne->widget)->setText(VersUnicode(t));
+}
+
+const std::string& Tsaisie::Texte() const {
+  auto r = DepuisUnicode(static_cast<QLineEdit*>(interne->widget)->text());
+  lu_ = r ? *r : std::string();
+  return lu_;
+}
+
+void Tsaisie::DefinirLectureSeule(bool v) {
+  lectureSeule_ = v;
+  static_cast<QLineEdit*>(interne->widget)->setReadOnly(v);
+}
+
+void Tsaisie::DefinirCouleur(TCouleur c) {
+  Tcontrole::DefinirCouleur(c);
+  QPalette pal = interne->widget->palette();
+  pal.setColor(QPalette::Base, VersQColor(c));
+  interne->widget->setPalette(pal);
+}
+
+void Tsaisie::DefinirPolice(const Tpolice& p) {
+  Tcontrole::DefinirPolice(p);
+  QPalette pal = interne->widget->palette();
+  pal.setColor(QPalette::Text, VersQColor(p.couleur));
+  interne->widget->setPalette(pal);
+}
+
+int Tsaisie::PositionCurseur() const { return static_cast<QLineEdit*>(interne->widget)->cursorPosition(); }
+
+void Tsaisie::DefinirPositionCurseur(int p) { static_cast<QLineEdit*>(interne->widget)->setCursorPosition(p); }
+
+// ---------------------------------------------------------------- TbarreEtat
+
+TbarreEtat::TbarreEtat(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
+  auto* w = new TwidgetSimple(this);
+  w->peinture = [this](QPainter& p) {
+    p.fillRect(QRect(0, 0, largeur_, hauteur_), VersQColor(couleur_));
+    PeindreTexte(p, QRect(2, 0, largeur_ - 4, hauteur_), police_, texte_,
+                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
+  };
+  TcontroleInterne::Installer(this, w);
+}
+
+void TbarreEtat::DefinirTexte(const std::string& t) {
+  Tcontrole::DefinirTexte(t);
+  interne->widget->repaint();
+}
+
+void TbarreEtat::DefinirCouleur(TCouleur c) { Tcontrole::DefinirCouleur(c); }
+
+// ---------------------------------------------------------------- TboiteDefilement
+
+constexpr int bordDefilement = 2;
+
+TboiteDefilement::TboiteDefilement(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
+  auto* w = new TwidgetDefilement(this);
+  w->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  w->setLineWidth(bordDefilement);
+  w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  w->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  w->setWidgetResizable(false);
+  auto* contenu = new TwidgetSimple(this);
+  contenu->peinture = [this, contenu](QPainter& p) { p.fillRect(contenu->rect(), VersQColor(couleur_)); };
+  w->setWidget(contenu);
+  TcontroleInterne::Installer(this, w, contenu);
+}
+
+Trect TboiteDefilement::RectangleClient() const {
+  return {0, 0, std::max(0, largeur_ - 2 * bordDefilement), std::max(0, hauteur_ - 2 * bordDefilement)};
+}
+
+int TboiteDefilement::PositionVerticale() const {
+  return static_cast<QScrollArea*>(interne->widget)->verticalScrollBar()->value();
+}
+
+void TboiteDefilement::DefinirPositionVerticale(int p) {
+  static_cast<QScrollArea*>(interne->widget)->verticalScrollBar()->setValue(p);
+}
+
+void TboiteDefilement::DefinirCouleur(TCouleur c) {
+  Tcontrole::DefinirCouleur(c);
+  interne->conteneur->update();
+}
+
+void TboiteDefilement::AjusterDefilement() {
+  Trect c = RectangleClient();
+  int bas = c.Hauteur(), droite = c.Largeur();
+  for (Tcontrole* e : enfants_) {
+    if (!e->Visible()) continue;
+    bas = std::max(bas, e->Haut() + e->Hauteur());
+    droite = std::max(droite, e->Gauche() + e->Largeur());
+  }
+  interne->conteneur->resize(std::min(droite, c.Largeur()), bas);
+}
+
+void TboiteDefilement::ApresRedimensionnement() { AjusterDefilement(); }
+
+// ---------------------------------------------------------------- TboiteDessin
+
+TboiteDessin::TboiteDessin(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
+  auto* w = new TwidgetSimple(this);
+  w->setAttribute(Qt::WA_OpaquePaintEvent);
+  w->peinture = [this](QPainter& p) {
+    if (interne->widget->property("sale").toBool()) PeindreMaintenant();
+    canevas_->Terminer();
+    p.drawImage(QPoint(0, 0), tampon_.donnees->image);
+  };
+  tampon_ = Timage::Creer(1, 1);
+  canevas_ = CreerCanevasImage(tampon_);
+  TcontroleInterne::Installer(this, w);
+  w->setProperty("sale", true);
+}
+
+TboiteDessin::~TboiteDessin() = default;
+
+Tcanevas& TboiteDessin::Canevas() { return *canevas_; }
+
+void TboiteDessin::ApresRedimensionnement() {
+  auto nouveau = Timage::Creer(std::max(1, largeur_), std::max(1, hauteur_),
+                               parent_ ? parent_->Couleur() : couleur_);
+  auto canevas = CreerCanevasImage(nouveau);
+  canevas->CopierEtat(*canevas_);
+  canevas_->Terminer();
+  tampon_ = nouveau;
+  canevas_ = std::move(canevas);
+  interne->widget->setProperty("sale", true);
+  interne->widget->update();
+  if (auto* boite = dynamic_cast<TboiteDefilement*>(parent_)) boite->AjusterDefilement();
+}
+
+void TboiteDessin::PeindreMaintenant() {
+  if (enPeinture_) return;  // pas de peinture dans la peinture
+  enPeinture_ = true;
+  canevas_->Terminer();
+  tampon_.donnees->image.fill(VersQColor(parent_ ? parent_->Couleur() : couleur_));
+  canevas_->pinceau.couleur = couleur_;
+  if (SurPeinture) SurPeinture();
+  canevas_->Terminer();
+  enPeinture_ = false;
+  interne->widget->setProperty("sale", false);
+}
+
+void TboiteDessin::Invalider() {
+  interne->widget->setProperty("sale", true);
+  interne->widget->update();
+}
+
+void TboiteDessin::Repeindre() {
+  if (!VisibleALEcran()) return;
+  PeindreMaintenant();
+  interne->widget->update();
+}
+
+// ---------------------------------------------------------------- TimageControle
+
+TimageControle::TimageControle(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
+  auto* w = new TwidgetSimple(this);
+  w->peinture = [this](QPainter& p) {
+    if (!image_.Vide()) p.drawImage(QPoint(0, 0), image_.donnees->image);
+  };
+  TcontroleInterne::Installer(this, w);
+}
+
+void TimageControle::DefinirImage(const Timage& image) {
+  image_ = image;
+  if (tailleAuto_ && !image_.Vide()) DefinirLimites(gauche_, haut_, image_.Largeur(), image_.Hauteur());
+  interne->widget->update();
+}
+
+void TimageControle::DefinirTailleAuto(bool a) {
+  tailleAuto_ = a;
+  if (a && !image_.Vide()) DefinirLimites(gauche_, haut_, image_.Largeur(), image_.Hauteur());
+}
+
+// ---------------------------------------------------------------- TlecteurMedia
+
+TlecteurMedia::TlecteurMedia(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
+  auto* w = new TwidgetSimple(this);
+  visible_ = false;
+  TcontroleInterne::Installer(this, w);
+}
+
+bool TlecteurMedia::Ouvrir() {
+  ouvert_ = false;
+  if (nomFichier.empty()) return false;
+  QFile f(CheminFichier(nomFichier));
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray entete = f.read(12);
+  ouvert_ = entete.size() == 12 && entete.startsWith("RIFF") && entete.mid(8, 4) == "WAVE";
+  return ouvert_;
+}
+
+void TlecteurMedia::Jouer() {
+  if (ouvert_) Services().JouerSon(nomFichier);
+}
+
+// ---------------------------------------------------------------- Tminuterie
+
+struct Tminuterie::Tinterne {
+  QTimer minuterie;
+};
+
+Tminuterie::Tminuterie(const std::string& nom) : interne(new Tinterne), nom_(nom) {
+  interne->minuterie.setInterval(intervalle_);
+  QObject::connect(&interne->minuterie, &QTimer::timeout, [this] { Battre(); });
+}
+
+Tminuterie::~Tminuterie() { delete interne; }
+
+void Tminuterie::DefinirIntervalle(int ms) {
+  intervalle_ = ms;
+  interne->minuterie.setInterval(ms);
+}
+
+void Tminuterie::DefinirActive(bool a) {
+  if (a == active_) return;  // une minuterie active n'est pas relancée
+  active_ = a;
+  if (a) interne->minuterie.start();
+  else interne->minuterie.stop();
+}
+
+void Tminuterie::Battre() {
+  if (SurMinuterie) SurMinuterie();
+}

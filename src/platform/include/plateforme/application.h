@@ -1,0 +1,16 @@
+// L'application : boucle des messages, traitement des événements en attente.
+#pragma once
+
+class Tapplication {
+ public:
+  // Crée l'application graphique (une seule par programme).
+  Tapplication(int& argc, char** argv);
+  ~Tapplication();
+  Tapplication(const Tapplication&) = delete;
+  Tapplication& operator=(const Tapplication&) = delete;
+  // Boucle des messages jusqu'à la fermeture de la dernière fiche ; code de sortie.
+  static int Executer();
+  // Traite les événements en attente (minuteries exclues des tests : voir Battre).
+  static void TraiterMessages();
+  static bool Existe();
+};

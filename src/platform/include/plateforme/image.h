@@ -1,0 +1,34 @@
+// Image en mémoire (pixels 32 bits), partagée par copie légère.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "plateforme/types.h"
+
+struct TimageDonnees;  // détail de la couche graphique
+
+class Timage {
+ public:
+  Timage() = default;
+  // Image de taille donnée, remplie d'une couleur.
+  static Timage Creer(int largeur, int hauteur, TCouleur fond = clBlanc);
+  // Lit un fichier JPEG (libjpeg) ; image vide si le fichier manque ou est illisible.
+  static Timage ChargerJpeg(const std::string& chemin);
+  // Lit un fichier image d'un autre format (BMP, PNG) ; image vide en cas d'échec.
+  static Timage ChargerFichier(const std::string& chemin);
+
+  bool Vide() const;
+  int Largeur() const;
+  int Hauteur() const;
+  TCouleur Pixel(int x, int y) const;  // 0 hors de l'image
+  void DefinirPixel(int x, int y, TCouleur c);
+  // Enregistre en PNG (captures d'écran des tests) ; chemin en Windows-1252.
+  bool EnregistrerPng(const std::string& chemin) const;
+  // Change la taille en gardant le coin haut gauche ; le reste prend la couleur donnée.
+  void Redimensionner(int largeur, int hauteur, TCouleur fond = clBlanc);
+  // Copie indépendante.
+  Timage Copie() const;
+
+  std::shared_ptr<TimageDonnees> donnees;  // détail de la couche graphique
+};

@@ -1,0 +1,23 @@
+// Événements réels envoyés aux contrôles, pour les tests de fenêtre.
+#pragma once
+
+#include <string>
+
+#include "plateforme/controles.h"
+
+void SimulerSourisBas(Tcontrole& c, int x, int y, TboutonSouris b = boutonGauche, TetatTouches etat = 0);
+void SimulerSourisHaut(Tcontrole& c, int x, int y, TboutonSouris b = boutonGauche, TetatTouches etat = 0);
+void SimulerSourisDeplace(Tcontrole& c, int x, int y, TetatTouches etat = 0);
+// Appui puis relâchement.
+void SimulerClic(Tcontrole& c, int x, int y, TboutonSouris b = boutonGauche);
+void SimulerDoubleClic(Tcontrole& c, int x, int y);
+// Touche (code de touche de types.h) envoyée au contrôle.
+void SimulerTouche(Tcontrole& c, int touche, TetatTouches etat = 0);
+// Texte tapé, en Windows-1252, caractère par caractère.
+void SimulerFrappe(Tcontrole& c, const std::string& texte);
+// Texte tapé donné en UTF-8 (caractères que Windows-1252 n'a pas, par exemple).
+void SimulerFrappeUnicode(Tcontrole& c, const char* utf8);
+// Demande de fermeture venue du système (bouton de fermeture de la fenêtre).
+void SimulerFermetureSysteme(Tfenetre& f);
+// Capture de ce que montre le contrôle (avec ses enfants).
+Timage CapturerControle(Tcontrole& c);

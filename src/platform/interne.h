@@ -1,0 +1,45 @@
+// Détails de la couche graphique : jamais inclus hors de src/platform/.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <string>
+
+#include "plateforme/canevas.h"
+#include "plateforme/controles.h"
+#include "plateforme/image.h"
+
+struct TimageDonnees {
+  QImage image;
+};
+
+// Windows-1252 vers Unicode (octets non définis : caractère de remplacement).
+QString VersUnicode(const std::string& texte);
+// Caractère Symbol (police Symbol) vers Unicode.
+char32_t SymbolVersUnicode(unsigned char c);
+QString SymbolVersTexte(const std::string& texte);
+// Unicode vers Windows-1252, après repli des formes voisines (signe moins
+// U+2212, espaces fines, tirets...) ; rien si un caractère n'a pas d'octet.
+std::optional<std::string> DepuisUnicode(const QString& texte);
+// Chemin du système de fichiers d'un chemin en Windows-1252.
+QString CheminFichier(const std::string& chemin);
+
+inline QColor VersQColor(TCouleur c) { return QColor(RougeDe(c), VertDe(c), BleuDe(c)); }
+inline TCouleur DepuisQRgb(QRgb p) { return CouleurRVB(qRed(p), qGreen(p), qBlue(p)); }
+
+// Police de Qt correspondant à une police de la boîte à outils d'origine.
+QFont VersQFont(const Tpolice& p);
+
+// Le widget d'un contrôle.
+struct TcontroleInterne {
+  QWidget* widget = nullptr;       // le widget du contrôle
+  QWidget* conteneur = nullptr;    // où se placent les enfants (souvent widget)
+  QWidget* cibleSouris = nullptr;  // qui reçoit la souris (fenêtre d'affichage d'un arbre)
+  static TcontroleInterne* De(Tcontrole* c) { return c->interne; }
+  static void AppliquerVisibilite(Tcontrole* c);
+  static void Installer(Tcontrole* c, QWidget* w, QWidget* conteneur = nullptr, QWidget* souris = nullptr);
+  static void FermetureSysteme(Tfenetre* f, bool& accepter);
+};

@@ -1,0 +1,127 @@
+// Les vrais services du système, et les services factices des tests.
+#include "plateforme/services.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QUrl>
+#include <algorithm>
+#include <memory>
+
+#include "interne.h"
+
+namespace {
+
+std::string Vers1252(const QString& s) {
+  auto r = DepuisUnicode(s);
+  return r ? *r : std::string();
+}
+
+class TservicesReels : public Tservices {
+ public:
+  bool LancerProgramme(const std::string& chemin, const std::vector<std::string>& arguments) override {
+    const QString programme = CheminFichier(chemin);
+    QFileInfo info(programme);
+    if (!info.isFile() || !info.isExecutable()) return false;
+    QStringList args;
+    for (const auto& a : arguments) args << VersUnicode(a);
+    return QProcess::startDetached(programme, args);
+  }
+
+  std::string TrouverCalculatrice() override {
+    // Courte liste fixe de calculatrices de Linux, cherchées dans le PATH.
+    for (const char* nom : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"}) {
+      const QString chemin = QStandardPaths::findExecutable(QString::fromLatin1(nom));
+      if (!chemin.isEmpty()) return Vers1252(chemin);
+    }
+    return {};
+  }
+
+  void Bip() override { QApplication::beep(); }
+
+  bool JouerSon(const std::string& chemin) override {
+    if (!son_) son_ = std::make_unique<QSoundEffect>();
+    son_->setSource(QUrl::fromLocalFile(CheminFichier(chemin)));
+    son_->play();
+    return true;
+  }
+
+  bool DemanderOuiNon(const std::string& titre, const std::string& question) override {
+    return QMessageBox::question(QApplication::activeWindow(), VersUnicode(titre), VersUnicode(question),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  }
+
+  Tpoint PositionPointeur() override {
+    QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+  }
+
+  void DeplacerPointeur(Tpoint p) override {
+    const QString plateforme = QGuiApplication::platformName();
+    if (plateforme == "offscreen" || plateforme == "minimal" || plateforme.startsWith("wayland")) return;
+    QCursor::setPos(p.x, p.y);
+  }
+
+  Trect RectangleEcran() override {
+    QScreen* e = QGuiApplication::primaryScreen();
+    if (!e) return {0, 0, 800, 600};
+    QRect r = e->geometry();
+    return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+  }
+
+  std::string CheminProgramme() override {
+    return Vers1252(QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath());
+  }
+
+  bool FichierExiste(const std::string& chemin) override {
+    QFileInfo info(CheminFichier(chemin));
+    return info.isFile() && info.isReadable();
+  }
+
+ private:
+  std::unique_ptr<QSoundEffect> son_;
+};
+
+TservicesReels& Reels() {
+  static TservicesReels r;
+  return r;
+}
+
+Tservices* installes = nullptr;
+
+}  // namespace
+
+Tservices& Services() { return installes ? *installes : Reels(); }
+
+void InstallerServices(Tservices* s) { installes = s; }
+
+bool TservicesFactices::LancerProgramme(const std::string& chemin, const std::vector<std::string>& arguments) {
+  lancements.push_back({chemin, arguments});
+  return resultatLancement;
+}
+
+bool TservicesFactices::JouerSon(const std::string& chemin) {
+  sonsJoues.push_back(chemin);
+  return true;
+}
+
+bool TservicesFactices::DemanderOuiNon(const std::string&, const std::string& question) {
+  questions.push_back(question);
+  return reponseOuiNon;
+}
+
+void TservicesFactices::DeplacerPointeur(Tpoint p) {
+  deplacementsPointeur.push_back(p);
+  pointeur = p;
+}
+
+bool TservicesFactices::FichierExiste(const std::string& chemin) {
+  if (fichiersExistants.empty()) return Reels().FichierExiste(chemin);
+  return std::find(fichiersExistants.begin(), fichiersExistants.end(), chemin) != fichiersExistants.end();
+}

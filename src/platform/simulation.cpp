@@ -1,0 +1,105 @@
+// Événements réels (ceux que Qt reçoit du système) envoyés aux widgets.
+#include "plateforme/simulation.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "interne.h"
+
+int CleQt(int touche);  // controles.cpp
+
+namespace {
+
+Qt::MouseButton BoutonQt(TboutonSouris b) {
+  switch (b) {
+    case boutonDroit: return Qt::RightButton;
+    case boutonMilieu: return Qt::MiddleButton;
+    default: return Qt::LeftButton;
+  }
+}
+
+Qt::KeyboardModifiers ModificateursQt(TetatTouches e) {
+  Qt::KeyboardModifiers m;
+  if (e & ssMaj) m |= Qt::ShiftModifier;
+  if (e & ssAlt) m |= Qt::AltModifier;
+  if (e & ssCtrl) m |= Qt::ControlModifier;
+  return m;
+}
+
+Qt::MouseButtons BoutonsQt(TetatTouches e) {
+  Qt::MouseButtons b;
+  if (e & ssGauche) b |= Qt::LeftButton;
+  if (e & ssDroit) b |= Qt::RightButton;
+  if (e & ssMilieu) b |= Qt::MiddleButton;
+  return b;
+}
+
+void Envoyer(Tcontrole& c, QEvent::Type type, int x, int y, Qt::MouseButton bouton, Qt::MouseButtons boutons,
+             TetatTouches etat) {
+  QWidget* w = c.interne->cibleSouris;
+  const QPointF local(x, y);
+  QMouseEvent e(type, local, w->mapToGlobal(local), bouton, boutons, ModificateursQt(etat));
+  QApplication::sendEvent(w, &e);
+}
+
+void EnvoyerTouche(QWidget* w, int cle, const QString& texte, Qt::KeyboardModifiers m) {
+  QKeyEvent bas(QEvent::KeyPress, cle, m, texte);
+  QApplication::sendEvent(w, &bas);
+  QKeyEvent haut(QEvent::KeyRelease, cle, m, texte);
+  QApplication::sendEvent(w, &haut);
+}
+
+}  // namespace
+
+void SimulerSourisBas(Tcontrole& c, int x, int y, TboutonSouris b, TetatTouches etat) {
+  Envoyer(c, QEvent::MouseButtonPress, x, y, BoutonQt(b), BoutonQt(b) | BoutonsQt(etat), etat);
+}
+
+void SimulerSourisHaut(Tcontrole& c, int x, int y, TboutonSouris b, TetatTouches etat) {
+  Envoyer(c, QEvent::MouseButtonRelease, x, y, BoutonQt(b), BoutonsQt(etat), etat);
+}
+
+void SimulerSourisDeplace(Tcontrole& c, int x, int y, TetatTouches etat) {
+  Envoyer(c, QEvent::MouseMove, x, y, Qt::NoButton, BoutonsQt(etat), etat);
+}
+
+void SimulerClic(Tcontrole& c, int x, int y, TboutonSouris b) {
+  SimulerSourisBas(c, x, y, b);
+  SimulerSourisHaut(c, x, y, b);
+}
+
+void SimulerDoubleClic(Tcontrole& c, int x, int y) {
+  SimulerClic(c, x, y);
+  Envoyer(c, QEvent::MouseButtonDblClick, x, y, Qt::LeftButton, Qt::LeftButton, 0);
+  SimulerSourisHaut(c, x, y);
+}
+
+void SimulerTouche(Tcontrole& c, int touche, TetatTouches etat) {
+  QString texte;
+  if (touche == toucheEntree) texte = "\r";
+  else if (touche == toucheEspace) texte = " ";
+  else if (touche == toucheRetour) texte = "\b";
+  EnvoyerTouche(c.interne->widget, CleQt(touche), texte, ModificateursQt(etat));
+}
+
+void SimulerFrappe(Tcontrole& c, const std::string& texte) {
+  for (char ch : texte) {
+    const QString u = VersUnicode(std::string(1, ch));
+    EnvoyerTouche(c.interne->widget, Qt::Key_unknown, u, Qt::NoModifier);
+  }
+}
+
+void SimulerFrappeUnicode(Tcontrole& c, const char* utf8) {
+  const QString u = QString::fromUtf8(utf8);
+  for (QChar q : u) EnvoyerTouche(c.interne->widget, Qt::Key_unknown, QString(q), Qt::NoModifier);
+}
+
+void SimulerFermetureSysteme(Tfenetre& f) { f.interne->widget->close(); }
+
+Timage CapturerControle(Tcontrole& c) {
+  Timage r;
+  r.donnees = std::make_shared<TimageDonnees>();
+  r.donnees->image = c.interne->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return r;
+}
