@@ -369,7 +369,8 @@ const Tonglet onglets[5] = {{"Sommaire", couleurSommaire},
 void TfenetrePrincipale::PageControleDrawTab(Tcanevas& canevas, int index, bool, const Trect& r) {
   if (index < 0 || index >= 5) return;
   canevas.police.nom = "Abadi MT Condensed Extra Bold";
-  canevas.police.hauteur = 34;
+  // Hauteur de cellule 34 pixels : un corps de 30 pixels.
+  canevas.police.hauteur = 30;
   canevas.police.style = fsGras;
   DessinerOnglet(canevas, onglets[index].couleur, onglets[index].legende, r);
 }

@@ -114,7 +114,7 @@ void TcontroleInterne::Installer(Tcontrole* c, QWidget* w, QWidget* conteneur, Q
 void TcontroleInterne::AppliquerVisibilite(Tcontrole* c) {
   if (!c->interne) return;
   QWidget* w = c->interne->widget;
-  if (w->isWindow()) return;  // une fiche se montre par Afficher
+  if (!c->Parent()) return;  // une fiche se montre par Afficher
   w->setVisible(c->Visible());
 }
 
@@ -142,7 +142,7 @@ Tcontrole::~Tcontrole() {
 
 void Tcontrole::Attacher() {
   QWidget* w = interne->widget;
-  if (parent_ && parent_->interne && !w->isWindow()) {
+  if (parent_ && parent_->interne) {
     w->setParent(parent_->ConteneurEnfants()->interne->conteneur);
   }
   w->setGeometry(gauche_, haut_, largeur_, hauteur_);
@@ -234,10 +234,12 @@ void Tcontrole::DefinirCurseur(int c) {
 }
 
 void Tcontrole::DonnerFocus() {
-  if (interne) interne->widget->setFocus(Qt::OtherFocusReason);
+  // Un contrôle qui ne prend pas le focus (bouton rapide) le laisse où il est.
+  if (interne && interne->widget->focusPolicy() != Qt::NoFocus) interne->widget->setFocus(Qt::OtherFocusReason);
 }
 
-bool Tcontrole::AFocus() const { return interne && interne->widget->hasFocus(); }
+// Le contrôle qui a le focus dans sa fenêtre (que la fenêtre soit active ou non).
+bool Tcontrole::AFocus() const { return interne && interne->widget->window()->focusWidget() == interne->widget; }
 
 void Tcontrole::Repeindre() {
   if (interne && VisibleALEcran()) interne->widget->repaint();
@@ -651,7 +653,7 @@ void TwidgetBouton::keyPressEvent(QKeyEvent* e) {
       controle->SurToucheBas(touche, EtatTouches(e->modifiers(), Qt::NoButton));
       if (touche == 0) return;
     }
-    animateClick();
+    click();
     return;
   }
   Tmixte<QAbstractButton>::keyPressEvent(e);
@@ -1117,10 +1119,6 @@ void TlecteurMedia::Jouer() {
 }
 
 // ---------------------------------------------------------------- Tminuterie
-
-struct Tminuterie::Tinterne {
-  QTimer minuterie;
-};
 
 Tminuterie::Tminuterie(const std::string& nom) : interne(new Tinterne), nom_(nom) {
   interne->minuterie.setInterval(intervalle_);

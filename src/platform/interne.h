@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -42,4 +43,8 @@ struct TcontroleInterne {
   static void AppliquerVisibilite(Tcontrole* c);
   static void Installer(Tcontrole* c, QWidget* w, QWidget* conteneur = nullptr, QWidget* souris = nullptr);
   static void FermetureSysteme(Tfenetre* f, bool& accepter);
+};
+
+struct Tminuterie::Tinterne {
+  QTimer minuterie;
 };

@@ -1,0 +1,10 @@
+// Captures d'écran des tests, rangées pour qu'une personne les regarde.
+#pragma once
+
+#include <string>
+
+#include "plateforme/image.h"
+
+// Enregistre l'image en PNG sous le dossier des captures (variable
+// POSTE5_CAPTURES, posée par CTest) ; ne fait rien sans ce dossier.
+void EnregistrerCapture(const Timage& image, const std::string& nom);

@@ -1,0 +1,245 @@
+// Les contrôles : alignements, saisie, minuteries, boîtes de dessin, onglets.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QThread>
+#include <QTimer>
+
+#include "interne.h"
+#include "plateforme/application.h"
+#include "plateforme/controles.h"
+#include "plateforme/simulation.h"
+
+namespace {
+
+TEST(Textes1252, AllerEtRetourSansPerte) {
+  std::string tous;
+  for (int c = 1; c < 256; ++c) {
+    if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) continue;  // non définis
+    tous.push_back(char(c));
+  }
+  auto retour = DepuisUnicode(VersUnicode(tous));
+  ASSERT_TRUE(retour.has_value());
+  EXPECT_EQ(*retour, tous);
+  EXPECT_EQ(VersUnicode("\x80"), QString::fromUtf8("€"));
+  EXPECT_EQ(VersUnicode("\xE9t\xE9"), QString::fromUtf8("été"));
+}
+
+TEST(Textes1252, FormesVoisinesRepliesEtCaracteresSansOctetRefuses) {
+  EXPECT_EQ(DepuisUnicode(QString::fromUtf8("3 \u2212 2")), std::optional<std::string>("3 - 2"));
+  EXPECT_EQ(DepuisUnicode(QString::fromUtf8("1\u202F000")), std::optional<std::string>("1 000"));
+  EXPECT_EQ(DepuisUnicode(QString::fromUtf8("x\u00B2")), std::optional<std::string>("x\xB2"));
+  EXPECT_FALSE(DepuisUnicode(QString::fromUtf8("\u4E2D")).has_value());
+  EXPECT_FALSE(DepuisUnicode(QString::fromUtf8("\u2264")).has_value());
+}
+
+TEST(Textes1252, TableSymbol) {
+  EXPECT_EQ(SymbolVersUnicode('a'), U'\u03B1');
+  EXPECT_EQ(SymbolVersUnicode('p'), U'\u03C0');
+  EXPECT_EQ(SymbolVersUnicode(0xB3), U'\u2265');
+  EXPECT_EQ(SymbolVersUnicode(0xA3), U'\u2264');
+  EXPECT_EQ(SymbolVersUnicode(0xB4), U'\u00D7');
+  EXPECT_EQ(SymbolVersUnicode(0xB9), U'\u2260');
+  EXPECT_EQ(SymbolVersUnicode(0xD6), U'\u221A');
+  EXPECT_EQ(SymbolVersUnicode(0x5E), U'\u22A5');
+  EXPECT_EQ(SymbolVersUnicode(0xCE), U'\u2208');
+}
+
+class Fiche : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f = std::make_unique<Tfenetre>("f");
+    f->DefinirLimites(0, 0, 400, 300);
+    f->Afficher();
+    Tapplication::TraiterMessages();
+  }
+  std::unique_ptr<Tfenetre> f;
+};
+
+TEST_F(Fiche, AlignementsHautBasGaucheClient) {
+  auto* p = new Tpanneau(f.get(), "p");
+  p->DefinirBiseau(0);
+  p->DefinirLimites(0, 0, 400, 300);
+  auto* haut = new Tpanneau(p, "haut");
+  haut->DefinirLimites(0, 0, 10, 30);
+  haut->DefinirAlignement(alHaut);
+  auto* bas = new Tpanneau(p, "bas");
+  bas->DefinirLimites(0, 0, 10, 20);
+  bas->DefinirAlignement(alBas);
+  auto* gauche = new Tpanneau(p, "gauche");
+  gauche->DefinirLimites(0, 0, 50, 10);
+  gauche->DefinirAlignement(alGauche);
+  auto* client = new Tpanneau(p, "client");
+  client->DefinirAlignement(alClient);
+  EXPECT_EQ((Trect{haut->Gauche(), haut->Haut(), haut->Largeur(), haut->Hauteur()}), (Trect{0, 0, 400, 30}));
+  EXPECT_EQ((Trect{bas->Gauche(), bas->Haut(), bas->Largeur(), bas->Hauteur()}), (Trect{0, 280, 400, 20}));
+  EXPECT_EQ((Trect{gauche->Gauche(), gauche->Haut(), gauche->Largeur(), gauche->Hauteur()}), (Trect{0, 30, 50, 250}));
+  EXPECT_EQ((Trect{client->Gauche(), client->Haut(), client->Largeur(), client->Hauteur()}),
+            (Trect{50, 30, 350, 250}));
+  // Un contrôle caché laisse sa place ; le parent agrandi entraîne ses enfants.
+  haut->Cacher();
+  EXPECT_EQ(gauche->Haut(), 0);
+  EXPECT_EQ(client->Hauteur(), 280);
+  p->DefinirLimites(0, 0, 500, 300);
+  EXPECT_EQ(client->Largeur(), 450);
+  EXPECT_EQ(f->Trouver("client"), client);
+  // Le biseau par défaut d'un panneau laisse un pixel tout autour.
+  auto* q = new Tpanneau(f.get(), "q");
+  q->DefinirLimites(0, 0, 100, 100);
+  auto* r = new Tpanneau(q, "r");
+  r->DefinirAlignement(alClient);
+  EXPECT_EQ((Trect{r->Gauche(), r->Haut(), r->Largeur(), r->Hauteur()}), (Trect{1, 1, 98, 98}));
+}
+
+TEST_F(Fiche, SeparateurRedimensionneSonVoisin) {
+  auto* g = new Tpanneau(f.get(), "g");
+  g->DefinirLimites(0, 0, 100, 10);
+  g->DefinirAlignement(alGauche);
+  auto* s = new Tseparateur(f.get(), "s");
+  s->DefinirLimites(0, 0, 3, 10);
+  s->DefinirAlignement(alGauche);
+  auto* c = new Tpanneau(f.get(), "c");
+  c->DefinirAlignement(alClient);
+  SimulerSourisBas(*s, 1, 50);
+  SimulerSourisDeplace(*s, 41, 50, ssGauche);
+  SimulerSourisHaut(*s, 41, 50);
+  EXPECT_EQ(g->Largeur(), 140);
+  EXPECT_EQ(s->Gauche(), 140);
+  EXPECT_EQ(c->Gauche(), 143);
+  EXPECT_EQ(c->Largeur(), 257);
+}
+
+TEST_F(Fiche, SaisieReplieRefuseEtResteEnLectureSeule) {
+  auto* e = new Tsaisie(f.get(), "e");
+  e->DefinirLimites(10, 10, 120, 25);
+  e->DonnerFocus();
+  SimulerFrappeUnicode(*e, "3\u22122,5");
+  EXPECT_EQ(e->Texte(), "3-2,5");
+  SimulerFrappeUnicode(*e, "\u4E2D");  // sans octet : refusé, rien n'est ajouté
+  EXPECT_EQ(e->Texte(), "3-2,5");
+  SimulerFrappe(*e, "\xE9");
+  EXPECT_EQ(e->Texte(), "3-2,5\xE9");
+  e->DefinirLectureSeule(true);
+  SimulerFrappe(*e, "7");
+  EXPECT_EQ(e->Texte(), "3-2,5\xE9");
+  // Recevoir le focus par tabulation ne sélectionne pas tout.
+  e->DefinirLectureSeule(false);
+  auto* autre = new Tsaisie(f.get(), "autre");
+  autre->DonnerFocus();
+  e->interne->widget->setFocus(Qt::TabFocusReason);
+  EXPECT_FALSE(static_cast<QLineEdit*>(e->interne->widget)->hasSelectedText());
+}
+
+TEST_F(Fiche, ToucheEffaceeParLeGestionnaire) {
+  auto* e = new Tsaisie(f.get(), "e");
+  e->DefinirLimites(10, 10, 120, 25);
+  std::vector<int> touches;
+  e->SurToucheBas = [&](int& t, TetatTouches) {
+    touches.push_back(t);
+    if (t == 'X') t = 0;
+  };
+  SimulerTouche(*e, toucheEntree);
+  SimulerTouche(*e, 'A');
+  EXPECT_EQ(touches, (std::vector<int>{toucheEntree, 'A'}));
+}
+
+TEST(Minuterie, ActiverUneMinuterieActiveNeLaRelancePas) {
+  Tminuterie m("m");
+  m.DefinirIntervalle(400);
+  m.DefinirActive(true);
+  QThread::msleep(120);
+  m.DefinirActive(true);
+  EXPECT_LT(m.interne->minuterie.remainingTime(), 330);
+  m.DefinirActive(false);
+  EXPECT_FALSE(m.interne->minuterie.isActive());
+  int battements = 0;
+  m.SurMinuterie = [&] { ++battements; };
+  m.Battre();
+  EXPECT_EQ(battements, 1);
+}
+
+TEST_F(Fiche, BoiteDessinPeintDansSonTampon) {
+  auto* b = new TboiteDessin(f.get(), "b");
+  b->DefinirLimites(5, 5, 60, 40);
+  int peintures = 0;
+  b->SurPeinture = [&] {
+    ++peintures;
+    b->Canevas().DefinirPinceau(clRouge, bsPlein);
+    b->Canevas().RemplirRect(0, 0, 10, 10);
+  };
+  b->Repeindre();
+  EXPECT_EQ(peintures, 1);
+  EXPECT_EQ(b->Tampon().Largeur(), 60);
+  EXPECT_EQ(b->Tampon().Hauteur(), 40);
+  EXPECT_EQ(b->Tampon().Pixel(3, 3), clRouge);
+  EXPECT_EQ(b->Tampon().Pixel(30, 30), f->Couleur());
+  b->Cacher();
+  b->Repeindre();  // invisible : rien
+  EXPECT_EQ(peintures, 1);
+  // Une peinture demandée pendant la peinture n'entre pas.
+  b->Montrer();
+  b->SurPeinture = [&] {
+    ++peintures;
+    b->Repeindre();
+  };
+  b->Repeindre();
+  EXPECT_EQ(peintures, 2);
+  // Les souris arrivent avec leurs coordonnées de la boîte.
+  std::vector<int> vu;
+  b->SurSourisBas = [&](TboutonSouris bouton, TetatTouches e, int x, int y) {
+    vu = {int(bouton), int(e & ssGauche ? 1 : 0), x, y};
+  };
+  SimulerSourisBas(*b, 12, 7);
+  EXPECT_EQ(vu, (std::vector<int>{boutonGauche, 1, 12, 7}));
+}
+
+TEST_F(Fiche, ClasseurChangeDeFeuilleParSesOnglets) {
+  auto* c = new TclasseurOnglets(f.get(), "c");
+  c->DefinirLimites(0, 0, 400, 300);
+  c->DefinirTailleOnglets(100, 30);
+  auto* a = c->AjouterFeuille("a");
+  auto* b = c->AjouterFeuille("b");
+  EXPECT_EQ(c->FeuilleActive(), a);
+  EXPECT_TRUE(a->Visible());
+  EXPECT_FALSE(b->Visible());
+  EXPECT_EQ((Trect{b->Gauche(), b->Haut(), b->Largeur(), b->Hauteur()}), (Trect{4, 36, 392, 260}));
+  int changements = 0;
+  c->SurChangement = [&] { ++changements; };
+  std::vector<int> dessines;
+  c->SurDessinOnglet = [&](Tcanevas&, int i, bool, const Trect&) { dessines.push_back(i); };
+  Trect r = c->RectangleOnglet(1);
+  SimulerClic(*c, r.gauche + 5, r.haut + 5);
+  EXPECT_EQ(c->FeuilleActive(), b);
+  EXPECT_EQ(changements, 1);
+  EXPECT_FALSE(a->Visible());
+  c->PeindreOnglets();
+  EXPECT_EQ(dessines, (std::vector<int>{0, 1}));
+  c->DefinirFeuilleActive(a);  // par programme : pas d'événement
+  EXPECT_EQ(changements, 1);
+}
+
+TEST_F(Fiche, FermetureDemandeeRefuseeOuAcceptee) {
+  bool permettre = false;
+  int fermetures = 0;
+  f->SurDemandeFermeture = [&](bool& peut) { peut = permettre; };
+  f->SurFermeture = [&] { ++fermetures; };
+  SimulerFermetureSysteme(*f);
+  EXPECT_EQ(fermetures, 0);
+  EXPECT_FALSE(f->Fermee());
+  permettre = true;
+  SimulerFermetureSysteme(*f);
+  EXPECT_EQ(fermetures, 1);
+  EXPECT_TRUE(f->Fermee());
+}
+
+TEST_F(Fiche, MessagePosteTraiteDansLaBoucle) {
+  std::vector<int> recus;
+  f->SurMessage = [&](int n) { recus.push_back(n); };
+  f->PosterMessage(2074);
+  EXPECT_TRUE(recus.empty());
+  Tapplication::TraiterMessages();
+  EXPECT_EQ(recus, (std::vector<int>{2074}));
+}
+
+}  // namespace
