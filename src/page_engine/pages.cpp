@@ -1,6 +1,7 @@
 // Tables des légendes, des pages de cours et des noms de liens.
 #include "pages.h"
 
+#include "outils.h"
 #include "tableaux.h"
 
 std::string repertoireProgramme;
@@ -116,4 +117,9 @@ int NumeroDeLien(const std::string& code) {
     case 'P': return ChercherPageIndex(court);
     default: return 0;
   }
+}
+
+void LancerProgramme(int page) {
+  // Ce que devient un lancement manqué ne regarde pas l'élève.
+  if (page == 2877) LancerCalculatrice();
 }

@@ -102,4 +102,19 @@ TEST(Liens, ToucheBordsComprisLePremierEnregistreGagne) {
   for (auto c : cas) EXPECT_EQ(LienSousPoint(l, c.x, c.y), c.page) << c.x << "," << c.y;
 }
 
+TEST(Pages, CalculatricePourLaPage2877Seulement) {
+  TservicesFactices services;
+  TservicesInstalles installes(services);
+  for (int page : {2876, 2878, 1999, 0}) LancerProgramme(page);
+  EXPECT_TRUE(services.lancements.empty());
+  LancerProgramme(2877);
+  ASSERT_EQ(services.lancements.size(), 1u);
+  EXPECT_EQ(services.lancements[0].chemin, services.calculatrice);
+  EXPECT_TRUE(services.lancements[0].arguments.empty());
+  // Aucune calculatrice trouvée : rien, sans erreur.
+  services.calculatrice.clear();
+  LancerProgramme(2877);
+  EXPECT_EQ(services.lancements.size(), 1u);
+}
+
 }  // namespace
