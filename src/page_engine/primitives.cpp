@@ -179,7 +179,7 @@ void TracerFleche(Tcanevas& canevas, TCouleur couleur, int largeur, double x1, d
   double ax = 0, ay = 0, bx = 0, by = 0;
   CoinsPointe(x1, y1, x2, y2, 10, 1, possible, ax, ay, bx, by);
   // Une pointe hors du carré visible ne se verrait pas.
-  if (possible && Dedans(x2) && Dedans(y2)) {
+  if (possible && TousDedans({x2, y2, ax, ay, bx, by})) {
     canevas.crayon.style = psInvisible;
     canevas.Polygone({Point(x2, y2), Point(ax, ay), Point(bx, by)});
   }
@@ -199,7 +199,7 @@ void TracerFlecheOuverte(Tcanevas& canevas, TCouleur couleur, int largeur, doubl
   double ax = 0, ay = 0, bx = 0, by = 0;
   CoinsPointe(x1, y1, x2, y2, 20, 20, possible, ax, ay, bx, by);
   if (!possible) return;
-  const bool pointeVisible = Dedans(x2) && Dedans(y2);
+  const bool pointeVisible = TousDedans({x2, y2, ax, ay, bx, by});
   double sx = x1, sy = y1, ex = x2, ey = y2;
   if (!CouperSegment(sx, sy, ex, ey)) return;
   // Un seul contour fermé : les deux traits de la pointe et la hampe.

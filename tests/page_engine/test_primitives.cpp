@@ -330,6 +330,7 @@ TEST(Primitives, CoordonneesHorsDeTouteMesure) {
   // Rien qui ne soit pas un nombre n'atteint le canevas.
   TracerTrait(e, clNoir, nan, 0, 10, 10);
   TracerFleche(e, clNoir, 1, 0, 0, nan, 10);
+  TracerFleche(e, clNoir, 1, nan, 0, 10, 10);
   TracerFlecheOuverte(e, clNoir, 1, 0, 0, inf, 10);
   TracerRectangle(e, 1, clNoir, 0, nan, 10, 10);
   TracerAccolade(e, clNoir, 0, 0, inf);
