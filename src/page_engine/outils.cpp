@@ -80,7 +80,7 @@ void NormaliserDecimal(std::string& texte) {
   std::string s = SansEspaces(texte);
   for (char& c : s)
     if (c == '.') c = ',';
-  if (!s.empty() && s[0] == ',') s.insert(0, "0");
+  if (!s.empty() && s[0] == ',') s = "0" + s;
   if (s.find(',') != std::string::npos)
     while (!s.empty() && s.back() == '0') s.pop_back();
   const auto virgule = s.find(',');

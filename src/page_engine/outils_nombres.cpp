@@ -66,7 +66,7 @@ std::string DecimalArrondi(double b, int n) {
     if (i >= 0) {
       ++tout[std::size_t(i)];
     } else {
-      tout.insert(0, "1");
+      tout = "1" + tout;
     }
   }
   entier = tout.substr(0, tout.size() - fraction.size());
