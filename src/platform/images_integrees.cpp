@@ -442,7 +442,7 @@ void Bras(QPainter& p, QPointF epaule, QPointF coude, QPointF main) {
 
 // Une image de l'animation : l'élève tape au clavier ; dans la seconde, il
 // lève la main, sourit et l'écran montre une coche (exercice réussi).
-void DessinerEleve(QPainter& p, bool contente) {
+void DessinerEleve(QPainter& p, bool content) {
   // Ombre au sol.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(70, 0, 110, 90));
@@ -481,7 +481,7 @@ void DessinerEleve(QPainter& p, bool contente) {
   p.drawEllipse(QPointF(166, 55), 4.5, 3);
   p.drawEllipse(QPointF(192, 55), 4.5, 3);
   // Yeux : tournés vers l'écran, ou plissés de joie.
-  if (contente) {
+  if (content) {
     p.setPen(Crayon(QColor(40, 25, 20), 2));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(166, 43, 9, 7), 20 * 16, 140 * 16);
@@ -496,7 +496,7 @@ void DessinerEleve(QPainter& p, bool contente) {
     p.drawEllipse(QPointF(185.5, 46.5), 2.3, 2.8);
   }
   // Bouche.
-  if (contente) {
+  if (content) {
     QPainterPath bouche;
     bouche.moveTo(171, 56);
     bouche.quadTo(179, 58, 187, 56);
@@ -544,7 +544,7 @@ void DessinerEleve(QPainter& p, bool contente) {
   p.setPen(Crayon(QColor(30, 90, 200), 1.5));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(QPointF(93, 45), 13, 13);
-  if (contente) {
+  if (content) {
     p.setPen(QPen(QColor(20, 120, 40), 1.2));
     p.setBrush(QColor(40, 190, 70));
     p.drawEllipse(QPointF(98, 70), 11, 11);
@@ -568,7 +568,7 @@ void DessinerEleve(QPainter& p, bool contente) {
   p.setPen(QPen(contourPeau, 1.2));
   p.setBrush(peau);
   p.drawEllipse(QPointF(122, 110), 5.5, 4.5);
-  if (contente) {
+  if (content) {
     Bras(p, QPointF(201, 84), QPointF(214, 64), QPointF(220, 34));
     p.setPen(QPen(contourPeau, 1.2));
     p.setBrush(peau);
@@ -902,62 +902,78 @@ void FaceEnColonne(QPainter& p, const QSize& taille, const QString& mot, Tsigne 
 
 // ---------------------------------------------------------------- table des images
 
+// Une face de bouton : son mot, son signe et où le signe se place.
+enum Tdisposition { signeAvant, signeApres, signeDessous, signeDessus };
+
+struct Tface {
+  const char* mot = nullptr;
+  Tsigne signe = signeAucun;
+  QColor couleur;
+  Tdisposition disposition = signeAvant;
+};
+
 struct TimageDecrite {
   const char* nom;
   int largeur;
   int hauteur;
   TCouleur fond;
-  void (*dessiner)(QPainter&);
+  void (*dessiner)(QPainter&);  // nul pour une face de bouton
+  Tface face;
 };
 
-#define FACE_EN_LIGNE(l, h, mot, ...) \
-  [](QPainter& p) { FaceEnLigne(p, QSize(l, h), U(mot), __VA_ARGS__); }
+const QColor vertValider(30, 160, 60), grisPorte(120, 130, 150), orangeCrayon(255, 170, 30),
+    jauneAmpoule(255, 220, 60), bleuAide(30, 100, 210);
 
 const TimageDecrite images[] = {
-    {"fond_accueil", 734, 367, couleurFondAccueil, DessinerFondAccueil},
-    {"garcon1", 249, 157, couleurFondAccueil, DessinerGarcon1},
-    {"garcon2", 257, 172, couleurFondAccueil, DessinerGarcon2},
-    {"a_propos", 113, 32, couleurFondAccueil, DessinerAPropos},
-    {"contenu", 113, 32, couleurFondAccueil, DessinerContenu},
-    {"quitter", 88, 32, couleurFondAccueil, DessinerQuitterAccueil},
-    {"entrer", 132, 63, couleurFondAccueil, DessinerEntrer},
-    {"acceptee", 90, 50, couleurFondSolution, DessinerAcceptee},
-    {"exacte", 90, 50, couleurFondSolution, DessinerExacte},
-    {"solution", 90, 50, couleurFondSolution, DessinerSolution},
-    {"depasse", 90, 50, couleurFondSolution, DessinerDepasse},
-    {"incorrecte", 90, 50, couleurFondSolution, DessinerIncorrecte},
-    {"cm_incorrect", 90, 50, couleurFondSolution, DessinerCmIncorrect},
-    {"fausse", 90, 50, couleurFondSolution, DessinerFausse},
-    {"calculatrice", 45, 60, couleurFondEnonce, DessinerCalculatrice},
-    {"face_quitter", 75, 27, clFondBouton, FACE_EN_LIGNE(75, 27, "Quitter", signePorte, QColor(120, 130, 150))},
-    {"face_avant", 75, 27, clFondBouton, FACE_EN_LIGNE(75, 27, "« Avant", signeAucun, teinteCours)},
-    {"face_apres", 75, 27, clFondBouton, FACE_EN_LIGNE(75, 27, "Après »", signeAucun, teinteCours)},
-    {"face_bilan", 75, 27, clFondBouton, FACE_EN_LIGNE(75, 27, "Bilan", signeBarres, teinteExercices)},
-    {"face_pour_sexercer", 90, 50, clFondBouton,
-     [](QPainter& p) { FaceEnColonne(p, QSize(90, 50), U("Pour s'exercer"), signeFlecheDroite, teinteExercices, false); }},
-    {"face_retour_cours", 51, 50, clFondBouton,
-     [](QPainter& p) { FaceEnColonne(p, QSize(51, 50), U("Retour"), signeRetour, teinteCours, true); }},
-    {"face_revoir_cours", 90, 50, clFondBouton,
-     [](QPainter& p) { FaceEnColonne(p, QSize(90, 50), U("Revoir le cours"), signeFlecheGauche, teinteCours, false); }},
-    {"face_valider", 87, 39, clFondBouton, FACE_EN_LIGNE(87, 39, "Valider", signeCoche, QColor(30, 160, 60))},
-    {"face_suite", 87, 39, clFondBouton, FACE_EN_LIGNE(87, 39, "Suite", signeFlecheDroite, teinteExercices, true)},
-    {"face_modifier", 87, 39, clFondBouton, FACE_EN_LIGNE(87, 39, "Modifier", signeCrayon, QColor(255, 170, 30))},
-    {"face_sommaire", 87, 41, clFondBouton, FACE_EN_LIGNE(87, 41, "Sommaire", signeListe, teinteSommaire)},
-    {"face_solution", 87, 39, clFondBouton, FACE_EN_LIGNE(87, 39, "Solution", signeAmpoule, QColor(255, 220, 60))},
-    {"face_aide", 87, 39, clFondBouton, FACE_EN_LIGNE(87, 39, "Aide", signeAide, QColor(30, 100, 210))},
-    {"face_retour", 87, 39, clFondBouton, FACE_EN_LIGNE(87, 39, "Retour", signeFlecheGauche, teinteFiguranime)},
-    {"face_etape_suite", 87, 39, clFondBouton,
-     FACE_EN_LIGNE(87, 39, "Suite", signeFlecheDroite, teinteFiguranime, true)},
+    {"fond_accueil", 734, 367, couleurFondAccueil, DessinerFondAccueil, {}},
+    {"garcon1", 249, 157, couleurFondAccueil, DessinerGarcon1, {}},
+    {"garcon2", 257, 172, couleurFondAccueil, DessinerGarcon2, {}},
+    {"a_propos", 113, 32, couleurFondAccueil, DessinerAPropos, {}},
+    {"contenu", 113, 32, couleurFondAccueil, DessinerContenu, {}},
+    {"quitter", 88, 32, couleurFondAccueil, DessinerQuitterAccueil, {}},
+    {"entrer", 132, 63, couleurFondAccueil, DessinerEntrer, {}},
+    {"acceptee", 90, 50, couleurFondSolution, DessinerAcceptee, {}},
+    {"exacte", 90, 50, couleurFondSolution, DessinerExacte, {}},
+    {"solution", 90, 50, couleurFondSolution, DessinerSolution, {}},
+    {"depasse", 90, 50, couleurFondSolution, DessinerDepasse, {}},
+    {"incorrecte", 90, 50, couleurFondSolution, DessinerIncorrecte, {}},
+    {"cm_incorrect", 90, 50, couleurFondSolution, DessinerCmIncorrect, {}},
+    {"fausse", 90, 50, couleurFondSolution, DessinerFausse, {}},
+    {"calculatrice", 45, 60, couleurFondEnonce, DessinerCalculatrice, {}},
+    {"face_quitter", 75, 27, clFondBouton, nullptr, {"Quitter", signePorte, grisPorte}},
+    {"face_avant", 75, 27, clFondBouton, nullptr, {"« Avant", signeAucun, teinteCours}},
+    {"face_apres", 75, 27, clFondBouton, nullptr, {"Après »", signeAucun, teinteCours}},
+    {"face_bilan", 75, 27, clFondBouton, nullptr, {"Bilan", signeBarres, teinteExercices}},
+    {"face_pour_sexercer", 90, 50, clFondBouton, nullptr,
+     {"Pour s'exercer", signeFlecheDroite, teinteExercices, signeDessous}},
+    {"face_retour_cours", 51, 50, clFondBouton, nullptr, {"Retour", signeRetour, teinteCours, signeDessus}},
+    {"face_revoir_cours", 90, 50, clFondBouton, nullptr,
+     {"Revoir le cours", signeFlecheGauche, teinteCours, signeDessous}},
+    {"face_valider", 87, 39, clFondBouton, nullptr, {"Valider", signeCoche, vertValider}},
+    {"face_suite", 87, 39, clFondBouton, nullptr, {"Suite", signeFlecheDroite, teinteExercices, signeApres}},
+    {"face_modifier", 87, 39, clFondBouton, nullptr, {"Modifier", signeCrayon, orangeCrayon}},
+    {"face_sommaire", 87, 41, clFondBouton, nullptr, {"Sommaire", signeListe, teinteSommaire}},
+    {"face_solution", 87, 39, clFondBouton, nullptr, {"Solution", signeAmpoule, jauneAmpoule}},
+    {"face_aide", 87, 39, clFondBouton, nullptr, {"Aide", signeAide, bleuAide}},
+    {"face_retour", 87, 39, clFondBouton, nullptr, {"Retour", signeFlecheGauche, teinteFiguranime}},
+    {"face_etape_suite", 87, 39, clFondBouton, nullptr, {"Suite", signeFlecheDroite, teinteFiguranime, signeApres}},
 };
-
-#undef FACE_EN_LIGNE
 
 QImage Dessiner(const TimageDecrite& d) {
   QImage img(d.largeur, d.hauteur, QImage::Format_RGB32);
   img.fill(VersQColor(d.fond));
   QPainter p(&img);
   p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-  d.dessiner(p);
+  if (d.dessiner) {
+    d.dessiner(p);
+  } else {
+    const Tface& f = d.face;
+    const QSize taille(d.largeur, d.hauteur);
+    if (f.disposition == signeDessous || f.disposition == signeDessus)
+      FaceEnColonne(p, taille, U(f.mot), f.signe, f.couleur, f.disposition == signeDessus);
+    else
+      FaceEnLigne(p, taille, U(f.mot), f.signe, f.couleur, f.disposition == signeApres);
+  }
   p.end();
   return img;
 }
