@@ -627,6 +627,8 @@ void TwidgetBouton::paintEvent(QPaintEvent*) {
   if (!b->Face().Vide()) {
     const QImage& img = b->Face().donnees->image;
     QPoint coin((r.width() - img.width()) / 2 + d, (r.height() - img.height()) / 2 + d);
+    // La face reste dans le relief : une face de la taille du bouton ne le couvre pas.
+    p.setClipRect(r.adjusted(1, 1, -1, -1));
     if (isEnabled()) {
       p.drawImage(coin, img);
     } else {
@@ -635,6 +637,7 @@ void TwidgetBouton::paintEvent(QPaintEvent*) {
       p.setOpacity(0.45);
       p.drawImage(coin, grise);
     }
+    p.setClipping(false);
   } else {
     Tpolice police = b->Police();
     if (!isEnabled()) police.couleur = clGris;
