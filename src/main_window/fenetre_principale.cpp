@@ -2,6 +2,7 @@
 // et gestionnaires de la fiche.
 #include "fenetre_principale.h"
 
+#include "arbres.h"
 #include "couleurs.h"
 #include "plateforme/application.h"
 
@@ -308,6 +309,7 @@ void TfenetrePrincipale::CreerControles() {
   ArbreAlphabetique = Arbre(BoiteAlphabetique, "ArbreAlphabetique", alClient);
 
   PageControle->DefinirFeuilleActive(PageMenu);
+  RemplirArbres(*this);
 }
 
 void TfenetrePrincipale::BrancherEvenements() {
