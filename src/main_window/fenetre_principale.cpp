@@ -2,6 +2,7 @@
 // et gestionnaires de la fiche.
 #include "fenetre_principale.h"
 
+#include "arbres.h"
 #include "couleurs.h"
 #include "donnees_communes.h"
 #include "outils.h"
@@ -319,6 +320,7 @@ void TfenetrePrincipale::CreerControles() {
   ArbreAlphabetique = Arbre(BoiteAlphabetique, "ArbreAlphabetique", alClient);
 
   PageControle->DefinirFeuilleActive(PageMenu);
+  RemplirArbres(*this);
 }
 
 void TfenetrePrincipale::BrancherEvenements() {
