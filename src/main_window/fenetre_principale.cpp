@@ -422,6 +422,8 @@ void TfenetrePrincipale::PreparerFenetre() {
   // 18. Le son d'erreur : s'il ne s'ouvre pas, on continue sans.
   MediaPlayerErreur->nomFichier = c.repertoire.str() + "erreur.wav";
   if (!MediaPlayerErreur->Ouvrir()) MediaPlayerErreur->nomFichier.clear();
+  // 19. Les rubriques du cours déployées ; les chapitres restent comme ils sont.
+  DeployerRubriquesCours(*ArbreChoixCours);
   // 20.
   ScrollBoiteCours->DefinirLimites(ScrollBoiteCours->Gauche(), ScrollBoiteCours->Haut(), PageCours->LargeurClient(),
                                    PageCours->HauteurClient());
