@@ -70,8 +70,16 @@ TEST(Zone, CoordonneesLointainesBorneesAvantDeDevenirDesPixels) {
     EXPECT_LT(ZoneVersPixelX(t.zone, -v), -1000000);
     EXPECT_LT(ZoneVersPixelY(t.zone, v), -1000000);
   }
-  const int n = ZoneVersPixelX(t.zone, std::nan(""));  // aucun comportement indéfini
-  EXPECT_LE(std::abs(n), 1000000000);
+  // Un NaN ne devient pas un pixel de l'écran.
+  EXPECT_GT(ZoneVersPixelX(t.zone, std::nan("")), 1000000);
+}
+
+TEST(Zone, LOnziemeAimantEstRefuse) {
+  TzoneDeTest t;
+  for (int i = 1; i <= nbMaxAimants; ++i) EXPECT_TRUE(AjouterAimant(t.zone, i));
+  EXPECT_FALSE(AjouterAimant(t.zone, 11));
+  EXPECT_EQ(t.zone->nbAimants, 10);
+  EXPECT_EQ(t.zone->aimants[10], 10);
 }
 
 TEST(Zone, BoiteSansTailleNeDonneJamaisUneEchelleNulle) {
