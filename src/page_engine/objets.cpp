@@ -64,6 +64,13 @@ void DefautsPoint(Tobjet& o, bool deplacable) {
 
 int NombreSommets(const Tobjet& objet) { return std::clamp(objet.nbSommets, 0, nbMaxSommets); }
 
+bool AjouterSommet(Tobjet& polygone, int indice) {
+  if (polygone.nbSommets < 0 || polygone.nbSommets >= nbMaxSommets) return false;
+  polygone.nbSommets += 1;
+  polygone.sommets[polygone.nbSommets] = indice;
+  return true;
+}
+
 void InitialiserObjet(Tobjet& o) {
   o.indefini = false;
   o.deplacable = false;

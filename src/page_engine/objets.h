@@ -320,6 +320,8 @@ constexpr bool EstDroite(int genre) {
 
 // Nombre de sommets utilisables d'un polygone (0 à 40).
 int NombreSommets(const Tobjet& objet);
+// Ajoute un sommet (indice d'objet) au polygone ; refusé (faux) au-delà de 40.
+bool AjouterSommet(Tobjet& polygone, int indice);
 
 // Détruit l'objet de l'emplacement s'il y en a un, crée un objet neuf du genre
 // donné, sous les 20 premiers caractères du nom, avec ses valeurs par défaut.

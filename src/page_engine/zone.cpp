@@ -13,7 +13,10 @@ namespace {
 // en gardant de la marge pour les décalages que les peintres y ajoutent.
 constexpr double limitePixel = 1e9;
 
-int VersPixel(double v) { return ArrondiEntier(std::clamp(v, -limitePixel, limitePixel)); }
+// Un NaN part loin hors de la boîte plutôt qu'en un point de l'écran.
+int VersPixel(double v) {
+  return ArrondiEntier(std::isnan(v) ? limitePixel : std::clamp(v, -limitePixel, limitePixel));
+}
 
 Tobjet* ObjetNomme(const Tzone* zone, const std::string& nom) { return Objet(zone, IndiceObjet(zone, nom)); }
 
@@ -22,6 +25,13 @@ Tobjet* ObjetNomme(const Tzone* zone, const std::string& nom) { return Objet(zon
 Tobjet* Objet(const Tzone* zone, int i) {
   if (!zone || i < 1 || i > zone->nbObjets || i > nbMaxObjets) return nullptr;
   return zone->objets[i].get();
+}
+
+bool AjouterAimant(Tzone* zone, int indice) {
+  if (!zone || zone->nbAimants < 0 || zone->nbAimants >= nbMaxAimants) return false;
+  zone->nbAimants += 1;
+  zone->aimants[zone->nbAimants] = indice;
+  return true;
 }
 
 // ---------------------------------------------------------------- repère

@@ -91,6 +91,8 @@ struct Tzone {
 
 // L'objet d'indice i, nullptr hors de 1..nbObjets.
 Tobjet* Objet(const Tzone* zone, int i);
+// Ajoute un indice à la liste des aimants ; le 11e est refusé (faux).
+bool AjouterAimant(Tzone* zone, int indice);
 
 // Repère.
 int ZoneVersPixelX(const Tzone* zone, double x);

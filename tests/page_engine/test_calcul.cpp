@@ -357,10 +357,13 @@ TEST(Calcul, ReferencesManquantesEtCapacites) {
   EXPECT_TRUE(p.indefini);
   EXPECT_DOUBLE_EQ(p.xs[1], 1);
 
-  // Au-delà de 40 sommets, seuls les 40 premiers comptent.
+  // Un polygone garde au plus 40 sommets (l'entrée 41 ferme le tour) ; un
+  // compte forcé au-delà n'en lit pas davantage.
   Tobjet& grand = t.Ajouter("grand", genrePolygone);
+  for (int k = 1; k <= 40; ++k) EXPECT_TRUE(AjouterSommet(grand, 1));
+  EXPECT_FALSE(AjouterSommet(grand, 1));
+  EXPECT_EQ(grand.nbSommets, 40);
   grand.nbSommets = 55;
-  for (int k = 1; k <= 55; ++k) grand.sommets[k] = 1;
   t.Calculer();
   EXPECT_FALSE(grand.indefini);
   EXPECT_EQ(NombreSommets(grand), 40);

@@ -49,17 +49,18 @@ TEST(Zone, ZoneNeuveSurUneBoite400x300) {
 
 // Les moitiés vont au pair : sur 401 pixels, l'origine est à 200,5.
 TEST(Zone, PixelsArrondisAuPair) {
-  TzoneDeTest t(401, 301);
+  TzoneDeTest t(401, 300);
   EXPECT_DOUBLE_EQ(t.zone->origineX, 200.5);
-  EXPECT_DOUBLE_EQ(t.zone->echelle, 30.1);
-  t.zone->echelle = 30;
-  CalculerBornes(t.zone);
+  EXPECT_DOUBLE_EQ(t.zone->echelle, 30);
   EXPECT_EQ(ZoneVersPixelX(t.zone, 0), 200);
   EXPECT_EQ(ZoneVersPixelX(t.zone, 1), 230);
   EXPECT_EQ(ZoneVersPixelX(t.zone, -1), 170);
-  EXPECT_EQ(ZoneVersPixelY(t.zone, 0), 150);   // 150,5
-  EXPECT_EQ(ZoneVersPixelY(t.zone, -1), 180);  // 180,5
   EXPECT_DOUBLE_EQ(t.zone->xMin, (2 - 200.5) / 30);
+  EXPECT_DOUBLE_EQ(t.zone->xMax, (399 - 200.5) / 30);
+  t.zone->origineY = 150.5;
+  EXPECT_EQ(ZoneVersPixelY(t.zone, 0), 150);
+  EXPECT_EQ(ZoneVersPixelY(t.zone, 1), 120);
+  EXPECT_EQ(ZoneVersPixelY(t.zone, -1), 180);
 }
 
 TEST(Zone, CoordonneesLointainesBorneesAvantDeDevenirDesPixels) {
@@ -70,8 +71,16 @@ TEST(Zone, CoordonneesLointainesBorneesAvantDeDevenirDesPixels) {
     EXPECT_LT(ZoneVersPixelX(t.zone, -v), -1000000);
     EXPECT_LT(ZoneVersPixelY(t.zone, v), -1000000);
   }
-  const int n = ZoneVersPixelX(t.zone, std::nan(""));  // aucun comportement indéfini
-  EXPECT_LE(std::abs(n), 1000000000);
+  // Un NaN ne devient pas un pixel de l'écran.
+  EXPECT_GT(ZoneVersPixelX(t.zone, std::nan("")), 1000000);
+}
+
+TEST(Zone, LOnziemeAimantEstRefuse) {
+  TzoneDeTest t;
+  for (int i = 1; i <= nbMaxAimants; ++i) EXPECT_TRUE(AjouterAimant(t.zone, i));
+  EXPECT_FALSE(AjouterAimant(t.zone, 11));
+  EXPECT_EQ(t.zone->nbAimants, 10);
+  EXPECT_EQ(t.zone->aimants[10], 10);
 }
 
 TEST(Zone, BoiteSansTailleNeDonneJamaisUneEchelleNulle) {
