@@ -1,6 +1,9 @@
 // Liens cliquables d'une zone : rectangles enregistrés à chaque peinture.
 #pragma once
 
+#include <string>
+
+#include "pages.h"
 #include "tableaux.h"
 #include "plateforme/types.h"
 
@@ -22,3 +25,13 @@ struct TlisteLiens {
   int nombre = 0;
   Ttableau<Tlien, 1, nbMaxLiens> liens;
 };
+
+// Vide la liste au début de chaque peinture de sa zone.
+void ViderLiens(TlisteLiens& liste);
+// Ajoute un lien ; le nouveau nombre de liens, ou 0 quand la liste est pleine.
+int AjouterLien(TlisteLiens& liste, int page, int gauche, int haut, int droite, int bas);
+// Ajoute le lien d'un code ; 0 quand la liste est pleine ou que le code ne
+// mène nulle part (rien n'est alors enregistré).
+int AjouterLienCode(TlisteLiens& liste, const std::string& code, int gauche, int haut, int droite, int bas);
+// Page du premier lien enregistré qui contient le point, bords compris ; 0 sinon.
+int LienSousPoint(const TlisteLiens& liste, int x, int y);
