@@ -7,50 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "balisage.h"
-#include "plateforme/canevas.h"
+#include "balisage_aides.h"
 
 namespace {
 
-using Args = std::vector<int>;
-
-// Ce que la ligne a écrit : position, texte, police.
-struct Tecrit {
-  int x, y;
-  std::string texte, nom;
-  int hauteur;
-  unsigned style;
-  TCouleur couleur;
-};
-
-std::vector<Tecrit> Ecrits(const TcanevasEnregistreur& c) {
-  std::vector<Tecrit> r;
-  for (const auto& a : c.Appels("EcrireTexte"))
-    if (!a.texte.empty())
-      r.push_back({a.arguments[0], a.arguments[1], a.texte, a.police.nom, a.police.hauteur, a.police.style,
-                   a.police.couleur});
-  return r;
-}
-
-std::vector<Args> Traits(const TcanevasEnregistreur& c) {
-  std::vector<Args> r;
-  for (const auto& a : c.Appels("LigneVers")) r.push_back(a.arguments);
-  return r;
-}
-
-// Largeur d'un texte en Times New Roman de la taille donnée.
-int Largeur(const std::string& texte, int taille = 12, const char* nom = "Times New Roman") {
-  TcanevasEnregistreur c;
-  c.police.nom = nom;
-  c.police.DefinirTaille(taille);
-  return c.LargeurTexte(texte);
-}
-
-double Ecrire(TcanevasEnregistreur& c, const std::string& texte, double x = 10, double y = 20, int taille = 12,
-              int codeStyle = 11, TCouleur couleur = clNoir) {
-  EcrireLigne(c, texte, x, y, couleur, codeStyle, taille);
-  return x;
-}
+using namespace balisage_aides;
 
 TEST(Balisage, SigneMoinsEtTraitDUnion) {
   {  // "-2" : un trait de 6 pixels à mi-hauteur, puis le chiffre 9 pixels plus loin
