@@ -2,8 +2,14 @@
 // et gestionnaires de la fiche.
 #include "fenetre_principale.h"
 
+#include "arbres.h"
 #include "couleurs.h"
+#include "donnees_communes.h"
+#include "outils.h"
+#include "pages.h"
 #include "plateforme/application.h"
+#include "plateforme/services.h"
+#include "zone.h"
 
 TfenetrePrincipale* fenetrePrincipale = nullptr;
 
@@ -92,8 +98,14 @@ TfenetrePrincipale::TfenetrePrincipale() {
   FormCreate();
 }
 
+// La zone de l'accueil vit jusqu'à la fin : elle part avec la fenêtre, comme
+// les zones des pages qu'une fermeture n'aurait pas libérées.
 TfenetrePrincipale::~TfenetrePrincipale() {
   if (fenetrePrincipale == this) fenetrePrincipale = nullptr;
+  if (!preparee_) return;
+  TdonneesCommunes& c = *donneesCommunes;
+  FormClose();
+  LibererZone(c.zoneFigureAccueil);
 }
 
 void TfenetrePrincipale::CreerControles() {
@@ -308,6 +320,7 @@ void TfenetrePrincipale::CreerControles() {
   ArbreAlphabetique = Arbre(BoiteAlphabetique, "ArbreAlphabetique", alClient);
 
   PageControle->DefinirFeuilleActive(PageMenu);
+  RemplirArbres(*this);
 }
 
 void TfenetrePrincipale::BrancherEvenements() {
@@ -330,8 +343,238 @@ void TfenetrePrincipale::BrancherEvenements() {
 void TfenetrePrincipale::FormCreate() {}
 
 void TfenetrePrincipale::FormShow() {
+  // Une fiche remontrée (après une réduction) n'est pas préparée de nouveau.
+  if (!preparee_) {
+    preparee_ = true;
+    PreparerFenetre();
+  }
   fiche->DefinirLimites(0, 0, 800, 600);
   TimerAnimationAccueil->DefinirActive(true);
+}
+
+void TfenetrePrincipale::PreparerFenetre() {
+  TdonneesCommunes& c = *donneesCommunes;
+  // 1. Le curseur d'application n° 5 est la croix du système (crCurseur5).
+  // 2.
+  c.numeroPageCours = 0;
+  // 3. à 5.
+  fiche->DefinirLimites(0, 0, 800, 599);
+  PageControle->DefinirLimites(PageControle->Gauche(), PageControle->Haut(), 790, 570);
+  BoiteEnonce->DefinirHauteur(300);
+  for (TfeuilleOnglet* feuille : {PageMenu, PageCours, PageExercice, PageFiguranime, PageVocabulaire}) {
+    feuille->DefinirLargeur(PageControle->Largeur() - 8);
+    feuille->DefinirHauteur(PageControle->Hauteur() - 40);
+  }
+  // 6.
+  BoiteChoixCoursTitre->DefinirLargeur(PageMenu->LargeurClient() / 2 - 2);
+  BoiteChoixCoursTitre->DefinirHauteur(PageMenu->HauteurClient());
+  BoitePartheme->DefinirLargeur(PageFiguranime->LargeurClient() / 2 - 2);
+  // 7.
+  ScrollBoiteCours->DefinirAlignement(alClient);
+  BoiteFiguranime->DefinirAlignement(alClient);
+  ZoneFigureFiguranime->Cacher();
+  BoiteAccueil->DefinirAlignement(alClient);
+  PageControle->Cacher();
+  // 8.
+  ArbreChoixCours->DefinirHauteur(ArrondiEntier(0.63 * BoiteChoixCoursTitre->HauteurClient()));
+  // 9.
+  fiche->DefinirTexte("Corvilane Vareno 5e 2006     CD-Rom de l'élève");
+  // 10.
+  InitialiserDonneesCommunes(c);
+  // 11.
+  ScrollBoiteCours->DefinirCouleur(clBlanc);
+  ZoneTexteCours->DefinirCouleur(clBlanc);
+  zoneTexteEnonce->DefinirCouleur(couleurFondEnonce);
+  ZoneTexteFiguranime->DefinirCouleur(couleurFondEnonce);
+  ZoneTexteSolution->DefinirCouleur(couleurFondSolution);
+  BoiteAccueil->DefinirCouleur(couleurFondAccueil);
+  ZoneFigureAccueil->DefinirCouleur(couleurFondAccueil);
+  // 12.
+  ZoneFigureAccueil->DefinirLimites(PageControle->Gauche(), PageControle->Haut(), PageControle->Largeur(),
+                                    PageControle->Hauteur());
+  // 13. Les huit zones, chacune sur sa boîte de dessin.
+  CreerZone(zoneFigureEnonce, 320, 290, c.zoneFigureEnonce);
+  CreerZone(ZoneFigureSolution, 248, 155, c.zoneFigureSolution);
+  CreerZone(zoneTexteEnonce, 456, 290, c.zoneTexteEnonce);
+  CreerZone(ZoneTexteSolution, 528, 155, c.zoneTexteSolution);
+  CreerZone(ZoneFigureFiguranime, 388, 485, c.zoneFigureFiguranime);
+  CreerZone(ZoneTexteCours, 388, 485, c.zoneTexteCours);
+  CreerZone(ZoneTexteFiguranime, 388, 485, c.zoneTexteFiguranime);
+  CreerZone(ZoneFigureAccueil, 790, 570, c.zoneFigureAccueil);
+  // 14.
+  for (Tcontrole* b : {static_cast<Tcontrole*>(BoiteEnonce), static_cast<Tcontrole*>(BoiteSolution),
+                       static_cast<Tcontrole*>(ScrollBoiteCours), static_cast<Tcontrole*>(BoiteFiguranime),
+                       static_cast<Tcontrole*>(BoiteAccueil)})
+    b->DefinirDoubleTampon(true);
+  // 15.
+  RangerControles();
+  // 16.
+  Edit1->DefinirGauche(300);
+  Edit2->DefinirGauche(Edit1->Gauche());
+  Edit3->DefinirGauche(Edit1->Gauche());
+  ZoneTexteCours->DefinirCouleur(clBlanc);
+  // 17. Le dossier du programme : son chemin coupé après le dernier séparateur.
+  std::string dossier = Services().CheminProgramme().substr(0, 255);
+  while (!dossier.empty() && dossier.back() != '\\' && dossier.back() != '/' && dossier.back() != ':')
+    dossier.pop_back();
+  c.repertoire = dossier;
+  repertoireProgramme = c.repertoire;
+  // 18. Le son d'erreur : s'il ne s'ouvre pas, on continue sans.
+  MediaPlayerErreur->nomFichier = c.repertoire.str() + "erreur.wav";
+  if (!MediaPlayerErreur->Ouvrir()) MediaPlayerErreur->nomFichier.clear();
+  // 19. Les rubriques du cours déployées ; les chapitres restent comme ils sont.
+  DeployerRubriquesCours(*ArbreChoixCours);
+  // 20.
+  ScrollBoiteCours->DefinirLimites(ScrollBoiteCours->Gauche(), ScrollBoiteCours->Haut(), PageCours->LargeurClient(),
+                                   PageCours->HauteurClient());
+  ZoneTexteCours->DefinirLargeur(ScrollBoiteCours->LargeurClient() - 15);
+  BoiteFiguranime->DefinirLargeur(PageFiguranime->LargeurClient());
+  ZoneTexteFiguranime->DefinirLargeur(BoiteFiguranime->LargeurClient());
+  // 21.
+  c.hauteurCours = ScrollBoiteCours->HauteurClient() - 5;
+  // 22.
+  PageControle->DefinirFeuilleActive(PageMenu);
+  // 23.
+  ToolBarSommaire->DefinirCouleur(couleurSommaire);
+  ToolBarCours->DefinirCouleur(couleurCours);
+  ToolBarExercice->DefinirCouleur(couleurExercices);
+  ToolBarFiguranime->DefinirCouleur(couleurFiguranime);
+  ToolBarIndex->DefinirCouleur(couleurIndex);
+  LabelCours->DefinirCouleur(couleurCours);
+  LabelFiguranime->DefinirCouleur(couleurFiguranime);
+  LabelExercice->DefinirCouleur(couleurExercices);
+  FondPageControle->DefinirTexte("");
+  PageControle->DefinirDoubleTampon(true);
+  // 24.
+  LabelChapitreCours->DefinirCouleur(couleurCours);
+  LabelChapitreExercice->DefinirCouleur(couleurExercices);
+  LabelChapitreFiguranime->DefinirCouleur(couleurFiguranime);
+  LabelChapitreCours->DefinirLargeur(540);
+  LabelChapitreExercice->DefinirLargeur(615);
+  LabelChapitreFiguranime->DefinirLargeur(690);
+  LabelChapitreCours->DefinirLargeur(535);
+  // 25.
+  TitreParTheme->DefinirCouleur(couleurIndex);
+  TitreAlphabetique->DefinirCouleur(couleurIndex);
+  Splitter1->DefinirCouleur(couleurIndex);
+  Splitter2->DefinirCouleur(couleurSommaire);
+  Splitter3->DefinirCouleur(couleurSommaire);
+  SepareEnonceSolution->DefinirCouleur(couleurExercices);
+  fiche->DefinirCouleur(couleurGrisClair);
+  // 27.
+  LabelTitreExercice->DefinirTexte("");
+  LabelTitreExercice->DefinirCouleur(couleurFondEnonce);
+  ToolBarFiguranime->DefinirCouleur(couleurFiguranime);
+  LabelTitreFiguranime->DefinirCouleur(couleurFondEnonce);
+  SurTitreFiguranime->DefinirCouleur(couleurFondEnonce);
+  SurTitreExercice->DefinirCouleur(couleurFondEnonce);
+  LabelTitreFiguranime->DefinirTexte("");
+  LabelTitreExercice->DefinirLargeur(780);
+  zoneTexteEnonce->DefinirLargeur(780);
+  zoneTexteEnonce->DefinirHauteur(271);
+  // 28.
+  BoutonSolution->DefinirGauche(420);
+  BoutonSolution->DefinirHaut(0);
+  BoutonSuite->DefinirGauche(320);
+  BoutonSuite->DefinirHaut(0);
+  for (Tcontrole* b : {static_cast<Tcontrole*>(BoutonAide)}) {
+    b->DefinirGauche(BoutonSolution->Gauche());
+    b->DefinirHaut(BoutonSolution->Haut());
+  }
+  for (Tcontrole* b : {static_cast<Tcontrole*>(BoutonValider), static_cast<Tcontrole*>(BoutonReessayer),
+                       static_cast<Tcontrole*>(BoutonSommaire)}) {
+    b->DefinirGauche(BoutonSuite->Gauche());
+    b->DefinirHaut(BoutonSuite->Haut());
+  }
+  BoutonValider->Cacher();
+  BoutonSolution->Cacher();
+  BoutonSuite->Cacher();
+  BoutonBilan->DefinirActif(false);
+  // 29.
+  c.handleFenetre = fiche.get();
+  // 30.
+  BoutonRevoirCours->DefinirGauche(5);
+  BoutonRevoirCours->DefinirHaut(zoneTexteEnonce->Haut() + zoneTexteEnonce->Hauteur() - BoutonRevoirCours->Hauteur() - 5);
+  // 31.
+  ToolBarFiguranime->DefinirCouleur(couleurFiguranime);
+  LabelChapitreFiguranime->DefinirCouleur(couleurFiguranime);
+  // 33.
+  BoutonRetour->DefinirGauche(20);
+  BoutonRetour->DefinirHaut(20);
+  BoutonRetour->Cacher();
+  // 34.
+  ArbreChoixExercice->DefinirDeploiementAuto(false);
+  // 35. Le pointeur vers le bouton d'entrée (là où la plateforme le permet).
+  Services().DeplacerPointeur({410, 515});
+  // 36.
+  PanelOutilsDessin->Cacher();
+  PanelOutilsDessin->DefinirLimites(777 - 547, 37, 547, 130);
+  PanelOutilsDessin->DefinirCouleur(clBlanc);
+  c.ZoneOutilsDessin = ZoneOutilsDessin;
+  ZoneOutilsDessin->DefinirCouleur(clBlanc);
+  c.PanelOutilsDessin = PanelOutilsDessin;
+  PanelOutilsDessin->DefinirDoubleTampon(true);
+  // 38.
+  TimerAnimationAccueil->DefinirActive(false);
+  Timer->DefinirActive(false);
+}
+
+// Chaque contrôle dans le champ de son nom de l'enregistrement partagé.
+void TfenetrePrincipale::RangerControles() {
+  TdonneesCommunes& c = *donneesCommunes;
+  c.LabelChapitreFiguranime = LabelChapitreFiguranime;
+  c.LabelChapitreExercice = LabelChapitreExercice;
+  c.LabelChapitreCours = LabelChapitreCours;
+  c.LabelTitreExercice = LabelTitreExercice;
+  c.LabelTitreFiguranime = LabelTitreFiguranime;
+  c.reponses[1].saisie = Edit1;
+  c.reponses[2].saisie = Edit2;
+  c.reponses[3].saisie = Edit3;
+  c.ZoneScoreExercice = ZoneScoreExercice;
+  c.Timer = Timer.get();
+  c.TimerAnimationAccueil = TimerAnimationAccueil.get();
+  c.BoutonSolution = BoutonSolution;
+  c.BoutonSuite = BoutonSuite;
+  c.BoutonValider = BoutonValider;
+  c.BoutonAide = BoutonAide;
+  c.BoutonAvancer = BoutonAvancer;
+  c.BoutonReculer = BoutonReculer;
+  c.BoutonCoursPrecedent = BoutonCoursPrecedent;
+  c.BoutonCoursSuivant = BoutonCoursSuivant;
+  c.BoutonReessayer = BoutonReessayer;
+  c.BoutonSommaire = BoutonSommaire;
+  c.BoutonPourSexercer = BoutonPourSexercer;
+  c.BoutonRetour = BoutonRetour;
+  c.BoutonRevoirCours = BoutonRevoirCours;
+  c.PageControle = PageControle;
+  c.PageExercice = PageExercice;
+  c.PageCours = PageCours;
+  c.PageFiguranime = PageFiguranime;
+  c.PageMenu = PageMenu;
+  c.ArbreChoixCours = ArbreChoixCours;
+  c.ArbreChoixExercice = ArbreChoixExercice;
+  c.ArbreChoixFiguranime = ArbreChoixFiguranime;
+  c.ScrollBoiteCours = ScrollBoiteCours;
+  c.MediaPlayerErreur = MediaPlayerErreur;
+  c.ImageAcceptee = ImageAcceptee;
+  c.ImageExacte = ImageExacte;
+  c.ImageFausse = ImageFausse;
+  c.ImageIncorrecte = ImageIncorrecte;
+  c.ImageCMincorrect = ImageCMincorrect;
+  c.ImageDepasse = ImageDepasse;
+  c.ImageSolution = ImageSolution;
+  c.garcon1 = garcon1;
+  c.garcon2 = garcon2;
+  garcon1->Cacher();
+  garcon2->Cacher();
+  c.fondAccueil = fondAccueil;
+  c.AproposActif = AproposActif;
+  c.AproposNonActif = AproposNonActif;
+  c.QuitterActif = QuitterActif;
+  c.QuitterNonActif = QuitterNonActif;
+  c.EntreeActif = EntreeActif;
+  c.EntreeNonActif = EntreeNonActif;
+  c.ImageCalculatrice = ImageCalculatrice;
 }
 
 void TfenetrePrincipale::FormResize() {
@@ -352,7 +595,17 @@ void TfenetrePrincipale::FormCloseQuery(bool& peutFermer) {
   }
 }
 
-void TfenetrePrincipale::FormClose() {}
+// Les sept zones des pages ; celle de l'accueil vit jusqu'à la fin.
+void TfenetrePrincipale::FormClose() {
+  TdonneesCommunes& c = *donneesCommunes;
+  LibererZone(c.zoneFigureEnonce);
+  LibererZone(c.zoneFigureSolution);
+  LibererZone(c.zoneTexteEnonce);
+  LibererZone(c.zoneTexteSolution);
+  LibererZone(c.zoneTexteCours);
+  LibererZone(c.zoneTexteFiguranime);
+  LibererZone(c.zoneFigureFiguranime);
+}
 
 namespace {
 struct Tonglet {

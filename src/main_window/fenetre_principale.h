@@ -123,6 +123,9 @@ class TfenetrePrincipale {
   Tetiquette* TitreAlphabetique;
   Tarbre* ArbreAlphabetique;
 
+  // Préparation de la fenêtre, au premier affichage.
+  void PreparerFenetre();
+
   // Gestionnaires de la fiche.
   void FormCreate();
   void FormShow();
@@ -138,6 +141,8 @@ class TfenetrePrincipale {
  private:
   void CreerControles();
   void BrancherEvenements();
+  void RangerControles();
+  bool preparee_ = false;
 };
 
 // La fenêtre principale du programme (créée par ExecuterProgramme).

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QHeaderView>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -627,6 +628,8 @@ void TwidgetBouton::paintEvent(QPaintEvent*) {
   if (!b->Face().Vide()) {
     const QImage& img = b->Face().donnees->image;
     QPoint coin((r.width() - img.width()) / 2 + d, (r.height() - img.height()) / 2 + d);
+    // La face reste dans le relief : une face de la taille du bouton ne le couvre pas.
+    p.setClipRect(r.adjusted(1, 1, -1, -1));
     if (isEnabled()) {
       p.drawImage(coin, img);
     } else {
@@ -635,6 +638,7 @@ void TwidgetBouton::paintEvent(QPaintEvent*) {
       p.setOpacity(0.45);
       p.drawImage(coin, grise);
     }
+    p.setClipping(false);
   } else {
     Tpolice police = b->Police();
     if (!isEnabled()) police.couleur = clGris;
@@ -732,12 +736,29 @@ void Tseparateur::Tirer(int d) {
 
 // ---------------------------------------------------------------- Tarbre
 
+// Sans sélection de ligne entière, seule la cellule du texte se colore (pas
+// la marge de gauche ni les boutons de déploiement).
+class TstyleArbre : public QProxyStyle {
+ public:
+  bool ligneEntiere = false;
+  int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+    if (h == QStyle::SH_ItemView_ShowDecorationSelected) return ligneEntiere ? 1 : 0;
+    return QProxyStyle::styleHint(h, o, w, r);
+  }
+};
+
 namespace {
 
-// Suivi du survol : le nœud sous la souris est souligné et bleu.
+int LargeurLibelle(const QFont& police, const QString& texte, const QWidget* w) {
+  const int marge = w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+  return QFontMetrics(police).horizontalAdvance(texte) + 2 * marge;
+}
+
+// Suivi du survol : le nœud sous la souris est souligné et bleu. Sans
+// sélection de ligne entière, la cellule s'arrête au bout du texte.
 class TdelegueArbre : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  explicit TdelegueArbre(TwidgetArbre* a) : QStyledItemDelegate(a), arbre_(a) {}
   void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
     QStyledItemDelegate::initStyleOption(o, i);
     if (o->state & QStyle::State_MouseOver) {
@@ -745,6 +766,15 @@ class TdelegueArbre : public QStyledItemDelegate {
       o->palette.setColor(QPalette::Text, QColor(0, 0, 255));
     }
   }
+  void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+    if (arbre_->LigneEntiere()) return QStyledItemDelegate::paint(p, o, i);
+    QStyleOptionViewItem opt(o);
+    opt.rect.setWidth(std::min(opt.rect.width(), LargeurLibelle(opt.font, i.data().toString(), arbre_)));
+    QStyledItemDelegate::paint(p, opt, i);
+  }
+
+ private:
+  TwidgetArbre* arbre_;
 };
 
 TnoeudArbre* NoeudDe(QTreeWidgetItem* it) {
@@ -758,12 +788,16 @@ QTreeWidgetItem* ElementDe(TnoeudArbre* n) { return n ? static_cast<QTreeWidgetI
 TwidgetArbre::TwidgetArbre(Tarbre* a) : Tmixte<QTreeWidget>(a) {
   setHeaderHidden(true);
   setColumnCount(1);
+  // Lecture seule.
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setIndentation(19);
   setRootIsDecorated(true);
   setUniformRowHeights(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setItemDelegate(new TdelegueArbre(this));
+  style_ = new TstyleArbre;
+  style_->setParent(this);
+  setStyle(style_);
   viewport()->setMouseTracking(true);
   setAttribute(Qt::WA_Hover);
   viewport()->setAttribute(Qt::WA_Hover);
@@ -773,7 +807,84 @@ TwidgetArbre::TwidgetArbre(Tarbre* a) : Tmixte<QTreeWidget>(a) {
   pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
   pal.setColor(QPalette::Base, QColor(255, 255, 255));
   setPalette(pal);
-  header()->setStretchLastSection(true);
+  // Un texte long n'est pas abrégé : l'arbre défile horizontalement.
+  setTextElideMode(Qt::ElideNone);
+  header()->setStretchLastSection(false);
+  connect(this, &QTreeView::expanded, this, [this] { PlanifierLargeur(); });
+  connect(this, &QTreeView::collapsed, this, [this] { PlanifierLargeur(); });
+}
+
+void TwidgetArbre::PlanifierLargeur() {
+  if (largeurPlanifiee_) return;
+  largeurPlanifiee_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        largeurPlanifiee_ = false;
+        resizeColumnToContents(0);
+      },
+      Qt::QueuedConnection);
+}
+
+bool TwidgetArbre::viewportEvent(QEvent* e) {
+  if (e->type() == QEvent::Resize) PlanifierLargeur();
+  return Tmixte<QTreeWidget>::viewportEvent(e);
+}
+
+TwidgetArbre::~TwidgetArbre() { setStyle(nullptr); }
+
+void TwidgetArbre::DefinirLigneEntiere(bool v) {
+  ligneEntiere_ = v;
+  style_->ligneEntiere = v;
+  setAllColumnsShowFocus(v);
+  viewport()->update();
+}
+
+int TwidgetArbre::LargeurTexte(const QTreeWidgetItem* it) const {
+  return it ? LargeurLibelle(font(), it->text(0), this) : 0;
+}
+
+bool TwidgetArbre::ADroiteDuTexte(const QPoint& p) const {
+  QTreeWidgetItem* it = itemAt(p);
+  return it && p.x() >= visualItemRect(it).left() + LargeurTexte(it);
+}
+
+void TwidgetArbre::mousePressEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  // Seul le bouton gauche sélectionne, et sans ligne entière seulement sur le texte.
+  if (e->button() == Qt::LeftButton && (ligneEntiere_ || !ADroiteDuTexte(p))) {
+    QTreeWidgetItem* avant = currentItem();
+    QTreeWidget::mousePressEvent(e);
+    // Déploiement automatique : un clic sur le texte du nœud déjà choisi et replié le déploie.
+    QTreeWidgetItem* it = itemAt(p);
+    if (static_cast<Tarbre*>(controle)->DeploiementAuto() && it && it == avant && it == currentItem() &&
+        !it->isExpanded() && p.x() >= visualItemRect(it).left())
+      it->setExpanded(true);
+  }
+  Bas(e, false);
+}
+
+void TwidgetArbre::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && (ligneEntiere_ || !ADroiteDuTexte(e->position().toPoint())))
+    QTreeWidget::mouseDoubleClickEvent(e);
+  Bas(e, true);
+}
+
+void TwidgetArbre::mouseMoveEvent(QMouseEvent* e) {
+  // Glisser, bouton enfoncé, ne promène pas la sélection.
+  if (e->buttons() == Qt::NoButton) QTreeWidget::mouseMoveEvent(e);
+  Deplace(e);
+}
+
+int TwidgetArbre::sizeHintForColumn(int colonne) const {
+  return std::max(QTreeWidget::sizeHintForColumn(colonne), viewport()->width());
+}
+
+QItemSelectionModel::SelectionFlags TwidgetArbre::selectionCommand(const QModelIndex& i, const QEvent* e) const {
+  QItemSelectionModel::SelectionFlags f = QTreeWidget::selectionCommand(i, e);
+  // Ctrl et clic ne désélectionnent pas : le nœud choisi reste marqué.
+  if (f & QItemSelectionModel::Deselect) f = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+  return f;
 }
 
 Tarbre::Tarbre(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
@@ -808,6 +919,7 @@ TnoeudArbre* Tarbre::AjouterNoeud(TnoeudArbre* parent, const std::string& texte)
   it->setData(0, Qt::UserRole, QVariant::fromValue(quintptr(n.get())));
   n->element = it;
   if (parent) parent->enfants.push_back(n.get());
+  else static_cast<TwidgetArbre*>(w)->PlanifierLargeur();
   noeuds_.push_back(std::move(n));
   return noeuds_.back().get();
 }
@@ -868,9 +980,7 @@ Trect Tarbre::RectangleNoeud(TnoeudArbre* n) const {
   return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
 }
 
-void Tarbre::DefinirSelectionLigne(bool v) {
-  static_cast<QTreeWidget*>(interne->widget)->setAllColumnsShowFocus(v);
-}
+void Tarbre::DefinirSelectionLigne(bool v) { static_cast<TwidgetArbre*>(interne->widget)->DefinirLigneEntiere(v); }
 
 void Tarbre::DefinirRetrait(int pixels) { static_cast<QTreeWidget*>(interne->widget)->setIndentation(pixels); }
 

@@ -49,10 +49,7 @@ class Tmixte : public Base {
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     Base::mouseMoveEvent(e);
-    if (controle->SurSourisDeplace) {
-      QPoint p = e->position().toPoint();
-      controle->SurSourisDeplace(EtatTouches(e->modifiers(), e->buttons()), p.x(), p.y());
-    }
+    Deplace(e);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     Base::mouseReleaseEvent(e);
@@ -77,12 +74,17 @@ class Tmixte : public Base {
     if (controle->SurEntree) controle->SurEntree();
   }
 
- private:
+  // Transmission au contrôle, sans le traitement du widget de base.
   void Bas(QMouseEvent* e, bool double_) {
     if (!controle->SurSourisBas) return;
     QPoint p = e->position().toPoint();
     TetatTouches etat = EtatTouches(e->modifiers(), e->buttons()) | (double_ ? ssDouble : 0);
     controle->SurSourisBas(BoutonDe(e->button()), etat, p.x(), p.y());
+  }
+  void Deplace(QMouseEvent* e) {
+    if (!controle->SurSourisDeplace) return;
+    QPoint p = e->position().toPoint();
+    controle->SurSourisDeplace(EtatTouches(e->modifiers(), e->buttons()), p.x(), p.y());
   }
 };
 
@@ -130,9 +132,39 @@ class TwidgetSaisie : public Tmixte<QLineEdit> {
   void focusInEvent(QFocusEvent* e) override;
 };
 
+class TstyleArbre;
+
+// Arbre à la manière de la boîte à outils d'origine : seul le bouton gauche
+// sélectionne, glisser ne change pas la sélection ; sans sélection de ligne
+// entière, la sélection ne couvre que le texte et un clic à droite du texte
+// ne sélectionne rien.
 class TwidgetArbre : public Tmixte<QTreeWidget> {
  public:
   explicit TwidgetArbre(Tarbre* a);
+  ~TwidgetArbre() override;
+  void DefinirLigneEntiere(bool v);
+  bool LigneEntiere() const { return ligneEntiere_; }
+  // Largeur du texte d'un nœud tel que le délégué le dessine (marges comprises).
+  int LargeurTexte(const QTreeWidgetItem* it) const;
+  // Le point (coordonnées de la fenêtre d'affichage) tombe-t-il à droite du texte de sa ligne ?
+  bool ADroiteDuTexte(const QPoint& p) const;
+  // La colonne prend la largeur du plus long texte affiché, au prochain tour
+  // de la boucle des messages (un seul calcul pour une rafale de changements).
+  void PlanifierLargeur();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& i, const QEvent* e) const override;
+  // La colonne couvre au moins la largeur visible (sélection de ligne entière).
+  int sizeHintForColumn(int colonne) const override;
+  bool viewportEvent(QEvent* e) override;
+
+ private:
+  bool ligneEntiere_ = false;
+  bool largeurPlanifiee_ = false;
+  TstyleArbre* style_ = nullptr;
 };
 
 class TwidgetDefilement : public Tmixte<QScrollArea> {

@@ -1,0 +1,32 @@
+// Peintres et gestionnaires de souris d'objets dont le module n'est pas encore
+// écrit : pour l'instant ils ne font rien. Chacun quitte ce fichier (et son
+// corps vide de a_venir.cpp) pour son propre module le jour où il est écrit.
+#pragma once
+
+#include <string>
+
+struct Tzone;
+class Tcanevas;
+
+// Cadres et tableaux.
+void DessinerCadre(Tzone* zone, int indice);
+void DessinerTableau(Tzone* zone, int indice);
+// Opérations posées.
+void DessinerAddition(Tcanevas& canevas, const std::string& texte, double x, double y);
+void DessinerSoustraction(Tcanevas& canevas, const std::string& texte, double x, double y);
+void DessinerMultiplication(Tcanevas& canevas, const std::string& premier, const std::string& second, double x,
+                            double y);
+void DessinerDivision(Tcanevas& canevas, const std::string& dividende, const std::string& diviseur,
+                      unsigned char decimales, unsigned char detaillee, double x, double y, double echelle);
+// Formules.
+void DessinerFormule(Tcanevas& canevas, const std::string& texte, double x, double y);
+// Objets spéciaux.
+void DessinerPrismeGrille(Tzone* zone);
+void DessinerDiagramme(Tzone* zone);
+void DessinerBlocSolides(Tzone* zone, int indice);
+void DessinerGrilleCases(Tzone* zone);
+void SourisPrismeGrille(Tzone* zone, int px, int py, int action);
+void SourisDiagramme(Tzone* zone, int px, int py, int action);
+void SourisGrilleCases(Tzone* zone, int px, int py, int action);
+// Instruments de tracé.
+void DessinerOutils(Tzone* zone);
