@@ -4,10 +4,13 @@
 
 #include "arbres.h"
 #include "couleurs.h"
+#include "createurs.h"
 #include "donnees_communes.h"
 #include "outils.h"
 #include "pages.h"
+#include "info.h"
 #include "plateforme/application.h"
+#include "plateforme/images_integrees.h"
 #include "plateforme/services.h"
 #include "zone.h"
 
@@ -320,7 +323,35 @@ void TfenetrePrincipale::CreerControles() {
   ArbreAlphabetique = Arbre(BoiteAlphabetique, "ArbreAlphabetique", alClient);
 
   PageControle->DefinirFeuilleActive(PageMenu);
+  PoserImages();
   RemplirArbres(*this);
+}
+
+// Les images de la fiche : supports d'images et faces des boutons, dessinés par
+// notre propre code.
+void TfenetrePrincipale::PoserImages() {
+  const std::pair<TimageControle*, const char*> supports[] = {
+      {fondAccueil, "fond_accueil"},    {ImageCalculatrice, "calculatrice"}, {garcon1, "garcon1"},
+      {garcon2, "garcon2"},             {ImageAcceptee, "acceptee"},         {ImageExacte, "exacte"},
+      {ImageSolution, "solution"},      {ImageDepasse, "depasse"},           {ImageIncorrecte, "incorrecte"},
+      {ImageCMincorrect, "cm_incorrect"}, {ImageFausse, "fausse"},           {AproposActif, "a_propos"},
+      {AproposNonActif, "contenu"},     {QuitterActif, "quitter"},           {QuitterNonActif, "quitter"},
+      {EntreeActif, "entrer"},          {EntreeNonActif, "entrer"},
+  };
+  for (auto [support, nom] : supports) support->DefinirImage(ImageIntegree(nom));
+  const std::pair<Tbouton*, const char*> faces[] = {
+      {BoutonQuitterSommaire, "face_quitter"},   {BoutonQuitterCours, "face_quitter"},
+      {BoutonQuitterExo, "face_quitter"},        {boutonQuitterFiguranime, "face_quitter"},
+      {BoutonQuitterIndex, "face_quitter"},      {BoutonCoursPrecedent, "face_avant"},
+      {BoutonCoursSuivant, "face_apres"},        {BoutonBilan, "face_bilan"},
+      {BoutonPourSexercer, "face_pour_sexercer"}, {BoutonRetour, "face_retour_cours"},
+      {BoutonRevoirCours, "face_revoir_cours"},  {BoutonValider, "face_valider"},
+      {BoutonSuite, "face_suite"},               {BoutonReessayer, "face_modifier"},
+      {BoutonSommaire, "face_sommaire"},         {BoutonSolution, "face_solution"},
+      {BoutonAide, "face_aide"},                 {BoutonAvancer, "face_etape_suite"},
+      {BoutonReculer, "face_retour"},
+  };
+  for (auto [bouton, nom] : faces) bouton->DefinirFace(ImageIntegree(nom));
 }
 
 void TfenetrePrincipale::BrancherEvenements() {
@@ -334,6 +365,13 @@ void TfenetrePrincipale::BrancherEvenements() {
   };
   PageControle->SurChangement = [this] { PageControleChange(); };
   PageMenu->SurEntree = [this] { PageMenuEnter(); };
+  fiche->SurMessage = [this](int message) { TraiterMessageInfo(message); };
+  Timer->SurMinuterie = [this] { TimerTimer(); };
+  TimerAnimationAccueil->SurMinuterie = [this] { TimerAnimationAccueilTimer(); };
+  ZoneFigureAccueil->SurSourisDeplace = [this](TetatTouches, int x, int y) { ZoneFigureAccueilMouseMove(x, y); };
+  ZoneFigureAccueil->SurSourisBas = [this](TboutonSouris, TetatTouches, int x, int y) {
+    ZoneFigureAccueilMouseDown(x, y);
+  };
   for (Tbouton* b : {static_cast<Tbouton*>(BoutonQuitterSommaire), static_cast<Tbouton*>(BoutonQuitterCours),
                      static_cast<Tbouton*>(BoutonQuitterExo), static_cast<Tbouton*>(boutonQuitterFiguranime),
                      static_cast<Tbouton*>(BoutonQuitterIndex)})
@@ -461,6 +499,10 @@ void TfenetrePrincipale::PreparerFenetre() {
   Splitter3->DefinirCouleur(couleurSommaire);
   SepareEnonceSolution->DefinirCouleur(couleurExercices);
   fiche->DefinirCouleur(couleurGrisClair);
+  // 26. Les invitations des zones encore vides.
+  AjouterTexteNoir(c.zoneTexteCours, "$gChoisir une page de cours dans le sommaire.", 30, 8);
+  AjouterTexteNoir(c.zoneTexteEnonce, "$gChoisir un exercice dans le sommaire.", 35, 8);
+  AjouterTexteNoir(c.zoneTexteFiguranime, "$gChoisir un Figuranime dans le sommaire.", 33, 8);
   // 27.
   LabelTitreExercice->DefinirTexte("");
   LabelTitreExercice->DefinirCouleur(couleurFondEnonce);
@@ -498,6 +540,8 @@ void TfenetrePrincipale::PreparerFenetre() {
   // 31.
   ToolBarFiguranime->DefinirCouleur(couleurFiguranime);
   LabelChapitreFiguranime->DefinirCouleur(couleurFiguranime);
+  // 32.
+  ConstruireAccueil();
   // 33.
   BoutonRetour->DefinirGauche(20);
   BoutonRetour->DefinirHaut(20);
@@ -654,6 +698,162 @@ void TfenetrePrincipale::PageMenuEnter() { PageControle->DonnerFocus(); }
 void TfenetrePrincipale::BoutonQuitterPageControleClick() {
   BoiteAccueil->Montrer();
   PageControle->Cacher();
+}
+
+void TfenetrePrincipale::TraiterMessageInfo(int message) {
+  if (message == messageFermerInfo) FermerInfo();
+}
+
+// Battement d'une seconde : fin du délai après une question.
+void TfenetrePrincipale::TimerTimer() {
+  TdonneesCommunes& c = *donneesCommunes;
+  if (c.delaiSuite >= 1) {
+    if (c.delaiSuite > 1) {
+      --c.delaiSuite;
+      return;
+    }
+    c.delaiSuite = 0;
+    if (BoutonSuite->Visible()) BoutonSuite->DefinirActif(true);
+    if (BoutonSommaire->Visible()) BoutonSommaire->DefinirActif(true);
+    Timer->DefinirActive(false);
+  }
+}
+
+// ---------------------------------------------------------------- accueil
+
+namespace {
+
+// Rectangles sensibles de l'accueil, bornes exclues.
+bool Dans(int x, int y, int gauche, int droite, int haut, int bas) {
+  return x > gauche && x < droite && y > haut && y < bas;
+}
+bool DansApropos(int x, int y) { return Dans(x, y, 28, 111, 517, 547); }
+bool DansContenu(int x, int y) { return Dans(x, y, 28, 111, 477, 507); }
+bool DansQuitter(int x, int y) { return Dans(x, y, 680, 759, 517, 551); }
+bool DansEntrer(int x, int y) { return Dans(x, y, 341, 470, 458, 523); }
+
+}  // namespace
+
+void TfenetrePrincipale::ConstruireAccueil() {
+  TdonneesCommunes& c = *donneesCommunes;
+  Tzone* z = c.zoneFigureAccueil;
+  z->marge = 0;
+  z->valeurs[1] = 0;  // compteur de l'animation
+  AjouterImageInterneNommee(z, "fond_accueil", fondAccueil,
+                            (ZoneFigureAccueil->Largeur() - fondAccueil->Largeur() - 50) / 2.0 / 8.0, 1);
+  AjouterImageInterneNommee(z, "garcon1", garcon1, 40.8, 13.33);
+  AjouterImageInterneNommee(z, "garcon2", garcon2, 40, 13);
+  CacherObjet(z, "garcon2");
+  AjouterImageInterneNommee(z, "A_propos_actif", AproposActif, 3.5, 517.0 / 18.0);
+  AjouterImageInterneNommee(z, "A_propos_inactif", AproposNonActif, 3.5, 26.5);
+  AjouterImageInterneNommee(z, "Quitter_actif", QuitterActif, 85, 517.0 / 18.0);
+  CacherObjet(z, "Quitter_actif");
+  AjouterImageInterneNommee(z, "Quitter_inactif", QuitterNonActif, 85, 517.0 / 18.0);
+  AjouterImageInterneNommee(z, "Entree_actif", EntreeActif, 42.625, 458.0 / 18.0);
+  CacherObjet(z, "Entree_actif");
+  AjouterImageInterneNommee(z, "Entree_inactif", EntreeNonActif, 42.625, 458.0 / 18.0);
+  c.survolApropos = false;
+  c.survolQuitter = false;
+  c.survolEntree = false;
+}
+
+// Un battement : la seconde image montrée du battement 4 au battement 8 d'un cycle de 30.
+void TfenetrePrincipale::AnimerAccueil() {
+  Tzone* z = donneesCommunes->zoneFigureAccueil;
+  int& n = z->valeurs[1];
+  if (n == 4) {
+    CacherObjet(z, "garcon1");
+    MontrerObjet(z, "garcon2");
+  }
+  if (n == 8) {
+    CacherObjet(z, "garcon2");
+    MontrerObjet(z, "garcon1");
+  }
+  if (n == 30) n = 0;
+  n = n + 1;
+}
+
+void TfenetrePrincipale::TimerAnimationAccueilTimer() {
+  if (!BoiteAccueil->Visible() || !donneesCommunes->zoneFigureAccueil) return;
+  AnimerAccueil();
+  BoiteAccueil->Repeindre();
+}
+
+void TfenetrePrincipale::ZoneFigureAccueilMouseMove(int x, int y) {
+  TdonneesCommunes& c = *donneesCommunes;
+  Tzone* z = c.zoneFigureAccueil;
+  if (PageControle->Visible() || !z) return;
+  if (DansApropos(x, y) || DansContenu(x, y)) {
+    if (c.survolApropos) return;
+    c.survolApropos = true;
+    ZoneFigureAccueil->DefinirCurseur(crMain);
+    BoiteAccueil->Repeindre();
+  } else if (DansQuitter(x, y)) {
+    if (c.survolQuitter) return;
+    c.survolQuitter = true;
+    ZoneFigureAccueil->DefinirCurseur(crMain);
+    MontrerObjet(z, "Quitter_actif");
+    CacherObjet(z, "Quitter_inactif");
+    BoiteAccueil->Repeindre();
+  } else if (DansEntrer(x, y)) {
+    if (c.survolEntree) return;
+    c.survolEntree = true;
+    ZoneFigureAccueil->DefinirCurseur(crMain);
+    MontrerObjet(z, "Entree_actif");
+    CacherObjet(z, "Entree_inactif");
+    BoiteAccueil->Repeindre();
+  } else if (c.survolApropos) {
+    c.survolApropos = false;
+    ZoneFigureAccueil->DefinirCurseur(crDefaut);
+    BoiteAccueil->Repeindre();
+  } else if (c.survolQuitter) {
+    c.survolQuitter = false;
+    ZoneFigureAccueil->DefinirCurseur(crDefaut);
+    CacherObjet(z, "Quitter_actif");
+    MontrerObjet(z, "Quitter_inactif");
+    BoiteAccueil->Repeindre();
+  } else if (c.survolEntree) {
+    c.survolEntree = false;
+    ZoneFigureAccueil->DefinirCurseur(crDefaut);
+    CacherObjet(z, "Entree_actif");
+    MontrerObjet(z, "Entree_inactif");
+    BoiteAccueil->Repeindre();
+  }
+}
+
+void TfenetrePrincipale::ZoneFigureAccueilMouseDown(int x, int y) {
+  TdonneesCommunes& c = *donneesCommunes;
+  if (infoAffichee) {
+    FermerInfo();
+  } else if (DansApropos(x, y)) {
+    AfficherInfo(infoAPropos);
+  } else if (DansContenu(x, y)) {
+    // Le programme compagnon n'existe pas ici : ce lancement échoue sans rien dire.
+    OuvrirFichier(c.repertoire.str() + "documents\\zaravav.exe");
+  } else if (c.survolQuitter) {
+    fiche->Fermer();
+  } else if (c.survolEntree) {
+    BoutonMenuClick();
+  }
+}
+
+void TfenetrePrincipale::BoutonMenuClick() {
+  TdonneesCommunes& c = *donneesCommunes;
+  Tzone* z = c.zoneFigureAccueil;
+  BoiteAccueil->Cacher();
+  if (c.survolQuitter) {
+    c.survolQuitter = false;
+    CacherObjet(z, "Quitter_actif");
+    MontrerObjet(z, "Quitter_inactif");
+  }
+  if (c.survolEntree) {
+    c.survolEntree = false;
+    CacherObjet(z, "Entree_actif");
+    MontrerObjet(z, "Entree_inactif");
+  }
+  c.survolApropos = false;
+  ZoneFigureAccueil->DefinirCurseur(crDefaut);
+  PageControle->Montrer();
 }
 
 int ExecuterProgramme() {

@@ -137,9 +137,20 @@ class TfenetrePrincipale {
   void PageControleChange();
   void PageMenuEnter();
   void BoutonQuitterPageControleClick();
+  void TraiterMessageInfo(int message);
+  void TimerTimer();
+
+  // Accueil.
+  void ConstruireAccueil();
+  void AnimerAccueil();
+  void TimerAnimationAccueilTimer();
+  void ZoneFigureAccueilMouseMove(int x, int y);
+  void ZoneFigureAccueilMouseDown(int x, int y);
+  void BoutonMenuClick();
 
  private:
   void CreerControles();
+  void PoserImages();
   void BrancherEvenements();
   void RangerControles();
   bool preparee_ = false;

@@ -2,7 +2,6 @@
 // genre, à sa place, et l'accueil montré au démarrage.
 #include <gtest/gtest.h>
 
-#include "captures.h"
 #include "couleurs.h"
 #include "fenetre_principale.h"
 #include "plateforme/application.h"
@@ -205,18 +204,6 @@ TEST_F(Disposition, LesCinqOngletsSontDessinesDansLeursCouleurs) {
     for (int y = r.haut + 6; y < r.haut + 34; ++y)
       for (int x = r.gauche + 20; x < r.droite - 20; ++x) encre += bande.Pixel(x, y) == couleurs[i];
     EXPECT_GT(encre, 30) << i;
-  }
-}
-
-TEST_F(Disposition, CapturesDesOnglets) {
-  EnregistrerCapture(CapturerControle(*f->fiche), "fiche_accueil");
-  f->BoiteAccueil->Cacher();
-  f->PageControle->Montrer();
-  const char* noms[5] = {"onglet_sommaire", "onglet_cours", "onglet_exercices", "onglet_figuranimes", "onglet_index"};
-  for (int i = 0; i < 5; ++i) {
-    f->PageControle->DefinirFeuilleActive(f->PageControle->Feuille(i));
-    Tapplication::TraiterMessages();
-    EnregistrerCapture(CapturerControle(*f->fiche), noms[i]);
   }
 }
 
