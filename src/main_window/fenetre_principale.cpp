@@ -6,9 +6,10 @@
 #include "couleurs.h"
 #include "createurs.h"
 #include "donnees_communes.h"
+#include "info.h"
 #include "outils.h"
 #include "pages.h"
-#include "info.h"
+#include "peintures_fenetre.h"
 #include "plateforme/application.h"
 #include "plateforme/images_integrees.h"
 #include "plateforme/services.h"
@@ -376,6 +377,7 @@ void TfenetrePrincipale::BrancherEvenements() {
                      static_cast<Tbouton*>(BoutonQuitterExo), static_cast<Tbouton*>(boutonQuitterFiguranime),
                      static_cast<Tbouton*>(BoutonQuitterIndex)})
     b->SurClic = [this] { BoutonQuitterPageControleClick(); };
+  BrancherPeinturesZones(*this);
 }
 
 void TfenetrePrincipale::FormCreate() {}
