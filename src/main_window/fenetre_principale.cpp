@@ -623,12 +623,15 @@ void TfenetrePrincipale::RangerControles() {
   c.ImageCalculatrice = ImageCalculatrice;
 }
 
+// Le classeur prend la zone cliente d'une fiche de 800 x 600 et se centre dans
+// une fiche plus grande. Il prend sa taille avant d'être centré : centré avec
+// l'ancienne taille puis agrandi, il déborderait à droite et en bas.
 void TfenetrePrincipale::FormResize() {
   const int l = fiche->LargeurClient(), h = fiche->HauteurClient();
-  PageControle->DefinirGauche(l < PageControle->Largeur() ? 0 : (l - PageControle->Largeur()) / 2);
-  PageControle->DefinirHaut(h >= PageControle->Hauteur() ? (h - PageControle->Hauteur()) / 2 : 0);
   if (fiche->Largeur() == 800) PageControle->DefinirLargeur(l);
   if (fiche->Hauteur() == 600) PageControle->DefinirHauteur(h);
+  PageControle->DefinirGauche(l < PageControle->Largeur() ? 0 : (l - PageControle->Largeur()) / 2);
+  PageControle->DefinirHaut(h >= PageControle->Hauteur() ? (h - PageControle->Hauteur()) / 2 : 0);
   ZoneFigureAccueil->DefinirGauche(PageControle->Gauche());
   ZoneFigureAccueil->DefinirHaut(PageControle->Haut());
 }

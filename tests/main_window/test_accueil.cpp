@@ -131,6 +131,20 @@ TEST_F(Accueil, FermetureDepuisUnOngletPuisDepuisLAccueil) {
   EXPECT_TRUE(f->fiche->Fermee());
 }
 
+TEST_F(Accueil, LeClasseurRemplitLaFicheOuSeCentre) {
+  EXPECT_EQ((Trect{f->PageControle->Gauche(), f->PageControle->Haut(), f->PageControle->Largeur(),
+                   f->PageControle->Hauteur()}),
+            (Trect{0, 0, 800, 600}));
+  EXPECT_EQ(f->ZoneFigureAccueil->Gauche(), 0);
+  f->fiche->DefinirLimites(0, 0, 1000, 700);
+  EXPECT_EQ(f->PageControle->Gauche(), 100);
+  EXPECT_EQ(f->PageControle->Haut(), 50);
+  EXPECT_EQ(f->ZoneFigureAccueil->Gauche(), 100);
+  f->fiche->DefinirLimites(0, 0, 700, 500);
+  EXPECT_EQ(f->PageControle->Gauche(), 0);
+  EXPECT_EQ(f->PageControle->Haut(), 0);
+}
+
 TEST_F(Accueil, QuitterFermeLaFiche) {
   Bouger(700, 530);
   Cliquer(700, 530);
