@@ -97,7 +97,7 @@ void DessinerCadre(Tcanevas& c, Tzone* zone, int indice) {
     case styleCadrePropriete:
       CadreAOnglet(c, o, couleurOngletPropriete, 88, 20, "$g$HPropriété", y - 1, 12);
       break;
-    case 2:  // cadre simple
+    case styleCadreSimple:
       TracerRectangleOmbre(c, clBlanc, couleurOngletPropriete, x, y, x + w, y + h);
       break;
     case styleCadreNoir:
@@ -114,7 +114,7 @@ void DessinerCadre(Tcanevas& c, Tzone* zone, int indice) {
       Legende(c, "$g$Hs'exercer", x + 5, y + 22, clBlanc, 12);
       Lien(zone, o.cible, x, y, x + w, y + h);
       break;
-    case 6:  // énoncé
+    case styleCadreEnonce:
       CadreAOnglet(c, o, couleurExercices, 71, 21, "$g$HÉnoncé", y + 1, 11);
       break;
     case styleCadreRevoirCours:
@@ -123,7 +123,7 @@ void DessinerCadre(Tcanevas& c, Tzone* zone, int indice) {
       Legende(c, "$g$Hle cours", x + 10, y + 22, clBlanc, 12);
       Lien(zone, o.cible, x, y, x + w, y + h);
       break;
-    case 8:  // lien : un soulignement, la bande de hauteur h au-dessus
+    case styleCadreLien:  // un soulignement ; le lien est la bande de hauteur h au-dessus
       TracerSegment(c, clBleu, styleTraitPlein, x, y, x + w, y, 2);
       Lien(zone, o.cible, x, y - h, x + w, y);
       break;
@@ -132,10 +132,10 @@ void DessinerCadre(Tcanevas& c, Tzone* zone, int indice) {
       Lien(zone, o.cible, x, y, fin + 10, y + 18);
       break;
     }
-    case 10:  // action
+    case styleCadreAction:
       CadreAOnglet(c, o, couleurFiguranime, 68, 20, "$g$HAction", y - 1, 12);
       break;
-    case 11:  // bouton : deux ombres arrondies, la face un pixel plus haut
+    case styleCadreBouton:  // deux ombres arrondies, la face un pixel plus haut
       TracerRectangleArrondi(c, 2, clNoir, x + 2, y + 1, x + w + 2, y + h + 2);
       TracerRectangleArrondi(c, 2, clNoir, x + 1, y, x + w + 1, y + h + 1);
       RemplirRectangleArrondi(c, couleurFiguranime, x, y - 1, x + w, y + h);

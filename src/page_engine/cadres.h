@@ -4,13 +4,15 @@
 // rectangle, même quand leur cible est 0 (un tel lien n'ouvre rien).
 #pragma once
 
+#include "createurs.h"  // styles 2, 6, 8, 10 et 11
 #include "plateforme/canevas.h"
 #include "plateforme/types.h"
 
 struct Tzone;
 
 // Styles de cadre (Tobjet.style d'un objet genreCadre). Les créateurs
-// produisent 1, 2, 6, 8, 10 et 11 ; le peintre accepte les treize.
+// produisent 1, 2, 6, 8, 10 et 11 ; le peintre accepte les treize. Les cinq
+// des créateurs de cadres sont dans createurs.h.
 constexpr int styleCadrePropriete = 1;
 constexpr int styleCadreNoir = 3;
 constexpr int styleCadreVoirAussi = 4;

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "createurs.h"
 #include "outils.h"
+#include "primitives.h"
 #include "zone.h"
 
 namespace {
@@ -134,4 +136,216 @@ void RemplirTableau(Tzone* zone, const std::string& nomTableau, const std::strin
   for (int i = 1; i <= nbLignes; ++i)
     for (int j = 1; j <= nbColonnes; ++j)
       EcrireCellule(zone, nomTableau, i, j, decoupe.Suivante(i == nbLignes && j == nbColonnes), 0);
+}
+
+// ---------------------------------------------------------------- figures composées
+
+namespace {
+
+// Gris des lignes de construction.
+constexpr TCouleur couleurLignesConstruction = clArgent;
+
+// Base du nom des nœuds du réseau en cours (NomNoeud).
+std::string baseReseau;
+
+// Cache l'objet que le créateur vient d'ajouter (rien quand la zone pleine l'a
+// refusé) : directement, et non par son nom, qu'un objet plus ancien peut porter.
+template <class Createur>
+void Cache(Tzone* zone, Createur creer) {
+  const int avant = zone->nbObjets;
+  creer();
+  if (zone->nbObjets > avant)
+    if (Tobjet* o = Objet(zone, zone->nbObjets)) o->visible = false;
+}
+
+// L'objet que le créateur vient d'ajouter ; nullptr s'il a été refusé.
+template <class Createur>
+Tobjet* Cree(Tzone* zone, Createur creer) {
+  const int avant = zone->nbObjets;
+  creer();
+  return zone->nbObjets > avant ? Objet(zone, zone->nbObjets) : nullptr;
+}
+
+// Point fixe caché, sans étiquette.
+void PointCache(Tzone* zone, const std::string& nom, double x, double y) {
+  Cache(zone, [&] { AjouterPointSansEtiquette(zone, nom, 0, x, y); });
+}
+
+// Point caché du rayon [sommet vers) à la distance longueur des points de référence.
+void ReportCache(Tzone* zone, const std::string& nom, const std::string& sommet, const std::string& vers,
+                 const std::string& origine, const std::string& bout) {
+  Cache(zone, [&] { ReporterLongueur(zone, nom, sommet, vers, origine, bout, 0, 0, 0); });
+}
+
+void RotationCachee(Tzone* zone, const std::string& nom, const std::string& centre, const std::string& point,
+                    double angle) {
+  Cache(zone, [&] { AjouterRotation(zone, nom, centre, point, angle, 0, 0, 0); });
+}
+
+void SymetriqueCache(Tzone* zone, const std::string& nom, const std::string& centre, const std::string& point) {
+  Cache(zone, [&] { AjouterSymetriqueCentral(zone, nom, centre, point, 0, 0, 0); });
+}
+
+// Polygone dont on fixe ensuite le remplissage.
+void PolygoneRempli(Tzone* zone, const std::string& nom, const std::string& sommets, TCouleur couleur,
+                    int remplissage) {
+  if (Tobjet* o = Cree(zone, [&] { AjouterPolygone(zone, nom, sommets, couleur); })) o->remplissage = remplissage;
+}
+
+}  // namespace
+
+void AjouterAngleDroit(Tzone* zone, const std::string& nom, const std::string& sommet, const std::string& a,
+                       const std::string& b, double cote, TCouleur couleur, int rempli) {
+  if (!zone) return;
+  const std::string n = nom + "_";
+  PointCache(zone, n + "0", 0, 0);
+  PointCache(zone, n + "1", cote, 0);
+  ReportCache(zone, n + "2", sommet, a, n + "0", n + "1");
+  ReportCache(zone, n + "3", sommet, b, n + "0", n + "1");
+  Cache(zone, [&] { AjouterQuatriemeSommet(zone, n + "4", sommet, n + "3", n + "2", 0, 0, 0); });
+  PolygoneRempli(zone, nom, sommet + " " + n + "2 " + n + "4 " + n + "3", couleur,
+                 rempli == 1 ? remplissagePlein : 0);
+}
+
+void AjouterRectangle(Tzone* zone, const std::string& nom, TCouleur couleur, double x1, double y1, double x2,
+                      double y2, int remplissage) {
+  if (!zone) return;
+  const std::string n = nom + "_";
+  PointCache(zone, n + "1", x1, y2);
+  PointCache(zone, n + "2", x2, y2);
+  PointCache(zone, n + "3", x2, y1);
+  PointCache(zone, n + "4", x1, y1);
+  PolygoneRempli(zone, nom, n + "1 " + n + "2 " + n + "3 " + n + "4", couleur, remplissage);
+}
+
+std::string NomNoeud(int i, int j) { return baseReseau + "_" + ReelEnTexte(i) + "_" + ReelEnTexte(j); }
+
+void AjouterReseau(Tzone* zone, const std::string& nom, const std::string& o, const std::string& a,
+                   const std::string& b, int n, int m, TCouleur couleur) {
+  if (!zone) return;
+  baseReseau = nom;
+  // Au-delà de la capacité d'une zone, les nœuds ne tiendraient de toute façon pas.
+  n = std::min(n, nbMaxObjets);
+  m = std::min(m, nbMaxObjets);
+  auto noeud = [&](int i, int j) {
+    Cache(zone, [&] { AjouterPointRepere(zone, NomNoeud(i, j), o, a, b, i, j, 0, 0, 0); });
+  };
+  for (int i = 0; i <= n; ++i) noeud(i, 0);
+  for (int j = 1; j <= m; ++j) noeud(0, j);
+  for (int i = 1; i <= n; ++i) noeud(i, m);
+  for (int j = 1; j <= m - 1; ++j) noeud(n, j);
+  for (int i = 0; i <= n; ++i) AjouterSegment(zone, NomNoeud(i, 0), NomNoeud(i, m), couleur);
+  for (int j = 0; j <= m; ++j) AjouterSegment(zone, NomNoeud(0, j), NomNoeud(n, j), couleur);
+}
+
+void AjouterArcAutour(Tzone* zone, const std::string& nom, const std::string& centre, const std::string& point,
+                      double angle) {
+  if (!zone) return;
+  RotationCachee(zone, nom + "_1", centre, point, -angle / 2);
+  RotationCachee(zone, nom + "_2", centre, point, angle / 2);
+  AjouterArc(zone, nom, centre, nom + "_1", nom + "_2", couleurLignesConstruction, styleTraitPlein, 1);
+}
+
+void AjouterPiedPerpendiculaire(Tzone* zone, const std::string& nom, const std::string& droite,
+                                const std::string& point, double dx, double dy, TCouleur couleur) {
+  if (!zone) return;
+  Cache(zone, [&] { AjouterSymetriqueAxial(zone, nom + "_1", droite, point, 0, 0, 0); });
+  AjouterMilieu(zone, nom, point, nom + "_1", dx, dy, couleur);
+}
+
+void AjouterCodageSegment(Tzone* zone, const std::string& nom, const std::string& a, const std::string& b,
+                          double taille, TCouleur couleur, int type) {
+  if (!zone) return;
+  const std::string n = nom + "_";
+  PointCache(zone, n + "0", 0, 0);
+  PointCache(zone, n + "1", taille, 0);
+  Cache(zone, [&] { AjouterMilieu(zone, n + "2", a, b, 0, 0, 0); });
+  ReportCache(zone, n + "3", n + "2", b, n + "0", n + "1");
+  // Les bouts des traits : N_3 tourné autour du milieu N_2, et leurs symétriques.
+  switch (type) {
+    case codageSegmentSimple:
+      RotationCachee(zone, n + "4", n + "2", n + "3", 80);
+      SymetriqueCache(zone, n + "5", n + "2", n + "4");
+      AjouterSegment(zone, n + "4", n + "5", couleur);
+      break;
+    case codageSegmentDouble:
+      RotationCachee(zone, n + "4", n + "2", n + "3", 80);
+      RotationCachee(zone, n + "6", n + "2", n + "3", 100);
+      SymetriqueCache(zone, n + "5", n + "2", n + "4");
+      SymetriqueCache(zone, n + "7", n + "2", n + "6");
+      AjouterSegment(zone, n + "4", n + "7", couleur);
+      AjouterSegment(zone, n + "5", n + "6", couleur);
+      break;
+    case codageSegmentCroix:
+      RotationCachee(zone, n + "4", n + "2", n + "3", 65);
+      RotationCachee(zone, n + "6", n + "2", n + "3", 115);
+      SymetriqueCache(zone, n + "5", n + "2", n + "4");
+      SymetriqueCache(zone, n + "7", n + "2", n + "6");
+      AjouterSegment(zone, n + "4", n + "5", couleur);
+      AjouterSegment(zone, n + "7", n + "6", couleur);
+      break;
+    default: break;
+  }
+}
+
+void AjouterCodageAngle(Tzone* zone, const std::string& nom, const std::string& sommet, const std::string& a,
+                        const std::string& b, double rayon, TCouleur couleur, int mode) {
+  if (!zone) return;
+  const std::string n = nom + "_";
+  PointCache(zone, n + "0", 0, 0);
+  PointCache(zone, n + "1", rayon, 0);
+  ReportCache(zone, n + "2", sommet, a, n + "0", n + "1");
+  ReportCache(zone, n + "3", sommet, b, n + "0", n + "1");
+  Tobjet* arc = Cree(zone, [&] { AjouterArc(zone, nom, sommet, n + "2", n + "3", couleur, styleTraitPlein, 1); });
+  if (arc && mode == codageAngleSecteur) arc->remplissage = remplissagePlein;
+  if (mode == codageAngleDoubleArc) {
+    PointCache(zone, n + "12", 1.3 * rayon, 0);
+    ReportCache(zone, n + "22", sommet, a, n + "0", n + "12");
+    ReportCache(zone, n + "32", sommet, b, n + "0", n + "12");
+    AjouterArc(zone, n + "42", sommet, n + "22", n + "32", couleur, styleTraitPlein, 1);
+  }
+}
+
+void AjouterPointEspace(Tzone* zone, const std::string& nom, TCouleur couleur, double x, double y, double z,
+                        double dx, double dy) {
+  if (!zone) return;
+  AjouterPetitPoint(zone, nom, couleur, y - x * zone->fuiteX, z - x * zone->fuiteY, dx, dy);
+}
+
+void AjouterGrillePoints(Tzone* zone) {
+  if (!zone) return;
+  // Décalage de l'étiquette de chaque point, "A" à "Y" ligne après ligne.
+  static constexpr double decalages[25][2] = {
+      {-0.5, -1.2}, {-0.5, -1.2}, {-0.5, -1.2}, {-0.5, -1.2}, {-0.5, -1.2},  // A à E
+      {-1.5, -0.5}, {-1.5, -1.2}, {-1.6, -1.2}, {0.3, -1.2},  {0.3, -0.5},   // F à J
+      {-1.5, -0.5}, {-1.5, -1.2}, {-1.7, -1.2}, {0.3, -1.2},  {0.3, -0.5},   // K à O
+      {-1.5, -0.5}, {-1.5, 0},    {-1.6, 0},    {0.3, 0},     {0.3, -0.5},   // P à T
+      {-0.5, 0.1},  {-0.5, 0.1},  {-0.5, 0.1},  {-0.5, 0.1},  {-0.5, 0.1},   // U à Y
+  };
+  for (int k = 0; k < 25; ++k) {
+    const std::string nom(1, char('A' + k));
+    const double x = -4 + 2 * (k % 5), y = 4 - 2 * (k / 5);
+    AjouterPetitPoint(zone, nom, clNoir, x, y, decalages[k][0], decalages[k][1]);
+  }
+  AjouterReseau(zone, "q1", "A", "B", "F", 4, 4, couleurLignesConstruction);
+}
+
+void AjouterDemiPlan(Tzone* zone, const std::string& nom, int type, double p, TCouleur couleur) {
+  if (!zone || type < demiPlanBas || type > demiPlanHaut) return;
+  static constexpr double loin = 15;
+  const struct {
+    double x, y;
+  } coins[4][4] = {
+      {{-loin, p}, {loin, p}, {loin, -loin}, {-loin, -loin}},  // en bas
+      {{p, loin}, {p, -loin}, {loin, -loin}, {loin, loin}},    // à droite
+      {{p, loin}, {p, -loin}, {-loin, -loin}, {-loin, loin}},  // à gauche
+      {{-loin, p}, {loin, p}, {loin, loin}, {-loin, loin}},    // en haut
+  };
+  std::string sommets;
+  for (int k = 0; k < 4; ++k) {
+    const std::string coin = nom + char('1' + k);
+    AjouterPoint(zone, coin, clNoir, coins[type - 1][k].x, coins[type - 1][k].y, 0, 0);
+    sommets += (k ? " " : "") + coin;
+  }
+  PolygoneRempli(zone, nom, sommets, couleur, remplissagePlein);
 }
