@@ -79,15 +79,15 @@ void EnTetesTableur(Tcanevas& c, const TobjetTableau& t, double W, double H, dou
 
 void DessinerCadre(Tzone* zone, int indice) {
   if (!zone || !zone->boite) return;
-  DessinerCadre(zone->boite->Canevas(), zone, indice);
+  DessinerCadre(zone, zone->boite->Canevas(), indice);
 }
 
 void DessinerTableau(Tzone* zone, int indice) {
   if (!zone || !zone->boite) return;
-  DessinerTableau(zone->boite->Canevas(), zone, indice);
+  DessinerTableau(zone, zone->boite->Canevas(), indice);
 }
 
-void DessinerCadre(Tcanevas& c, Tzone* zone, int indice) {
+void DessinerCadre(Tzone* zone, Tcanevas& c, int indice) {
   const Tobjet* objet = Objet(zone, indice);
   if (!objet || objet->classe != classeCadre) return;
   const Tobjet& o = *objet;
@@ -156,7 +156,7 @@ void DessinerCadre(Tcanevas& c, Tzone* zone, int indice) {
   }
 }
 
-void DessinerTableau(Tcanevas& c, Tzone* zone, int indice) {
+void DessinerTableau(Tzone* zone, Tcanevas& c, int indice) {
   const Tobjet* objet = Objet(zone, indice);
   if (!objet || objet->classe != classeTableau || !objet->tableau) return;
   const TobjetTableau& t = *objet->tableau;

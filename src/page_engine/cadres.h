@@ -38,5 +38,5 @@ void DessinerCadre(Tzone* zone, int indice);
 void DessinerTableau(Tzone* zone, int indice);
 
 // Les mêmes sur un canevas donné (le canevas enregistreur des tests).
-void DessinerCadre(Tcanevas& canevas, Tzone* zone, int indice);
-void DessinerTableau(Tcanevas& canevas, Tzone* zone, int indice);
+void DessinerCadre(Tzone* zone, Tcanevas& canevas, int indice);
+void DessinerTableau(Tzone* zone, Tcanevas& canevas, int indice);

@@ -8,6 +8,7 @@
 
 #include "a_venir.h"
 #include "balisage.h"
+#include "cadres.h"
 #include "couleurs.h"
 #include "liens.h"
 #include "outils.h"
@@ -403,7 +404,7 @@ void DessinerObjet(Tzone* zone, Tcanevas& canevas, int indice) {
           EcrireLigne(canevas, o.texte, o.xFin, o.y, o.couleur, 11, 12);
       }
       return;  // le pinceau reste tel que le texte l'a laissé
-    case classeCadre: DessinerCadre(zone, indice); break;
+    case classeCadre: DessinerCadre(zone, canevas, indice); break;
     case classeOperation: DessinerOperation(canevas, o); break;
     case classePolygone: DessinerPolygone(zone, canevas, indice, o); break;
     case classeImage:
@@ -416,7 +417,7 @@ void DessinerObjet(Tzone* zone, Tcanevas& canevas, int indice) {
                          ZoneVersPixelY(zone, o.yA) + o.decalageY, ZoneVersPixelX(zone, o.xB) + o.decalageX,
                          ZoneVersPixelY(zone, o.yB) + o.decalageY);
       break;
-    case classeTableau: DessinerTableau(zone, indice); break;
+    case classeTableau: DessinerTableau(zone, canevas, indice); break;
     case classeDiagramme: DessinerDiagramme(zone); break;
     case classeEllipse: DessinerEllipse(zone, canevas, o); break;
     case classeBlocSolides: DessinerBlocSolides(zone, indice); break;

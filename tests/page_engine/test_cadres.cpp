@@ -75,7 +75,7 @@ TEST(Cadres, LienInscritSelonLeStyle) {
     TzoneDeTest z;
     const int i = Cadre(z.zone, k.style, x, y, w, h, 1002, "la page");
     TcanevasEnregistreur c;
-    DessinerCadre(c, z.zone, i);
+    DessinerCadre(z.zone, c, i);
     if (k.lien.empty()) {
       EXPECT_EQ(z.zone->liens.nombre, 0) << k.style;
     } else {
@@ -92,7 +92,7 @@ TEST(Cadres, LienInscritMemeSansCibleEtVingtAuPlus) {
   TzoneDeTest z;
   for (int k = 0; k < 21; ++k) Cadre(z.zone, 11, 10, 10 + 30 * k, 80, 23, 0);
   TcanevasEnregistreur c;
-  for (int i = 1; i <= 21; ++i) DessinerCadre(c, z.zone, i);
+  for (int i = 1; i <= 21; ++i) DessinerCadre(z.zone, c, i);
   ASSERT_EQ(z.zone->liens.nombre, 20);
   EXPECT_EQ(Rect(z.zone->liens.liens[1]), (Args{10, 10, 90, 33, 0}));
   EXPECT_EQ(LienSousPoint(z.zone->liens, 50, 20), 0);  // un tel lien n'ouvre rien
@@ -103,9 +103,9 @@ TEST(Cadres, UnObjetQuiNestPasUnCadreNeDessineRien) {
   Tobjet& p = z.Point("A", 1, 1);
   p.style = 11;
   TcanevasEnregistreur c;
-  DessinerCadre(c, z.zone, 1);
-  DessinerCadre(c, z.zone, 2);
-  DessinerCadre(c, nullptr, 1);
+  DessinerCadre(z.zone, c, 1);
+  DessinerCadre(z.zone, c, 2);
+  DessinerCadre(nullptr, c, 1);
   EXPECT_TRUE(c.appels.empty());
   EXPECT_EQ(z.zone->liens.nombre, 0);
 }
@@ -116,7 +116,7 @@ TEST(Cadres, ProprieteOngletOrangeEtCadreOmbre) {
   TzoneDeTest z;
   const int i = Cadre(z.zone, 1, x, y, w, h);
   TcanevasEnregistreur c;
-  DessinerCadre(c, z.zone, i);
+  DessinerCadre(z.zone, c, i);
   const auto rect = c.Appels("Rectangle");
   ASSERT_EQ(rect.size(), 3u);
   EXPECT_EQ(rect[0].arguments, (Args{x, y + 8, x + w, y + 8 + h}));  // le fond blanc
@@ -155,7 +155,7 @@ TEST(Cadres, EnonceOngletQuiRecouvreLeBordHaut) {
   TzoneDeTest z;
   const int i = Cadre(z.zone, 6, x, y, w, h);
   TcanevasEnregistreur c;
-  DessinerCadre(c, z.zone, i);
+  DessinerCadre(z.zone, c, i);
   const auto rect = c.Appels("Rectangle");
   ASSERT_EQ(rect.size(), 3u);
   EXPECT_EQ(rect[1].arguments, (Args{x, y + 8, x + w, y + 8 + h}));
@@ -186,7 +186,7 @@ TEST(Cadres, LienSouligne) {
   TzoneDeTest z;
   const int i = Cadre(z.zone, 8, 100, 200, 60, 18);
   TcanevasEnregistreur c;
-  DessinerCadre(c, z.zone, i);
+  DessinerCadre(z.zone, c, i);
   const auto traits = c.Appels("LigneVers");
   ASSERT_EQ(traits.size(), 1u);
   EXPECT_EQ(traits[0].arguments, (Args{100, 200, 160, 200}));
@@ -205,7 +205,7 @@ TEST(Cadres, BoutonOmbresFaceEtLegende) {
   TzoneDeTest z;
   const int i = Cadre(z.zone, 11, x, y, w, h, 1002, "Suite");
   TcanevasEnregistreur c;
-  DessinerCadre(c, z.zone, i);
+  DessinerCadre(z.zone, c, i);
   const auto formes = c.Appels("RectangleArrondi");
   ASSERT_EQ(formes.size(), 4u);
   EXPECT_EQ(formes[0].arguments, (Args{x + 2, y + 1, x + w + 2, y + h + 2, 16, 16}));
@@ -239,7 +239,7 @@ TEST(Cadres, GrisBordeDeNoir) {
   TzoneDeTest z;
   const int i = Cadre(z.zone, 13, x, y, w, h);
   TcanevasEnregistreur c;
-  DessinerCadre(c, z.zone, i);
+  DessinerCadre(z.zone, c, i);
   const auto rect = c.Appels("Rectangle");
   ASSERT_EQ(rect.size(), 2u);
   EXPECT_EQ(rect[0].arguments, (Args{x, y, x + w, y + h}));
@@ -278,7 +278,7 @@ TEST(Cadres, LegendesDesAutresStyles) {
     TzoneDeTest z;
     const int i = Cadre(z.zone, k.style, x, y, 80, 45, 1002, "la page");
     TcanevasEnregistreur c;
-    DessinerCadre(c, z.zone, i);
+    DessinerCadre(z.zone, c, i);
     std::vector<std::string> ecrits;
     for (const auto& a : c.Appels("EcrireTexte"))
       if (!a.texte.empty()) ecrits.push_back(a.texte);

@@ -44,7 +44,7 @@ TEST(CadresTableaux, DoubleEntreeCoinOuvert) {
   TzoneDeTest z;
   Tableau23(z, false);
   TcanevasEnregistreur c;
-  DessinerTableau(c, z.zone, 1);
+  DessinerTableau(z.zone, c, 1);
   const auto fond = c.Appels("Rectangle");
   ASSERT_EQ(fond.size(), 1u);
   EXPECT_EQ(fond[0].arguments, (Args{8, 15, 104, 60}));
@@ -67,7 +67,7 @@ TEST(CadresTableaux, DoubleEntreeCoinOuvert) {
   // La case du coin écrite : le tableau se ferme.
   EcrireCellule(z.zone, "t", 1, 1, "x", clNoir);
   TcanevasEnregistreur d;
-  DessinerTableau(d, z.zone, 1);
+  DessinerTableau(z.zone, d, 1);
   const auto t = Traits(d);
   ASSERT_EQ(t.size(), 7u);
   EXPECT_EQ(t[0].a, (Args{8, 15, 104, 15}));
@@ -86,7 +86,7 @@ TEST(CadresTableaux, TextesDesCellules) {
   t.cellules[1][2].dx = 1;
   t.cellules[1][2].dy = 1;
   TcanevasEnregistreur c;
-  DessinerTableau(c, z.zone, 1);
+  DessinerTableau(z.zone, c, 1);
   const auto textes = c.Appels("EcrireTexte");
   ASSERT_EQ(textes.size(), 2u);  // les cases vides n'écrivent rien
   EXPECT_EQ(textes[0].arguments, (Args{48, 30}));  // (8 (5 + 1), 15 (1 + 1))
@@ -109,7 +109,7 @@ TEST(CadresTableaux, Tableur) {
   ASSERT_DOUBLE_EQ(t.haut, 1);
   EcrireCellule(z.zone, "t", 1, 1, "a", clNoir);
   TcanevasEnregistreur c;
-  DessinerTableau(c, z.zone, 1);
+  DessinerTableau(z.zone, c, 1);
 
   const auto rect = c.Appels("Rectangle");
   // Le tableau blanc à cadre argent, puis le coin et les 2 + 3 cases d'en-tête
@@ -162,9 +162,9 @@ TEST(CadresTableaux, RienPourUnAutreObjetOuUnTableauSansCase) {
   z.Point("A", 0, 0);
   AjouterTableau(z.zone, "t", 0, 1, 1, 3, "4", "2", clNoir, false);
   TcanevasEnregistreur c;
-  DessinerTableau(c, z.zone, 1);
-  DessinerTableau(c, z.zone, 2);
-  DessinerTableau(c, z.zone, 3);
+  DessinerTableau(z.zone, c, 1);
+  DessinerTableau(z.zone, c, 2);
+  DessinerTableau(z.zone, c, 3);
   EXPECT_TRUE(c.appels.empty());
 }
 
