@@ -157,7 +157,7 @@ TEST(CadresTableaux, Tableur) {
   EXPECT_EQ(c.image.Pixel(98, 5), clArgent);     // case d'en-tête de la colonne C
 }
 
-TEST(CadresTableaux, RienPourUnAutreObjetOuUnTableauSansCase) {
+TEST(CadresTableaux, AutreObjetTableauSansCaseEtTailleDemesuree) {
   TzoneDeTest z;
   z.Point("A", 0, 0);
   AjouterTableau(z.zone, "t", 0, 1, 1, 3, "4", "2", clNoir, false);
@@ -166,6 +166,11 @@ TEST(CadresTableaux, RienPourUnAutreObjetOuUnTableauSansCase) {
   DessinerTableau(z.zone, c, 2);
   DessinerTableau(z.zone, c, 3);
   EXPECT_TRUE(c.appels.empty());
+  // Des largeurs démesurées se peignent sans rien casser (bords bornés par les primitives).
+  AjouterTableau(z.zone, "u", 2, 1, 1, 2, "1e308;1e308", "1e308", clNoir, false);
+  EcrireCellule(z.zone, "u", 2, 2, "x", clNoir);
+  DessinerTableau(z.zone, c, 3);
+  EXPECT_FALSE(c.appels.empty());
 }
 
 }  // namespace
