@@ -9,6 +9,7 @@
 #include "pages.h"
 #include "plateforme/application.h"
 #include "plateforme/services.h"
+#include "souris_fenetre.h"
 #include "zone.h"
 
 TfenetrePrincipale* fenetrePrincipale = nullptr;
@@ -338,6 +339,7 @@ void TfenetrePrincipale::BrancherEvenements() {
                      static_cast<Tbouton*>(BoutonQuitterExo), static_cast<Tbouton*>(boutonQuitterFiguranime),
                      static_cast<Tbouton*>(BoutonQuitterIndex)})
     b->SurClic = [this] { BoutonQuitterPageControleClick(); };
+  BrancherSourisFigures(*this);
 }
 
 void TfenetrePrincipale::FormCreate() {}
