@@ -7,6 +7,7 @@
 #include "donnees_communes.h"
 #include "outils.h"
 #include "pages.h"
+#include "peintures_fenetre.h"
 #include "plateforme/application.h"
 #include "plateforme/services.h"
 #include "souris_fenetre.h"
@@ -339,6 +340,7 @@ void TfenetrePrincipale::BrancherEvenements() {
                      static_cast<Tbouton*>(BoutonQuitterExo), static_cast<Tbouton*>(boutonQuitterFiguranime),
                      static_cast<Tbouton*>(BoutonQuitterIndex)})
     b->SurClic = [this] { BoutonQuitterPageControleClick(); };
+  BrancherPeinturesZones(*this);
   BrancherSourisFigures(*this);
 }
 

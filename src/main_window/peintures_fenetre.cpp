@@ -1,0 +1,29 @@
+// Peinture des boîtes de dessin des zones de la fenêtre principale.
+#include "peintures_fenetre.h"
+
+#include <utility>
+
+#include "donnees_communes.h"
+#include "fenetre_principale.h"
+#include "peinture.h"
+
+void BrancherPeinturesZones(TfenetrePrincipale& f) {
+  // La zone est relue à chaque peinture : elle n'existe qu'une fois la fenêtre
+  // préparée, et peut être recréée.
+  const std::pair<TboiteDessin*, Tzone* TdonneesCommunes::*> boites[] = {
+      {f.zoneTexteEnonce, &TdonneesCommunes::zoneTexteEnonce},
+      {f.zoneFigureEnonce, &TdonneesCommunes::zoneFigureEnonce},
+      {f.ZoneTexteSolution, &TdonneesCommunes::zoneTexteSolution},
+      {f.ZoneFigureSolution, &TdonneesCommunes::zoneFigureSolution},
+      {f.ZoneTexteCours, &TdonneesCommunes::zoneTexteCours},
+      {f.ZoneTexteFiguranime, &TdonneesCommunes::zoneTexteFiguranime},
+      {f.ZoneFigureFiguranime, &TdonneesCommunes::zoneFigureFiguranime},
+      {f.ZoneFigureAccueil, &TdonneesCommunes::zoneFigureAccueil},
+  };
+  for (auto [boite, champ] : boites) {
+    boite->SurPeinture = [champ] {
+      if (!donneesCommunes) return;
+      if (Tzone* zone = donneesCommunes->*champ) DessinerZone(zone);
+    };
+  }
+}

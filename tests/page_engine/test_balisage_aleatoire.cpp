@@ -1,0 +1,117 @@
+// Texte balisé sur des entrées quelconques : octets au hasard de toutes les
+// longueurs, morceaux de balises mêlés, et quelques textes hostiles. Rien ne
+// doit planter, boucler ni laisser les drapeaux d'imbrication posés (les
+// assainisseurs surveillent les lectures hors du texte).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "balisage.h"
+#include "plateforme/canevas.h"
+#include "plateforme/image.h"
+
+namespace {
+
+// Morceaux qui forment des balises, leurs arguments et leurs fins.
+const std::vector<std::string> morceaux = {
+    "$",  "$$", "$0", "$1", "$2", "$3", "$4", "$5", "$F", "$W", "$L", "$s", "$~", "$D", "$M", "$<", "$>", "$(",
+    "$)", "$-", "$Z", "$z", "$d", "$e", "$f", "$g", "$P", "$H", "$x", "$:", "$*", "$=", ";",  "\\", "(",  ")",
+    "-",  "*",  "~",  "9",  "2",  "a",  " ",  ">=", "<=", "<>", "\xB2", "\x9B", "Supégal", "app()", "napp()",
+    "perp()", "PTroncarr", "Ptroncarr;", "C02_C1;", "1e300", "-7", "\\-2\\", "moinOrdi", "moinSous"};
+
+std::string OctetsAuHasard(std::mt19937& g, std::size_t longueur) {
+  std::uniform_int_distribution<int> octet(0, 255);
+  std::string s;
+  for (std::size_t i = 0; i < longueur; ++i) s += char(octet(g));
+  return s;
+}
+
+std::string MorceauxAuHasard(std::mt19937& g, std::size_t longueur) {
+  std::uniform_int_distribution<std::size_t> choix(0, morceaux.size() - 1);
+  std::string s;
+  while (s.size() < longueur) s += morceaux[choix(g)];
+  return s.substr(0, longueur);
+}
+
+void VerifierLigne(Tcanevas& c, const std::string& texte, TlisteLiens* liste) {
+  listeLiensCourante = liste;
+  double x = 50;
+  EcrireLigne(c, texte, x, 60, clNoir, 11, 12);
+  listeLiensCourante = nullptr;
+  EXPECT_TRUE(std::isfinite(x));
+  EXPECT_FALSE(partieFraction);
+  EXPECT_FALSE(partieImbriquee);
+  if (liste) {
+    EXPECT_LE(liste->nombre, nbMaxLiens);
+    for (int i = 1; i <= liste->nombre; ++i) EXPECT_GT(liste->liens[i].page, 0);
+  }
+}
+
+TEST(BalisageAleatoire, TextesQuelconquesDeToutesLongueurs) {
+  std::mt19937 g(20240605);
+  auto c = CreerCanevasImage(Timage::Creer(400, 120));
+  TlisteLiens liste;
+  for (std::size_t longueur = 0; longueur <= 300; ++longueur) {
+    for (int essai = 0; essai < 3; ++essai) {
+      const std::string textes[] = {OctetsAuHasard(g, longueur), MorceauxAuHasard(g, longueur)};
+      for (const auto& t : textes) {
+        ViderLiens(liste);
+        VerifierLigne(*c, t, essai == 0 ? nullptr : &liste);
+        EcrireTexteFixe(*c, t, clNoir, 10, 10);
+        TsystemeAdessiner s;
+        s.source = t;
+        LireSysteme(s);
+        EXPECT_LE(s.nbLignes, nbMaxLignesSysteme);
+      }
+      if (HasFailure()) return;  // un seul texte fautif suffit à le montrer
+    }
+  }
+}
+
+TEST(BalisageAleatoire, TextesHostiles) {
+  auto c = CreerCanevasImage(Timage::Creer(400, 120));
+  auto repete = [](const std::string& m, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += m;
+    return s;
+  };
+  const std::string textes[] = {
+      repete("$0", 2000) + "x",            // exposants emboîtés sans fin
+      repete("$4$0", 500),                 // racines à exposants
+      repete("$>", 5000) + "grand",        // tailles démesurées
+      repete("$<", 5000) + "petit",
+      repete("$(", 300),
+      repete("$D9", 5000) + "bas",         // décalages accumulés
+      repete("$M9", 5000) + "haut",
+      repete("-", 5000),
+      repete("*", 3000),
+      repete("$W$F", 200),
+      "$s4\\1e300\\1e300\\-1e300\\nan\\inf\\a\\b\\c\\d$s",
+      "$s1e12\\1\\0$s",
+      "$s" + repete("(", 300) + "$s",
+      "$L" + repete("P", 500) + ";" + repete("x", 500) + ";",
+  };
+  for (const auto& t : textes) {
+    VerifierLigne(*c, t, nullptr);
+    EcrireTexteFixe(*c, t, clNoir, 10, 10);
+  }
+  // L'emboîtement est borné : un nombre limité de morceaux est dessiné.
+  TcanevasEnregistreur r;
+  double x = 0;
+  EcrireLigne(r, repete("$0a", 2000), x, 60, clNoir, 11, 12);
+  EXPECT_LT(r.Appels("EcrireTexte").size(), 100u);
+  EXPECT_FALSE(partieImbriquee);
+  // Les tailles restent raisonnables, et reviennent après leurs « $> ».
+  TcanevasEnregistreur t;
+  x = 0;
+  EcrireLigne(t, repete("$>", 5000) + "a" + repete("$<", 5000) + "b", x, 60, clNoir, 11, 12);
+  auto e = t.Appels("EcrireTexte");
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_LE(e[0].police.Taille(), 200);
+  EXPECT_EQ(e[1].police.hauteur, 16);
+}
+
+}  // namespace
