@@ -9,6 +9,7 @@
 
 #include "captures.h"
 #include "instruments.h"
+#include "peinture.h"
 #include "plateforme/canevas.h"
 #include "souris.h"
 #include "zone_de_test.h"
@@ -266,6 +267,40 @@ TEST(Instruments, RangesEtEmplacementsNonMontres) {
   EXPECT_TRUE(vide.canevas.appels.empty());
   DessinerOutils(nullptr, vide.canevas);
   DessinerOutils(nullptr);
+}
+
+TEST(Instruments, SousLaGrilleEtSousTousLesObjets) {
+  TzoneOutils t;
+  t.zone->fondVisible = true;
+  t.zone->sansAxes = true;  // les axes sont rouges, comme le bras
+  t.Outil(1, typeOutilRegle, 1.5, 1.5);
+  t.Point("A", 1, -3).etiquette = "";
+  t.Point("B", 1, 3).etiquette = "";
+  Tobjet& s = t.Ajouter("[AB]", genreSegment);
+  s.indiceA = 1;
+  s.indiceB = 2;
+  s.couleur = clBleu;
+  t.Calculer();
+  DessinerZone(t.zone, t.canevas);
+  t.canevas.Terminer();
+  // Dans l'ordre des appels : le fond, tout l'instrument, puis la grille et les objets.
+  size_t premier = 0, dernier = 0, grille = 0;
+  for (size_t i = 0; i < t.canevas.appels.size(); ++i) {
+    const TappelCanevas& c = t.canevas.appels[i];
+    const bool outil = (c.operation == "Ellipse") || (c.operation == "LigneVers" && c.crayon.couleur == rouge);
+    if (outil && !premier) premier = i;
+    if (outil) dernier = i;
+    if (c.operation == "LigneVers" && c.crayon.couleur == grisClair && !grille) grille = i;
+  }
+  ASSERT_GT(premier, 0u);  // après le remplissage du fond
+  EXPECT_LT(dernier, grille);
+  // Sur l'image : la ligne de grille x = 2 traverse le disque, le segment x = 1
+  // passe sur le bras rouge, et le disque garde sa couleur ailleurs.
+  const Timage& image = t.canevas.image;
+  EXPECT_EQ(image.Pixel(260, 100), grisClair);
+  EXPECT_EQ(image.Pixel(230, 105), clBleu);
+  EXPECT_EQ(image.Pixel(250, 100), couleurOutilJaune);
+  EXPECT_EQ(image.Pixel(300, 105), rouge);
 }
 
 TEST(Instruments, DansLeTamponDeLaBoite) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "outils.h"
+#include "peinture.h"
 #include "plateforme/simulation.h"
 #include "souris.h"
 #include "zone_de_test.h"
@@ -133,6 +134,24 @@ TEST(SourisGlisser, PointLibreParLaBoiteAvecRecalculEtPeinture) {
   SimulerSourisDeplace(*t.boite, -500, 900, ssDroit);
   EXPECT_DOUBLE_EQ(AbscisseObjet(t.zone, "A"), t.zone->xMin);
   EXPECT_DOUBLE_EQ(OrdonneeObjet(t.zone, "A"), t.zone->yMin);
+}
+
+TEST(SourisGlisser, LaBoiteMontreLePointASaNouvellePlace) {
+  TzoneSouris t;
+  t.boite->SurPeinture = [&] { DessinerZone(t.zone); };
+  Tobjet& a = t.Libre("A", 1, 1);
+  a.etiquette = "";
+  a.couleur = clRouge;
+  t.Point("B", -4, -3).etiquette = "";
+  t.Segment("A", "B").couleur = clBleu;
+  t.boite->Repeindre();
+  ASSERT_EQ(t.boite->Tampon().Pixel(230, 120), clRouge);
+  t.Glisser(1, 1, 4, -2);
+  const Timage& tampon = t.boite->Tampon();
+  EXPECT_EQ(tampon.Pixel(320, 210), clRouge);        // le point à sa nouvelle place
+  EXPECT_EQ(tampon.Pixel(230, 120), t.boite->Couleur());  // plus rien à l'ancienne
+  EXPECT_EQ(tampon.Pixel(200, 225), clBleu);             // le segment suit : de (-4, -3) à (4, -2)
+  EXPECT_NE(tampon.Pixel(215, 135), clBleu);         // son ancien tracé est effacé
 }
 
 TEST(SourisGlisser, GrillePolaire) {
