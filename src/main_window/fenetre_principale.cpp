@@ -10,6 +10,7 @@
 #include "peintures_fenetre.h"
 #include "plateforme/application.h"
 #include "plateforme/services.h"
+#include "souris_fenetre.h"
 #include "zone.h"
 
 TfenetrePrincipale* fenetrePrincipale = nullptr;
@@ -340,6 +341,7 @@ void TfenetrePrincipale::BrancherEvenements() {
                      static_cast<Tbouton*>(BoutonQuitterIndex)})
     b->SurClic = [this] { BoutonQuitterPageControleClick(); };
   BrancherPeinturesZones(*this);
+  BrancherSourisFigures(*this);
 }
 
 void TfenetrePrincipale::FormCreate() {}

@@ -13,4 +13,3 @@ void DessinerGrilleCases(Tzone*) {}
 void SourisPrismeGrille(Tzone*, int, int, int) {}
 void SourisDiagramme(Tzone*, int, int, int) {}
 void SourisGrilleCases(Tzone*, int, int, int) {}
-void DessinerOutils(Tzone*) {}

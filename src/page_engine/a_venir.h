@@ -25,5 +25,3 @@ void DessinerGrilleCases(Tzone* zone);
 void SourisPrismeGrille(Tzone* zone, int px, int py, int action);
 void SourisDiagramme(Tzone* zone, int px, int py, int action);
 void SourisGrilleCases(Tzone* zone, int px, int py, int action);
-// Instruments de tracé.
-void DessinerOutils(Tzone* zone);

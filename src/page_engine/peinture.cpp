@@ -10,6 +10,7 @@
 #include "balisage.h"
 #include "cadres.h"
 #include "couleurs.h"
+#include "instruments.h"
 #include "liens.h"
 #include "outils.h"
 #include "primitives.h"
@@ -18,9 +19,9 @@ namespace {
 
 // Au-delà de cette marge autour de la boîte, en pixels, rien ne se voit : un
 // trait ou un polygone y est coupé en réels avant d'en faire des entiers, si
-// bien que sa direction ne change pas et que le canevas ne reçoit que de
-// petits entiers.
-constexpr double margeCoupe = 1e6;
+// bien que sa direction ne change pas, que le canevas ne reçoit que de petits
+// entiers et qu'il ne parcourt pas des millions de pixels hors de l'image.
+constexpr double margeCoupe = 10000;
 
 // Un côté de quadrillage qui demanderait autant de lignes n'est pas tracé.
 constexpr double limiteLignes = 30000;
@@ -195,7 +196,8 @@ void GrillePolaire(const Tzone* zone, Tcanevas& canevas) {
 
 void GrilleTriangulaire(const Tzone* zone, Tcanevas& canevas) {
   const int k = ArrondiEntier(zone->xMax);
-  if (k >= limiteLignes) return;  // vue démesurée : aucune ligne plutôt qu'une attente sans fin
+  // k < 0 : aucune ligne de toute façon ; vue démesurée : aucune plutôt qu'une attente sans fin.
+  if (k < 0 || k >= limiteLignes) return;
   const double s = std::sqrt(3.0);
   for (int i = -k; i <= k; ++i) TracerDroite(zone, canevas, couleurGrisClair, styleTraitPlein, i, 0, 0, 1, 1);
   for (int j = -2 * k; j <= 2 * k; ++j)
@@ -340,7 +342,7 @@ void DessinerZone(Tzone* zone, Tcanevas& canevas) {
     else
       RemplirRectangle(canevas, zone->couleurFond, 0, 0, zone->largeur, zone->hauteur);
   }
-  if (zone->nbOutils > 0) DessinerOutils(zone);  // sous la grille et sous tous les objets
+  if (zone->nbOutils > 0) DessinerOutils(zone, canevas);  // sous la grille et sous tous les objets
   if (zone->fondVisible) DessinerFond(zone, canevas);
   for (int i = 1; i <= zone->nbObjets; ++i) {
     const Tobjet* o = Objet(zone, i);
