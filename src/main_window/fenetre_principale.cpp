@@ -13,6 +13,7 @@
 #include "plateforme/application.h"
 #include "plateforme/images_integrees.h"
 #include "plateforme/services.h"
+#include "souris_fenetre.h"
 #include "zone.h"
 
 TfenetrePrincipale* fenetrePrincipale = nullptr;
@@ -378,6 +379,7 @@ void TfenetrePrincipale::BrancherEvenements() {
                      static_cast<Tbouton*>(BoutonQuitterIndex)})
     b->SurClic = [this] { BoutonQuitterPageControleClick(); };
   BrancherPeinturesZones(*this);
+  BrancherSourisFigures(*this);
 }
 
 void TfenetrePrincipale::FormCreate() {}

@@ -1,7 +1,5 @@
 #include "a_venir.h"
 
-void DessinerCadre(Tzone*, int) {}
-void DessinerTableau(Tzone*, int) {}
 void DessinerAddition(Tcanevas&, const std::string&, double, double) {}
 void DessinerSoustraction(Tcanevas&, const std::string&, double, double) {}
 void DessinerMultiplication(Tcanevas&, const std::string&, const std::string&, double, double) {}
@@ -15,4 +13,3 @@ void DessinerGrilleCases(Tzone*) {}
 void SourisPrismeGrille(Tzone*, int, int, int) {}
 void SourisDiagramme(Tzone*, int, int, int) {}
 void SourisGrilleCases(Tzone*, int, int, int) {}
-void DessinerOutils(Tzone*) {}

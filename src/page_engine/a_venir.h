@@ -8,9 +8,6 @@
 struct Tzone;
 class Tcanevas;
 
-// Cadres et tableaux.
-void DessinerCadre(Tzone* zone, int indice);
-void DessinerTableau(Tzone* zone, int indice);
 // Opérations posées.
 void DessinerAddition(Tcanevas& canevas, const std::string& texte, double x, double y);
 void DessinerSoustraction(Tcanevas& canevas, const std::string& texte, double x, double y);
@@ -28,5 +25,3 @@ void DessinerGrilleCases(Tzone* zone);
 void SourisPrismeGrille(Tzone* zone, int px, int py, int action);
 void SourisDiagramme(Tzone* zone, int px, int py, int action);
 void SourisGrilleCases(Tzone* zone, int px, int py, int action);
-// Instruments de tracé.
-void DessinerOutils(Tzone* zone);

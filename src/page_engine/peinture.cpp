@@ -8,7 +8,9 @@
 
 #include "a_venir.h"
 #include "balisage.h"
+#include "cadres.h"
 #include "couleurs.h"
+#include "instruments.h"
 #include "liens.h"
 #include "outils.h"
 #include "primitives.h"
@@ -17,9 +19,9 @@ namespace {
 
 // Au-delà de cette marge autour de la boîte, en pixels, rien ne se voit : un
 // trait ou un polygone y est coupé en réels avant d'en faire des entiers, si
-// bien que sa direction ne change pas et que le canevas ne reçoit que de
-// petits entiers.
-constexpr double margeCoupe = 1e6;
+// bien que sa direction ne change pas, que le canevas ne reçoit que de petits
+// entiers et qu'il ne parcourt pas des millions de pixels hors de l'image.
+constexpr double margeCoupe = 10000;
 
 // Un côté de quadrillage qui demanderait autant de lignes n'est pas tracé.
 constexpr double limiteLignes = 30000;
@@ -194,7 +196,8 @@ void GrillePolaire(const Tzone* zone, Tcanevas& canevas) {
 
 void GrilleTriangulaire(const Tzone* zone, Tcanevas& canevas) {
   const int k = ArrondiEntier(zone->xMax);
-  if (k >= limiteLignes) return;  // vue démesurée : aucune ligne plutôt qu'une attente sans fin
+  // k < 0 : aucune ligne de toute façon ; vue démesurée : aucune plutôt qu'une attente sans fin.
+  if (k < 0 || k >= limiteLignes) return;
   const double s = std::sqrt(3.0);
   for (int i = -k; i <= k; ++i) TracerDroite(zone, canevas, couleurGrisClair, styleTraitPlein, i, 0, 0, 1, 1);
   for (int j = -2 * k; j <= 2 * k; ++j)
@@ -339,7 +342,7 @@ void DessinerZone(Tzone* zone, Tcanevas& canevas) {
     else
       RemplirRectangle(canevas, zone->couleurFond, 0, 0, zone->largeur, zone->hauteur);
   }
-  if (zone->nbOutils > 0) DessinerOutils(zone);  // sous la grille et sous tous les objets
+  if (zone->nbOutils > 0) DessinerOutils(zone, canevas);  // sous la grille et sous tous les objets
   if (zone->fondVisible) DessinerFond(zone, canevas);
   for (int i = 1; i <= zone->nbObjets; ++i) {
     const Tobjet* o = Objet(zone, i);
@@ -403,7 +406,7 @@ void DessinerObjet(Tzone* zone, Tcanevas& canevas, int indice) {
           EcrireLigne(canevas, o.texte, o.xFin, o.y, o.couleur, 11, 12);
       }
       return;  // le pinceau reste tel que le texte l'a laissé
-    case classeCadre: DessinerCadre(zone, indice); break;
+    case classeCadre: DessinerCadre(zone, canevas, indice); break;
     case classeOperation: DessinerOperation(canevas, o); break;
     case classePolygone: DessinerPolygone(zone, canevas, indice, o); break;
     case classeImage:
@@ -416,7 +419,7 @@ void DessinerObjet(Tzone* zone, Tcanevas& canevas, int indice) {
                          ZoneVersPixelY(zone, o.yA) + o.decalageY, ZoneVersPixelX(zone, o.xB) + o.decalageX,
                          ZoneVersPixelY(zone, o.yB) + o.decalageY);
       break;
-    case classeTableau: DessinerTableau(zone, indice); break;
+    case classeTableau: DessinerTableau(zone, canevas, indice); break;
     case classeDiagramme: DessinerDiagramme(zone); break;
     case classeEllipse: DessinerEllipse(zone, canevas, o); break;
     case classeBlocSolides: DessinerBlocSolides(zone, indice); break;

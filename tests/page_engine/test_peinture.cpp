@@ -234,8 +234,8 @@ TEST(Peinture, SegmentVersUnPointLointainGardeSaDirection) {
   const Args& a = traits[0];
   EXPECT_EQ(a[0], 200);
   EXPECT_EQ(a[1], 150);
-  EXPECT_GT(a[2], 100000);  // coupé bien au-delà de la boîte
-  EXPECT_NEAR(double(a[3] - 150) / (a[2] - 200), -0.5, 1e-5);
+  EXPECT_GT(a[2], 5000);  // coupé bien au-delà de la boîte
+  EXPECT_NEAR(double(a[3] - 150) / (a[2] - 200), -0.5, 1e-3);
   c.Terminer();
   EXPECT_EQ(c.image.Pixel(260, 120), clBleu);  // (2, 1) est sur le trait
   EXPECT_EQ(c.image.Pixel(260, 90), clBlanc);

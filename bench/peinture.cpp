@@ -1,0 +1,77 @@
+// Peinture d'une zone pleine : 650 objets mêlés (points, segments, cercles,
+// polygones, textes balisés) sur le quadrillage et les axes, dans un tampon
+// hors écran, comme à chaque pas d'un glissement de point.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "objets.h"
+#include "peinture.h"
+#include "plateforme/application.h"
+#include "plateforme/canevas.h"
+#include "plateforme/image.h"
+#include "zone.h"
+
+namespace {
+
+// 130 objets de chaque sorte, répartis sur toute la vue.
+Tzone* ZonePleine() {
+  Tzone* zone = nullptr;
+  CreerZone(nullptr, 400, 300, zone);
+  zone->fondVisible = true;
+  for (int k = 0; k < 130; ++k) {
+    const double x = -6 + (k % 13), y = -4 + (k / 13) * 0.8;
+    const std::string n = std::to_string(k);
+    Tobjet* p = AjouterObjet(zone, "P" + n, genrePoint);
+    p->x = x;
+    p->y = y;
+    const int ip = zone->nbObjets;
+    Tobjet* s = AjouterObjet(zone, "[S" + n + "]", genreSegment);
+    s->indiceA = ip;
+    s->indiceB = ip > 5 ? ip - 5 : ip;
+    s->styleTrait = k % 3 + 1;
+    s->epaisseur = k % 2 + 1;
+    CalculerObjet(zone, zone->nbObjets);
+    Tobjet* c = AjouterObjet(zone, "C" + n, genreCercle);
+    c->indiceCentre = ip;
+    c->indicePoint = ip > 5 ? ip - 5 : ip;
+    c->remplissage = k % 4 == 0 ? 2 : 0;
+    CalculerObjet(zone, zone->nbObjets);
+    Tobjet* q = AjouterObjet(zone, "T" + n, genrePolygone);
+    for (int d : {0, 5, 10})
+      if (ip > d) AjouterSommet(*q, ip - d);
+    q->remplissage = k % 2 ? 0 : k % 7 + 1;
+    CalculerObjet(zone, zone->nbObjets);
+    Tobjet* t = AjouterObjet(zone, "texte" + n, genreTexte);
+    t->texte = "$rA$n" + n + " = $F3;4; - 2$03$1 * x";
+    t->x = 8 * (k % 5) * 10;
+    t->y = 18 * (k / 5 % 16);
+  }
+  return zone;
+}
+
+void ZoneDe650Objets(benchmark::State& etat) {
+  Tzone* zone = ZonePleine();
+  auto canevas = CreerCanevasImage(Timage::Creer(400, 300));
+  for (auto _ : etat) {
+    DessinerZone(zone, *canevas);
+    canevas->Terminer();
+  }
+  etat.SetItemsProcessed(etat.iterations() * zone->nbObjets);
+  LibererZone(zone);
+}
+BENCHMARK(ZoneDe650Objets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Le texte a besoin de l'application graphique (hors écran) pour ses polices.
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  Tapplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
