@@ -40,6 +40,7 @@ TEST(PeinturesFenetre, ChaqueBoiteMontreSaZone) {
   for (auto [champ, boite] : zones) {
     Tzone* zone = c.*champ;
     ASSERT_NE(zone, nullptr) << boite->Nom();
+    ViderZone(zone);  // l'accueil et les invitations laissés de côté
     Tobjet* p = AjouterObjet(zone, "P", genrePoint);
     ASSERT_NE(p, nullptr);
     p->couleur = CouleurRVB(1, 2, 3);
