@@ -48,14 +48,3 @@ void LigneAPasFixe(benchmark::State& etat) {
 BENCHMARK(LigneAPasFixe);
 
 }  // namespace
-
-// Le texte a besoin de l'application graphique (hors écran) pour ses polices.
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  Tapplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -128,14 +128,3 @@ void GlisserUnInstrument(benchmark::State& etat) {
 BENCHMARK(GlisserUnInstrument)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// La peinture a besoin de l'application graphique (hors écran) pour ses polices.
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  Tapplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -49,5 +49,3 @@ void MesureTexteEnReel(benchmark::State& etat) {
 BENCHMARK(MesureTexteEnReel);
 
 }  // namespace
-
-BENCHMARK_MAIN();

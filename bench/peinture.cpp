@@ -64,14 +64,3 @@ void ZoneDe650Objets(benchmark::State& etat) {
 BENCHMARK(ZoneDe650Objets)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Le texte a besoin de l'application graphique (hors écran) pour ses polices.
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  Tapplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

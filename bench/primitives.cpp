@@ -33,5 +33,3 @@ void Fleches(benchmark::State& etat) {
 BENCHMARK(Fleches);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -126,5 +126,3 @@ void RemplirEtViderZone(benchmark::State& etat) {
 BENCHMARK(RemplirEtViderZone);
 
 }  // namespace
-
-BENCHMARK_MAIN();

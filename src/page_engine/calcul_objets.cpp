@@ -107,6 +107,38 @@ void CalculerPolygone(const Tzone* zone, int i, Tobjet& o) {
   }
 }
 
+// La droite ou la demi-droite qui part de A vers B : indéfinie quand A et B
+// sont confondus.
+void DirigerDe(Tobjet& o, const Tobjet& A, const Tobjet& B) {
+  o.x = A.x;
+  o.y = A.y;
+  double dx = B.x - A.x, dy = B.y - A.y;
+  if (Normaliser(dx, dy)) {
+    o.ux = dx;
+    o.uy = dy;
+  } else {
+    o.indefini = true;
+  }
+}
+
+// Le cercle de centre C passant par P, et sa boîte.
+void Arrondir(Tobjet& o, const Tobjet& C, const Tobjet& P) {
+  o.x = C.x;
+  o.y = C.y;
+  o.rayon = Distance(C.x, C.y, P.x, P.y);
+  o.xMin = o.x - o.rayon;
+  o.yMin = o.y - o.rayon;
+  o.xMax = o.x + o.rayon;
+  o.yMax = o.y + o.rayon;
+}
+
+void Extremites(Tobjet& o, const Tobjet& A, const Tobjet& B) {
+  o.xA = A.x;
+  o.yA = A.y;
+  o.xB = B.x;
+  o.yB = B.y;
+}
+
 }  // namespace
 
 void CalculerObjet(Tzone* zone, int i) {
@@ -128,51 +160,19 @@ void CalculerObjet(Tzone* zone, int i) {
   auto R = [&](int indice) -> const Tobjet& { return *Reference(zone, i, indice); };
 
   switch (o.genre) {
-    case genreSegment: {
-      const Tobjet &A = R(o.indiceA), &B = R(o.indiceB);
-      o.xA = A.x;
-      o.yA = A.y;
-      o.xB = B.x;
-      o.yB = B.y;
+    case genreSegment:
+    case genreCote:
+      Extremites(o, R(o.indiceA), R(o.indiceB));
       break;
-    }
-    case genreDemiDroite: {
-      const Tobjet &A = R(o.indiceA), &B = R(o.indiceB);
-      o.x = A.x;
-      o.y = A.y;
-      double dx = B.x - A.x, dy = B.y - A.y;
-      if (Normaliser(dx, dy)) {
-        o.ux = dx;
-        o.uy = dy;
-      } else {
-        o.indefini = true;
-      }
+    case genreDemiDroite:
+      DirigerDe(o, R(o.indiceA), R(o.indiceB));
       break;
-    }
-    case genreCercle: {
-      const Tobjet &C = R(o.indiceCentre), &P = R(o.indicePoint);
-      o.x = C.x;
-      o.y = C.y;
-      o.rayon = Distance(C.x, C.y, P.x, P.y);
-      o.xMin = o.x - o.rayon;
-      o.yMin = o.y - o.rayon;
-      o.xMax = o.x + o.rayon;
-      o.yMax = o.y + o.rayon;
+    case genreCercle:
+      Arrondir(o, R(o.indiceCentre), R(o.indicePoint));
       break;
-    }
-    case genreDroite: {
-      const Tobjet &P1 = R(o.indice1), &P2 = R(o.indice2);
-      o.x = P1.x;
-      o.y = P1.y;
-      double dx = P2.x - P1.x, dy = P2.y - P1.y;
-      if (Normaliser(dx, dy)) {
-        o.ux = dx;
-        o.uy = dy;
-      } else {
-        o.indefini = true;
-      }
+    case genreDroite:
+      DirigerDe(o, R(o.indice1), R(o.indice2));
       break;
-    }
     case genrePerpendiculaire: {
       const Tobjet &P = R(o.indice1), &D = R(o.indice2);
       o.x = P.x;
@@ -245,18 +245,9 @@ void CalculerObjet(Tzone* zone, int i) {
       break;
     }
     case genreArc: {
-      const Tobjet &C = R(o.indiceCentre), &A = R(o.indiceA), &B = R(o.indiceB);
-      o.x = C.x;
-      o.y = C.y;
-      o.rayon = Distance(C.x, C.y, A.x, A.y);
-      o.xMin = o.x - o.rayon;
-      o.xMax = o.x + o.rayon;
-      o.yMin = o.y - o.rayon;
-      o.yMax = o.y + o.rayon;
-      o.xA = A.x;
-      o.yA = A.y;
-      o.xB = B.x;
-      o.yB = B.y;
+      const Tobjet &A = R(o.indiceA), &B = R(o.indiceB);
+      Arrondir(o, R(o.indiceCentre), A);
+      Extremites(o, A, B);
       break;
     }
     case genreIntersectionCercles: {
@@ -272,14 +263,6 @@ void CalculerObjet(Tzone* zone, int i) {
       o.y = (A.y + B.y) / 2;
       o.longueur = Distance(A.x, A.y, B.x, B.y);
       o.etiquette = ArrondiEnTexteVirgule(o.decimales, o.longueur);
-      break;
-    }
-    case genreCote: {
-      const Tobjet &A = R(o.indiceA), &B = R(o.indiceB);
-      o.xA = A.x;
-      o.yA = A.y;
-      o.xB = B.x;
-      o.yB = B.y;
       break;
     }
     case genreEllipse: {

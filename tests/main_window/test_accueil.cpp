@@ -3,7 +3,7 @@
 
 #include "captures.h"
 #include "donnees_communes.h"
-#include "fenetre_principale.h"
+#include "fiche_de_test.h"
 #include "info.h"
 #include "objets.h"
 #include "plateforme/application.h"
@@ -13,12 +13,10 @@
 
 namespace {
 
-class Accueil : public ::testing::Test {
+class Accueil : public FicheDeTest {
  protected:
   void SetUp() override {
-    f = std::make_unique<TfenetrePrincipale>();
-    f->fiche->Afficher();
-    Tapplication::TraiterMessages();
+    FicheDeTest::SetUp();
     z = donneesCommunes->zoneFigureAccueil;
   }
   bool Montre(const char* nom) {
@@ -28,9 +26,6 @@ class Accueil : public ::testing::Test {
   void Bouger(int x, int y) { SimulerSourisDeplace(*f->ZoneFigureAccueil, x, y); }
   void Cliquer(int x, int y) { SimulerSourisBas(*f->ZoneFigureAccueil, x, y); }
 
-  TservicesFactices services;
-  TservicesInstalles installes{services};
-  std::unique_ptr<TfenetrePrincipale> f;
   Tzone* z = nullptr;
 };
 

@@ -4,21 +4,17 @@
 
 #include "arbres.h"
 #include "captures.h"
-#include "fenetre_principale.h"
+#include "fiche_de_test.h"
 #include "plateforme/application.h"
 #include "plateforme/simulation.h"
 
 namespace {
 
-class ArbresFenetre : public ::testing::Test {
+class ArbresFenetre : public FicheDeTest {
  protected:
   void SetUp() override {
-    f = std::make_unique<TfenetrePrincipale>();
-    f->fiche->Afficher();
-    f->BoiteAccueil->Cacher();
-    f->PageControle->Montrer();
-    f->PageControle->DefinirFeuilleActive(f->PageMenu);
-    Tapplication::TraiterMessages();
+    FicheDeTest::SetUp();
+    OuvrirClasseur(f->PageMenu);
   }
   Tarbre& Vue(TarbreCatalogue a) {
     Tarbre* vues[5] = {f->ArbreChoixExercice, f->ArbreChoixCours, f->ArbreChoixFiguranime, f->ArbreParTheme,
@@ -37,7 +33,6 @@ class ArbresFenetre : public ::testing::Test {
     const Trect r = a.RectangleNoeud(n);
     return r.Hauteur() > 0 && r.haut >= 0 && r.bas <= a.Hauteur() - 2;
   }
-  std::unique_ptr<TfenetrePrincipale> f;
 };
 
 // Couleur de sélection du style (bleu dominant) ; blanc hors sélection.

@@ -3,21 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "couleurs.h"
-#include "fenetre_principale.h"
+#include "fiche_de_test.h"
 #include "plateforme/application.h"
 #include "plateforme/simulation.h"
 
 namespace {
 
-class Disposition : public ::testing::Test {
+class Disposition : public FicheDeTest {
  protected:
-  void SetUp() override {
-    f = std::make_unique<TfenetrePrincipale>();
-    f->fiche->Afficher();
-    Tapplication::TraiterMessages();
-  }
   Tcontrole* C(const char* nom) { return f->fiche->Trouver(nom); }
-  std::unique_ptr<TfenetrePrincipale> f;
 };
 
 template <class T>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "donnees_communes.h"
-#include "fenetre_principale.h"
+#include "fiche_de_test.h"
 #include "plateforme/application.h"
 #include "plateforme/services.h"
 #include "plateforme/simulation.h"
@@ -11,24 +11,17 @@
 
 namespace {
 
-class Preparation : public ::testing::Test {
+class Preparation : public FicheDeTest {
  protected:
-  void SetUp() override {
-    services.cheminProgramme = "/opt/poste5/bin/poste5";
-    // Des restes d'une séance précédente, que la remise à zéro doit effacer.
+  // Des restes d'une séance précédente, que la remise à zéro doit effacer.
+  void AvantAffichage() override {
     TdonneesCommunes& c = *donneesCommunes;
     c.pointsTotal = 12;
     c.exercice = 7;
     c.nbHistorique = 3;
     c.outilActif = 3;
     c.pageDemandee = 1005;
-    f = std::make_unique<TfenetrePrincipale>();
-    f->fiche->Afficher();
-    Tapplication::TraiterMessages();
   }
-  TservicesFactices services;
-  TservicesInstalles installes{services};
-  std::unique_ptr<TfenetrePrincipale> f;
 };
 
 TEST_F(Preparation, HuitZonesSurLeursBoitesALeurTaille) {

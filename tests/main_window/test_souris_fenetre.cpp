@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "donnees_communes.h"
-#include "fenetre_principale.h"
+#include "fiche_de_test.h"
 #include "objets.h"
 #include "plateforme/application.h"
 #include "plateforme/simulation.h"
@@ -13,14 +13,11 @@
 
 namespace {
 
-class SourisFenetre : public ::testing::Test {
+class SourisFenetre : public FicheDeTest {
  protected:
   void SetUp() override {
-    f = std::make_unique<TfenetrePrincipale>();
-    f->fiche->Afficher();
-    f->BoiteAccueil->Cacher();
-    f->PageControle->Montrer();
-    Tapplication::TraiterMessages();
+    FicheDeTest::SetUp();
+    OuvrirClasseur();
   }
   // Un point libre « A » au centre de la zone de la boîte.
   Tobjet& PointLibre(Tzone* zone) {
@@ -36,7 +33,6 @@ class SourisFenetre : public ::testing::Test {
     SimulerSourisDeplace(b, x + dx, y + dy, ssGauche);
     SimulerSourisHaut(b, x + dx, y + dy);
   }
-  std::unique_ptr<TfenetrePrincipale> f;
 };
 
 TEST_F(SourisFenetre, PointTireDansLaFigureDeLEnonce) {

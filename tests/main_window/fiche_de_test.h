@@ -1,0 +1,34 @@
+// La vraie fiche principale, montrée hors écran avec des services factices.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "fenetre_principale.h"
+#include "plateforme/application.h"
+#include "plateforme/services.h"
+
+class FicheDeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    services.cheminProgramme = "/opt/poste5/bin/poste5";
+    AvantAffichage();
+    f = std::make_unique<TfenetrePrincipale>();
+    f->fiche->Afficher();
+    Tapplication::TraiterMessages();
+  }
+  // Ce qu'une classe dérivée veut faire avant que la fiche soit créée.
+  virtual void AvantAffichage() {}
+  // L'accueil quitté pour le classeur, sur la feuille donnée.
+  void OuvrirClasseur(TfeuilleOnglet* feuille = nullptr) {
+    f->BoiteAccueil->Cacher();
+    f->PageControle->Montrer();
+    if (feuille) f->PageControle->DefinirFeuilleActive(feuille);
+    Tapplication::TraiterMessages();
+  }
+
+  TservicesFactices services;
+  TservicesInstalles installes{services};
+  std::unique_ptr<TfenetrePrincipale> f;
+};
