@@ -218,6 +218,21 @@ void EcrireLigne(Tcanevas& canevas, const std::string& texte, double& x, double 
     canevas.DefinirFondTransparent();
   }
 
+  // Les deux termes d'une fraction, partant du même x, puis la barre jusqu'au
+  // plus long ("$F" dans la police telle qu'elle est, "$W" police remise).
+  auto fraction = [&](bool partie, const std::string& numerateur, int yNumerateur, const std::string& denominateur,
+                      int yDenominateur, int yBarre) {
+    double xn = px, xd = px;
+    {
+      Timbrication imbrication(partie);
+      EcrireLigne(canevas, numerateur, xn, yNumerateur, couleurCourante, codeStyle, int(tailleCourante));
+      EcrireLigne(canevas, denominateur, xd, yDenominateur, couleurCourante, codeStyle, int(tailleCourante));
+    }
+    const int e = std::max(Pixel(xn), Pixel(xd));
+    Trait(canevas, px, yBarre, e, yBarre);
+    px = e;
+  };
+
   const std::size_t n = s.size();
   std::size_t i = 0;  // début de ce qui reste à dessiner
   for (std::size_t d = s.find('$'); d != fin; d = s.find('$', i)) {
@@ -323,19 +338,7 @@ void EcrireLigne(Tcanevas& canevas, const std::string& texte, double& x, double 
         int yDenominateur = py + c / 2 + 1;
         if (Contient(denominateur, "$0")) yDenominateur += 6;
         if (Contient(denominateur, "$4")) yDenominateur += 4;
-        int xNumerateur = px, xDenominateur = px;
-        {
-          Timbrication imbrication(true);
-          double xn = px, xd = px;
-          EcrireLigne(canevas, numerateur, xn, py - 1 - c / 2, couleurCourante, codeStyle, int(tailleCourante));
-          EcrireLigne(canevas, denominateur, xd, yDenominateur, couleurCourante, codeStyle,
-                      int(tailleCourante));
-          xNumerateur = Pixel(xn);
-          xDenominateur = Pixel(xd);
-        }
-        const int e = std::max(xNumerateur, xDenominateur);
-        Trait(canevas, px, py + c / 2 + 1, e, py + c / 2 + 1);
-        px = e;
+        fraction(true, numerateur, py - 1 - c / 2, denominateur, yDenominateur, py + c / 2 + 1);
         break;
       }
       case 'W': {  // fraction dont les termes peuvent porter des "$F"
@@ -346,19 +349,7 @@ void EcrireLigne(Tcanevas& canevas, const std::string& texte, double& x, double 
         if (Contient(numerateur, "$F")) yNumerateur -= c / 2 + 1;
         int yDenominateur = py + c / 2 + 1;
         if (Contient(denominateur, "$F")) yDenominateur += c / 2 + 1;
-        int xNumerateur = px, xDenominateur = px;
-        {
-          Timbrication imbrication(false);
-          double xn = px, xd = px;
-          EcrireLigne(canevas, numerateur, xn, yNumerateur, couleurCourante, codeStyle, int(tailleCourante));
-          EcrireLigne(canevas, denominateur, xd, yDenominateur, couleurCourante, codeStyle,
-                      int(tailleCourante));
-          xNumerateur = Pixel(xn);
-          xDenominateur = Pixel(xd);
-        }
-        const int e = std::max(xNumerateur, xDenominateur);
-        Trait(canevas, px, py + c / 2 + 1, e, py + c / 2 + 1);
-        px = e;
+        fraction(false, numerateur, yNumerateur, denominateur, yDenominateur, py + c / 2 + 1);
         break;
       }
       case 'L': {  // lien : code, puis étiquette
