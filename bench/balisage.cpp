@@ -3,10 +3,8 @@
 // dessine une zone à chaque peinture.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 #include "balisage.h"
-#include "plateforme/application.h"
 #include "plateforme/canevas.h"
 #include "plateforme/image.h"
 

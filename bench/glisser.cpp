@@ -3,12 +3,10 @@
 // tirer un instrument ne recalcule rien mais repeint aussi tout.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "objets.h"
 #include "peinture.h"
-#include "plateforme/application.h"
 #include "plateforme/controles.h"
 #include "souris.h"
 #include "zone.h"

@@ -3,12 +3,10 @@
 // hors écran, comme à chaque pas d'un glissement de point.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "objets.h"
 #include "peinture.h"
-#include "plateforme/application.h"
 #include "plateforme/canevas.h"
 #include "plateforme/image.h"
 #include "zone.h"

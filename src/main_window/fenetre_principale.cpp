@@ -523,10 +523,8 @@ void TfenetrePrincipale::PreparerFenetre() {
   BoutonSolution->DefinirHaut(0);
   BoutonSuite->DefinirGauche(320);
   BoutonSuite->DefinirHaut(0);
-  for (Tcontrole* b : {static_cast<Tcontrole*>(BoutonAide)}) {
-    b->DefinirGauche(BoutonSolution->Gauche());
-    b->DefinirHaut(BoutonSolution->Haut());
-  }
+  BoutonAide->DefinirGauche(BoutonSolution->Gauche());
+  BoutonAide->DefinirHaut(BoutonSolution->Haut());
   for (Tcontrole* b : {static_cast<Tcontrole*>(BoutonValider), static_cast<Tcontrole*>(BoutonReessayer),
                        static_cast<Tcontrole*>(BoutonSommaire)}) {
     b->DefinirGauche(BoutonSuite->Gauche());
