@@ -2,6 +2,7 @@
 // et gestionnaires de la fiche.
 #include "fenetre_principale.h"
 
+#include "appels_fenetre.h"
 #include "arbres.h"
 #include "couleurs.h"
 #include "createurs.h"
@@ -382,7 +383,12 @@ void TfenetrePrincipale::BrancherEvenements() {
   BrancherSourisFigures(*this);
 }
 
-void TfenetrePrincipale::FormCreate() {}
+// Le moteur des exercices ne lie pas la fenêtre : il demande par cette table.
+void TfenetrePrincipale::FormCreate() {
+  appelsFenetre.AfficherInfo = ::AfficherInfo;
+  appelsFenetre.FermerInfo = ::FermerInfo;
+  appelsFenetre.InfoAffichee = [] { return infoAffichee; };
+}
 
 void TfenetrePrincipale::FormShow() {
   // Une fiche remontrée (après une réduction) n'est pas préparée de nouveau.
