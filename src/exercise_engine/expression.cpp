@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 #include "expression_lecture.h"
 #include "outils.h"
@@ -41,8 +40,6 @@ int Borne(int64_t n) {
   constexpr int64_t haut = std::numeric_limits<int>::max();
   return static_cast<int>(n > haut ? haut : n);
 }
-
-bool PremiersEntreEux(int64_t a, int64_t b) { return std::gcd(a, b) <= 1; }
 
 void InitialiserBranche(Tbranche& branche) {
   std::string texte = std::move(branche.texte);
@@ -146,42 +143,37 @@ class Analyseur {
     const int genre = TypeNoeud(texte, position, e_.erreur);
     e_.branches[n].genre = genre;
     if (e_.erreur != erreurAucune) return n;
+    if (!LireOperandes(n, genre, texte, position)) return n;
+    Tbranche& b = B(n);
+    const Tbranche& A = B(b.fils1);
+    const Tbranche& Bb = B(b.fils2);
     switch (genre) {
       case brancheSomme:
       case brancheDifference:
       case brancheProduit:
-        if (Operandes(n, texte.substr(0, position), texte.substr(position + 1))) SommeOuProduit(n);
+        SommeOuProduit(b, A, Bb);
         break;
       case brancheQuotient:
-        if (Operandes(n, texte.substr(0, position), texte.substr(position + 1))) Quotient(n);
+        Quotient(b, A, Bb);
         break;
       case branchePuissance:
-        if (Operandes(n, texte.substr(0, position), texte.substr(position + 1))) Puissance(n);
+        Puissance(b, A, Bb);
         break;
       case brancheOppose:
       case brancheSigne:
-        if (texte.size() == 1) {
-          e_.erreur = erreurSyntaxe;
-        } else if (Operandes(n, texte.substr(1), "")) {
-          Signe(n);
-        }
+        Signe(b, A);
         break;
       case brancheRacine:
-        // Entre la "(" qui suit le signe et le dernier caractère.
-        if (Operandes(n, texte.size() > 3 ? texte.substr(2, texte.size() - 3) : "", "")) Racine(n);
+        Racine(b, A);
         break;
       case brancheParentheses:
-        if (texte.size() < 2 || texte.back() != ')') {
-          e_.erreur = erreurSyntaxe;
-        } else if (Operandes(n, texte.substr(1, texte.size() - 2), "")) {
-          Parentheses(n);
-        }
+        Parentheses(b, A);
         break;
       case brancheNombre:
-        Nombre(n);
+        Nombre(b);
         break;
       case brancheVariable:
-        Variable(n);
+        Variable(b);
         break;
       default:
         // Le cosinus est reconnu mais ne se calcule pas : le dire plutôt
@@ -198,26 +190,53 @@ class Analyseur {
   Tbranche& B(int n) { return e_.branches[n]; }
   void Simplifiable() { e_.simplifiable = true; }
 
-  // Analyse les opérandes, gauche puis droite (droite absente si texteB
-  // est vide et que le nœud n'en a qu'un) ; faux à la première erreur.
-  bool Operandes(int n, const std::string& texteA, const std::string& texteB) {
-    const bool deux = B(n).genre != brancheOppose && B(n).genre != brancheSigne && B(n).genre != brancheRacine &&
-                      B(n).genre != brancheParentheses;
+  // Analyse les opérandes du nœud, gauche puis droite ; faux à la première erreur.
+  bool LireOperandes(int n, int genre, const std::string& texte, std::size_t position) {
+    std::string texteA, texteB;
+    bool deux = false;
+    switch (genre) {
+      case brancheSomme:
+      case brancheDifference:
+      case brancheProduit:
+      case brancheQuotient:
+      case branchePuissance:
+        texteA = texte.substr(0, position);
+        texteB = texte.substr(position + 1);
+        deux = true;
+        break;
+      case brancheOppose:
+      case brancheSigne:
+        if (texte.size() == 1) {
+          e_.erreur = erreurSyntaxe;
+          return false;
+        }
+        texteA = texte.substr(1);
+        break;
+      case brancheRacine:
+        // Entre la "(" qui suit le signe et le dernier caractère.
+        if (texte.size() > 3) texteA = texte.substr(2, texte.size() - 3);
+        break;
+      case brancheParentheses:
+        if (texte.size() < 2 || texte.back() != ')') {
+          e_.erreur = erreurSyntaxe;
+          return false;
+        }
+        texteA = texte.substr(1, texte.size() - 2);
+        break;
+      default:  // feuilles
+        return true;
+    }
     const int a = AnalyserBranche(texteA);
     B(n).fils1 = a;
     if (e_.erreur != erreurAucune) return false;
     if (deux) {
       const int b = AnalyserBranche(texteB);
       B(n).fils2 = b;
-      if (e_.erreur != erreurAucune) return false;
     }
-    return true;
+    return e_.erreur == erreurAucune;
   }
 
-  void SommeOuProduit(int n) {
-    Tbranche& b = B(n);
-    const Tbranche& A = B(b.fils1);
-    const Tbranche& Bb = B(b.fils2);
+  void SommeOuProduit(Tbranche& b, const Tbranche& A, const Tbranche& Bb) {
     const bool produit = b.genre == brancheProduit;
     const bool somme = !produit;
     if (produit && A.genre == brancheQuotient) {
@@ -274,9 +293,7 @@ class Analyseur {
     }
   }
 
-  void Signe(int n) {
-    Tbranche& b = B(n);
-    const Tbranche& A = B(b.fils1);
+  void Signe(Tbranche& b, const Tbranche& A) {
     const bool oppose = b.genre == brancheOppose;
     b.constante = A.constante;
     b.polynome = A.polynome;
@@ -295,17 +312,13 @@ class Analyseur {
     b.degres = A.degres;
   }
 
-  void Quotient(int n) {
-    Tbranche& b = B(n);
-    const Tbranche& A = B(b.fils1);
-    const Tbranche& Bb = B(b.fils2);
+  void Quotient(Tbranche& b, const Tbranche& A, const Tbranche& Bb) {
     if (A.genre == brancheQuotient) {
       e_.erreur = erreurQuotientQuotient;
       return;
     }
     b.constante = A.constante && Bb.constante;
-    if (b.constante && A.entier && Bb.entier &&
-        (Bb.valeurEntiere == 1 || !PremiersEntreEux(A.valeurEntiere, Bb.valeurEntiere)))
+    if (b.constante && A.entier && Bb.entier && FractionReductible(A.valeurEntiere, Bb.valeurEntiere))
       Simplifiable();
     b.polynome = A.polynome && Bb.polynome && Bb.constante;
     b.monome = b.polynome && A.monome;
@@ -322,10 +335,7 @@ class Analyseur {
     }
   }
 
-  void Puissance(int n) {
-    Tbranche& b = B(n);
-    const Tbranche& A = B(b.fils1);
-    const Tbranche& Bb = B(b.fils2);
+  void Puissance(Tbranche& b, const Tbranche& A, const Tbranche& Bb) {
     if (!Bb.entier || Bb.valeurEntiere < 2 || Bb.valeurEntiere > 9) {
       e_.erreur = erreurPuissance;
       return;
@@ -343,9 +353,7 @@ class Analyseur {
     if (A.avecRacine) Simplifiable();
   }
 
-  void Racine(int n) {
-    Tbranche& b = B(n);
-    const Tbranche& A = B(b.fils1);
+  void Racine(Tbranche& b, const Tbranche& A) {
     if (!A.constante) {
       e_.erreur = erreurRacine;
       return;
@@ -357,17 +365,15 @@ class Analyseur {
     double valeur = 0, denominateur = 1, numerateur = 0;
     int statut = statutErreur;
     LireNombre(A.texte, valeur, statut, denominateur, numerateur);
-    const auto n1 = static_cast<int64_t>(numerateur), d1 = static_cast<int64_t>(denominateur);
     if (EstErreurLecture(statut) || valeur < 0 || statut == statutDecimal || statut == statutFractionDecimaux ||
-        (statut == statutFraction && (d1 == 1 || !PremiersEntreEux(n1, d1))) ||
+        (statut == statutFraction &&
+         FractionReductible(static_cast<int64_t>(numerateur), static_cast<int64_t>(denominateur))) ||
         (statut == statutEntier && !EstEntierNonCarre(valeur)) ||
         (statut == statutFraction && (!EstEntierNonCarre(numerateur) || !EstEntierNonCarre(denominateur))))
       Simplifiable();
   }
 
-  void Parentheses(int n) {
-    Tbranche& b = B(n);
-    const Tbranche& A = B(b.fils1);
+  void Parentheses(Tbranche& b, const Tbranche& A) {
     b.constante = A.constante;
     b.entier = A.entier;
     b.valeur = A.valeur;
@@ -386,8 +392,7 @@ class Analyseur {
     }
   }
 
-  void Nombre(int n) {
-    Tbranche& b = B(n);
+  void Nombre(Tbranche& b) {
     if (b.texte[0] == symbolePi) {
       if (b.texte.size() != 1) {
         e_.erreur = erreurSyntaxe;
@@ -410,8 +415,7 @@ class Analyseur {
     if (b.valeur == 0 && e_.texte != "0") Simplifiable();
   }
 
-  void Variable(int n) {
-    Tbranche& b = B(n);
+  void Variable(Tbranche& b) {
     if (b.texte.size() > 1) {
       e_.erreur = erreurSyntaxe;
       return;

@@ -1,5 +1,7 @@
 #include "expression_lecture.h"
 
+#include <numeric>
+
 #include "outils.h"
 
 namespace lecture_expression {
@@ -27,6 +29,10 @@ int LireDecimal(const std::string& texte, double& valeur, bool& partieDecimaleNu
   for (std::size_t i = 0; i < apres.size(); ++i) decimale /= 10;
   valeur = entiere + decimale;
   return statutDecimal;
+}
+
+bool FractionReductible(int64_t numerateur, int64_t denominateur) {
+  return denominateur == 1 || std::gcd(numerateur, denominateur) > 1;
 }
 
 void LireNombre(const std::string& texte, double& valeur, int& statut, double& denominateur,

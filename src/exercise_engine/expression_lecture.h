@@ -1,6 +1,7 @@
 // Lecture des nombres pour l'analyseur d'expressions (usage interne).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace lecture_expression {
@@ -23,6 +24,9 @@ int LireDecimal(const std::string& texte, double& valeur, bool& partieDecimaleNu
 // tête, un décimal ou une fraction de deux décimaux ; statuts ci-dessus.
 void LireNombre(const std::string& texte, double& valeur, int& statut, double& denominateur,
                 double& numerateur);
+// Une fraction d'entiers de dénominateur 1, ou dont les termes ont un diviseur
+// commun plus grand que 1 (0/5 compte : elle vaut 0).
+bool FractionReductible(int64_t numerateur, int64_t denominateur);
 inline bool EstErreurLecture(int statut) { return statut == statutErreur || statut == statutDenominateurNul; }
 
 }  // namespace lecture_expression

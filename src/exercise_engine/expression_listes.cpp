@@ -1,6 +1,5 @@
 // Racines carrées qui se combinent, valeurs et listes de valeurs.
 #include <cmath>
-#include <numeric>
 #include <utility>
 
 #include "expression.h"
@@ -75,8 +74,7 @@ void LireValeurListe(Tsolution& solution) {
   solution.simplifiable =
       statut == statutFractionDecimaux ||
       (statut == statutFraction &&
-       (denominateur == 1 ||
-        std::gcd(static_cast<int64_t>(numerateur), static_cast<int64_t>(denominateur)) > 1));
+       FractionReductible(static_cast<int64_t>(numerateur), static_cast<int64_t>(denominateur)));
 }
 
 void LireSolutions(TlisteSolutions& liste, const std::string& texte, bool trier) {
