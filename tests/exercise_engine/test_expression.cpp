@@ -5,8 +5,12 @@
 #include <string>
 
 #include "expression.h"
+#include "outils.h"
 
 namespace {
+
+// Les outils de textes « sur une expression » prennent le texte de l'enregistrement.
+static_assert(AvecTexte<Texpression>);
 
 Texpression Analyser(const std::string& texte, const std::string& variables) {
   Texpression e;
