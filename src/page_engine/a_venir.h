@@ -20,8 +20,5 @@ void DessinerFormule(Tcanevas& canevas, const std::string& texte, double x, doub
 // Objets spéciaux.
 void DessinerPrismeGrille(Tzone* zone);
 void DessinerDiagramme(Tzone* zone);
-void DessinerBlocSolides(Tzone* zone, int indice);
-void DessinerGrilleCases(Tzone* zone);
 void SourisPrismeGrille(Tzone* zone, int px, int py, int action);
 void SourisDiagramme(Tzone* zone, int px, int py, int action);
-void SourisGrilleCases(Tzone* zone, int px, int py, int action);

@@ -8,8 +8,10 @@
 
 #include "a_venir.h"
 #include "balisage.h"
+#include "blocs_solides.h"
 #include "cadres.h"
 #include "couleurs.h"
+#include "grille_cases.h"
 #include "instruments.h"
 #include "liens.h"
 #include "outils.h"
@@ -422,8 +424,8 @@ void DessinerObjet(Tzone* zone, Tcanevas& canevas, int indice) {
     case classeTableau: DessinerTableau(zone, canevas, indice); break;
     case classeDiagramme: DessinerDiagramme(zone); break;
     case classeEllipse: DessinerEllipse(zone, canevas, o); break;
-    case classeBlocSolides: DessinerBlocSolides(zone, indice); break;
-    case classeGrilleCases: DessinerGrilleCases(zone); break;
+    case classeBlocSolides: DessinerBlocSolides(zone, canevas, indice); break;
+    case classeGrilleCases: DessinerGrilleCases(zone, canevas); break;
     default: break;
   }
   canevas.pinceau.style = bsVide;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "a_venir.h"
+#include "grille_cases.h"
 #include "objets.h"
 #include "outils.h"
 
