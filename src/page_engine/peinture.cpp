@@ -16,6 +16,7 @@
 #include "liens.h"
 #include "outils.h"
 #include "primitives.h"
+#include "prisme_grille.h"
 
 namespace {
 
@@ -415,7 +416,7 @@ void DessinerObjet(Tzone* zone, Tcanevas& canevas, int indice) {
       if (Finis({o.x, o.y}) && !o.image.Vide()) canevas.DessinerImage(PixelBorne(o.x), PixelBorne(o.y), o.image);
       break;
     case classeImageInterne: DessinerImageInterne(zone, canevas, o); break;
-    case classePrismeGrille: DessinerPrismeGrille(zone); break;
+    case classePrismeGrille: DessinerPrismeGrille(zone, canevas); break;
     case classeCote:
       TracerDoubleFleche(canevas, o.couleur, ZoneVersPixelX(zone, o.xA) + o.decalageX,
                          ZoneVersPixelY(zone, o.yA) + o.decalageY, ZoneVersPixelX(zone, o.xB) + o.decalageX,

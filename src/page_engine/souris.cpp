@@ -9,6 +9,7 @@
 #include "grille_cases.h"
 #include "objets.h"
 #include "outils.h"
+#include "prisme_grille.h"
 
 namespace {
 
