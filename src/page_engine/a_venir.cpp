@@ -6,10 +6,5 @@ void DessinerMultiplication(Tcanevas&, const std::string&, const std::string&, d
 void DessinerDivision(Tcanevas&, const std::string&, const std::string&, unsigned char, unsigned char, double, double,
                       double) {}
 void DessinerFormule(Tcanevas&, const std::string&, double, double) {}
-void DessinerPrismeGrille(Tzone*) {}
 void DessinerDiagramme(Tzone*) {}
-void DessinerBlocSolides(Tzone*, int) {}
-void DessinerGrilleCases(Tzone*) {}
-void SourisPrismeGrille(Tzone*, int, int, int) {}
 void SourisDiagramme(Tzone*, int, int, int) {}
-void SourisGrilleCases(Tzone*, int, int, int) {}

@@ -18,10 +18,5 @@ void DessinerDivision(Tcanevas& canevas, const std::string& dividende, const std
 // Formules.
 void DessinerFormule(Tcanevas& canevas, const std::string& texte, double x, double y);
 // Objets spéciaux.
-void DessinerPrismeGrille(Tzone* zone);
 void DessinerDiagramme(Tzone* zone);
-void DessinerBlocSolides(Tzone* zone, int indice);
-void DessinerGrilleCases(Tzone* zone);
-void SourisPrismeGrille(Tzone* zone, int px, int py, int action);
 void SourisDiagramme(Tzone* zone, int px, int py, int action);
-void SourisGrilleCases(Tzone* zone, int px, int py, int action);

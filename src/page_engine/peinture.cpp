@@ -8,12 +8,15 @@
 
 #include "a_venir.h"
 #include "balisage.h"
+#include "blocs_solides.h"
 #include "cadres.h"
 #include "couleurs.h"
+#include "grille_cases.h"
 #include "instruments.h"
 #include "liens.h"
 #include "outils.h"
 #include "primitives.h"
+#include "prisme_grille.h"
 
 namespace {
 
@@ -413,7 +416,7 @@ void DessinerObjet(Tzone* zone, Tcanevas& canevas, int indice) {
       if (Finis({o.x, o.y}) && !o.image.Vide()) canevas.DessinerImage(PixelBorne(o.x), PixelBorne(o.y), o.image);
       break;
     case classeImageInterne: DessinerImageInterne(zone, canevas, o); break;
-    case classePrismeGrille: DessinerPrismeGrille(zone); break;
+    case classePrismeGrille: DessinerPrismeGrille(zone, canevas); break;
     case classeCote:
       TracerDoubleFleche(canevas, o.couleur, ZoneVersPixelX(zone, o.xA) + o.decalageX,
                          ZoneVersPixelY(zone, o.yA) + o.decalageY, ZoneVersPixelX(zone, o.xB) + o.decalageX,
@@ -422,8 +425,8 @@ void DessinerObjet(Tzone* zone, Tcanevas& canevas, int indice) {
     case classeTableau: DessinerTableau(zone, canevas, indice); break;
     case classeDiagramme: DessinerDiagramme(zone); break;
     case classeEllipse: DessinerEllipse(zone, canevas, o); break;
-    case classeBlocSolides: DessinerBlocSolides(zone, indice); break;
-    case classeGrilleCases: DessinerGrilleCases(zone); break;
+    case classeBlocSolides: DessinerBlocSolides(zone, canevas, indice); break;
+    case classeGrilleCases: DessinerGrilleCases(zone, canevas); break;
     default: break;
   }
   canevas.pinceau.style = bsVide;

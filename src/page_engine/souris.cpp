@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "a_venir.h"
+#include "grille_cases.h"
 #include "objets.h"
 #include "outils.h"
+#include "prisme_grille.h"
 
 namespace {
 

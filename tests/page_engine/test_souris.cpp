@@ -536,7 +536,7 @@ TEST(SourisEntree, ZoneFigeeObjetsSpeciauxEtActionsInconnues) {
   EXPECT_DOUBLE_EQ(a.x, 1);
   EXPECT_EQ(t.boite->Curseur(), crDefaut);
   t.zone->figee = false;
-  // Un objet spécial prend toute la souris (son gestionnaire ne fait encore rien).
+  // Un objet spécial prend toute la souris (l'indice 1 n'en désigne pas un : rien ne bouge).
   for (int Tzone::*special : {&Tzone::objetPrisme, &Tzone::objetDiagramme, &Tzone::objetGrilleCases}) {
     t.zone->*special = 1;
     t.Glisser(1, 1, 2, 2);
