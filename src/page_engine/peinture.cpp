@@ -12,6 +12,7 @@
 #include "couleurs.h"
 #include "instruments.h"
 #include "liens.h"
+#include "operations.h"
 #include "outils.h"
 #include "primitives.h"
 
