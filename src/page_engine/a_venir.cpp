@@ -1,7 +1,5 @@
 #include "a_venir.h"
 
-void DessinerDivision(Tcanevas&, const std::string&, const std::string&, unsigned char, unsigned char, double, double,
-                      double) {}
 void DessinerFormule(Tcanevas&, const std::string&, double, double) {}
 void DessinerPrismeGrille(Tzone*) {}
 void DessinerDiagramme(Tzone*) {}

@@ -8,9 +8,6 @@
 struct Tzone;
 class Tcanevas;
 
-// Division posée.
-void DessinerDivision(Tcanevas& canevas, const std::string& dividende, const std::string& diviseur,
-                      unsigned char decimales, unsigned char detaillee, double x, double y, double echelle);
 // Formules.
 void DessinerFormule(Tcanevas& canevas, const std::string& texte, double x, double y);
 // Objets spéciaux.

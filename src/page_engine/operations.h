@@ -1,5 +1,6 @@
 // Opérations posées : l'addition, la soustraction et la multiplication en
-// colonnes, écrites à pas fixe. Chaque peinture recalcule l'opération à partir des textes de ses
+// colonnes, écrites à pas fixe, et la division (division.h pour sa mise en
+// page). Chaque peinture recalcule l'opération à partir des textes de ses
 // nombres ; rien ne survit d'une peinture à l'autre.
 //
 // Tout le calcul se fait sur des textes de chiffres, jamais sur des réels :
@@ -17,6 +18,10 @@ void DessinerSoustraction(Tcanevas& canevas, const std::string& texte, double x,
 // Virgules et zéros de fin ôtés : 2,50 x 0,04 se pose 25 x 4.
 void DessinerMultiplication(Tcanevas& canevas, const std::string& premier, const std::string& second, double x,
                             double y);
+// Dividende décimal, diviseur entier écrit en chiffres seuls, non nul ;
+// detaillee à 1 écrit aussi les produits soustraits.
+void DessinerDivision(Tcanevas& canevas, const std::string& dividende, const std::string& diviseur,
+                      unsigned char decimales, unsigned char detaillee, double x, double y, double echelle);
 
 // ---------------------------------------------------------------------------
 // Arithmétique sur des textes de chiffres (sans zéros de tête, sauf mention).

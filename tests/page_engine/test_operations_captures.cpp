@@ -81,4 +81,33 @@ TEST(OperationsCaptures, PlancheDesAdditionsSoustractionsEtMultiplications) {
   EXPECT_EQ(Compter(image, xm, ym, xm + 48, ym + 78, Bleuatre), 0);
 }
 
+TEST(OperationsCaptures, PlancheDesDivisions) {
+  TplancheOperations p;
+  Tzone* zone = p.zone;
+  AjouterDivision(zone, "80", "3", 2, 2, 1);
+  const Tpoint simple = p.Coin();
+  AjouterDivision(zone, "7", "4", 3, 20, 1);
+  AjouterDivisionDetaillee(zone, "3", "5", 1, 38, 1);
+  const Tpoint detaillee = p.Coin();
+  AjouterDivision(zone, "12", "25", 2, 56, 1);
+  AjouterDivision(zone, "906", "3", 0, 74, 1);
+  AjouterDivisionDetaillee(zone, "45,7", "16", 2, 2, 8);
+  AjouterDivision(zone, "123456789012345", "7", 2, 30, 12);
+
+  p.boite->PeindreMaintenant();
+  const Timage& image = p.boite->Tampon();
+  EnregistrerCapture(image, "divisions_posees");
+
+  // Colonnes de 12 pixels, rangées de 19,2 à l'échelle du peintre de zone.
+  // 80 / 3 : dividende et quotient en noir, aucun produit bleu.
+  const int xs = simple.x, ys = simple.y;
+  EXPECT_GT(Compter(image, xs, ys, xs + 48, ys + 19, Sombre), 20);
+  EXPECT_GT(Compter(image, xs + 57, ys + 19, xs + 105, ys + 38, Sombre), 20);
+  EXPECT_EQ(Compter(image, xs - 12, ys, xs + 110, ys + 100, Bleuatre), 0);
+  // 3 / 5 détaillée : -30 en bleu sous le dividende, son signe à gauche.
+  const int xd = detaillee.x, yd = detaillee.y;
+  EXPECT_GT(Compter(image, xd - 12, yd + 19, xd, yd + 38, Bleuatre), 2);
+  EXPECT_GT(Compter(image, xd, yd + 19, xd + 24, yd + 38, Bleuatre), 20);
+}
+
 }  // namespace
