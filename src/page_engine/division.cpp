@@ -153,7 +153,8 @@ void EcrireCaseDroite(TblocDiv& b, Tcanevas& canevas, int ligne, int colonne, ch
 void DessinerEtapesDivision(TblocDiv& b, Tcanevas& canevas) {
   const double lc = b.largeurColonne, hl = b.hauteurLigne, x0 = b.origineX, y0 = b.origineY;
   canevas.DefinirFondTransparent();
-  for (std::size_t i = 0; i < b.diviseur.size(); ++i) EcrireCaseDroite(b, canevas, 0, int(i) + 1, b.diviseur[i], clNoir);
+  for (std::size_t i = 0; i < b.diviseur.size(); ++i)
+    EcrireCaseDroite(b, canevas, 0, int(i) + 1, b.diviseur[i], clNoir);
 
   const int montres = LongueurQuotient(b, b.etapeAffichee);
   const int m = std::max(int(b.diviseur.size()), montres);

@@ -77,7 +77,10 @@ std::vector<std::string> TermesEntiers(const std::vector<std::string>& textes, i
     std::string s = t;
     int position = 0, seuls = 0;
     DecouperDecimal(s, position, seuls);
-    if (seuls != 2) s = "0", position = 0;
+    if (seuls != 2) {
+      s = "0";
+      position = 0;
+    }
     const int d = position == 0 ? 0 : int(s.size()) - position + 1;
     chiffres.push_back(s);
     siennes.push_back(d);

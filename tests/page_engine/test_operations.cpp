@@ -18,6 +18,22 @@ constexpr double x0 = 40, y0 = 20;
 const Tlecture grilleMultiplication{x0, y0, 12, 19.5};
 const Tlecture grilleAddition{x0, y0, 20, 17.25, true};
 
+// Une addition ou une soustraction et ce qu'elle écrit en noir et en rouge.
+struct TcasColonnes {
+  const char* texte;
+  Lignes noir, rouge;
+};
+
+void VerifierPlanches(void (*dessiner)(Tcanevas&, const std::string&, double, double),
+                      const std::vector<TcasColonnes>& cas) {
+  for (const auto& c : cas) {
+    TcanevasEnregistreur canevas;
+    dessiner(canevas, c.texte, x0, y0);
+    EXPECT_EQ(Planche(canevas, clNoir, grilleAddition), c.noir) << c.texte;
+    EXPECT_EQ(Planche(canevas, clRouge, grilleAddition), c.rouge) << c.texte;
+  }
+}
+
 TEST(ArithmetiqueTexte, ComparerSoustraireMultiplierAdditionner) {
   for (auto [a, b, inferieur] : {std::tuple{"12", "12", true}, {"9", "10", true}, {"10", "9", false},
                                  {"123", "129", true}, {"130", "129", false}, {"0", "0", true}})
@@ -128,10 +144,7 @@ TEST(Multiplication, RienQuandUnFacteurNeSePosePas) {
 // Addition
 
 TEST(Addition, TermesSommeVirgulesEtRetenues) {
-  const struct {
-    const char* texte;
-    Lignes noir, rouge;
-  } cas[] = {
+  VerifierPlanches(DessinerAddition, {
       // Retenue au-dessus des dizaines, aucune au-dessus des centaines.
       {"58+67", {"", "     5 8", " +   6 7", "   1 2 5"}, {"     1"}},
       // 12,50 sous 3,25 : les zéros de la mise à l'échelle se voient.
@@ -144,13 +157,7 @@ TEST(Addition, TermesSommeVirgulesEtRetenues) {
       {"0,05+0,25", {"", "  ,0 5", " +,2 5", "  ,3 0"}, {"   1"}},
       // Trois termes, retenue de 2 ; les espaces ne comptent pas.
       {"99 + 9 9 +9", {"", "     9 9", " +   9 9", " +     9", "   2 0 7"}, {"     2"}},
-  };
-  for (const auto& c : cas) {
-    TcanevasEnregistreur canevas;
-    DessinerAddition(canevas, c.texte, x0, y0);
-    EXPECT_EQ(Planche(canevas, clNoir, grilleAddition), c.noir) << c.texte;
-    EXPECT_EQ(Planche(canevas, clRouge, grilleAddition), c.rouge) << c.texte;
-  }
+  });
 }
 
 TEST(Addition, DecimalesLuesDansLesTextes) {
@@ -173,21 +180,12 @@ TEST(Addition, TraitSousLeDernierTerme) {
 // Soustraction
 
 TEST(Soustraction, TermesDifferenceEtMarquesDEmprunt) {
-  const struct {
-    const char* texte;
-    Lignes noir, rouge;
-  } cas[] = {
+  VerifierPlanches(DessinerSoustraction, {
       {"100-1", {"", "   1 0 0", " -     1", "", "     9 9"}, {"", "    1 1", "", "   1 1"}},
       {"301,1-2,25", {"", "   3 0 1,1 0", " -     2,2 5", "", "   2 9 8,8 5"}, {"", "    1 1 1 1", "", "   1 1 1 1"}},
       {"52-27", {"", "   5 2", " - 2 7", "", "   2 5"}, {"", "    1", "", "   1"}},
       {"1-0,95", {"", "   1,0 0", " -  ,9 5", "", "    ,0 5"}, {"", "    1 1", "", "   1 1"}},
-  };
-  for (const auto& c : cas) {
-    TcanevasEnregistreur canevas;
-    DessinerSoustraction(canevas, c.texte, x0, y0);
-    EXPECT_EQ(Planche(canevas, clNoir, grilleAddition), c.noir) << c.texte;
-    EXPECT_EQ(Planche(canevas, clRouge, grilleAddition), c.rouge) << c.texte;
-  }
+  });
 }
 
 TEST(Soustraction, PlacesExactesDesVirgulesEtDesMarques) {
@@ -199,7 +197,7 @@ TEST(Soustraction, PlacesExactesDesVirgulesEtDesMarques) {
     if (a.texte == ",") virgules.push_back(a.arguments[0]);
     if (a.police.couleur == clRouge && a.arguments[1] == 37) marquesHaut.push_back(a.arguments[0]);
   }
-  EXPECT_EQ(virgules, (std::vector<int>{110, 110, 108}));          // colonnes 2,5, 2,5 et 2,6
+  EXPECT_EQ(virgules, (std::vector<int>{110, 110, 108}));         // colonnes 2,5, 2,5 et 2,6
   EXPECT_EQ(marquesHaut, (std::vector<int>{133, 113, 93, 73}));   // colonnes 1,35 à 4,35
   EXPECT_EQ(Traits(canevas, clNoir), (std::vector<std::vector<int>>{{160, 89, 40, 89}}));
 }
