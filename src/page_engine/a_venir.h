@@ -8,13 +8,6 @@
 struct Tzone;
 class Tcanevas;
 
-// Opérations posées.
-void DessinerAddition(Tcanevas& canevas, const std::string& texte, double x, double y);
-void DessinerSoustraction(Tcanevas& canevas, const std::string& texte, double x, double y);
-void DessinerMultiplication(Tcanevas& canevas, const std::string& premier, const std::string& second, double x,
-                            double y);
-void DessinerDivision(Tcanevas& canevas, const std::string& dividende, const std::string& diviseur,
-                      unsigned char decimales, unsigned char detaillee, double x, double y, double echelle);
 // Formules.
 void DessinerFormule(Tcanevas& canevas, const std::string& texte, double x, double y);
 // Objets spéciaux.

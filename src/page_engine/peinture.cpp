@@ -14,6 +14,7 @@
 #include "grille_cases.h"
 #include "instruments.h"
 #include "liens.h"
+#include "operations.h"
 #include "outils.h"
 #include "primitives.h"
 #include "prisme_grille.h"
