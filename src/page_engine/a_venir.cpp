@@ -5,7 +5,6 @@ void DessinerSoustraction(Tcanevas&, const std::string&, double, double) {}
 void DessinerMultiplication(Tcanevas&, const std::string&, const std::string&, double, double) {}
 void DessinerDivision(Tcanevas&, const std::string&, const std::string&, unsigned char, unsigned char, double, double,
                       double) {}
-void DessinerFormule(Tcanevas&, const std::string&, double, double) {}
 void DessinerPrismeGrille(Tzone*) {}
 void DessinerDiagramme(Tzone*) {}
 void DessinerBlocSolides(Tzone*, int) {}

@@ -15,8 +15,6 @@ void DessinerMultiplication(Tcanevas& canevas, const std::string& premier, const
                             double y);
 void DessinerDivision(Tcanevas& canevas, const std::string& dividende, const std::string& diviseur,
                       unsigned char decimales, unsigned char detaillee, double x, double y, double echelle);
-// Formules.
-void DessinerFormule(Tcanevas& canevas, const std::string& texte, double x, double y);
 // Objets spéciaux.
 void DessinerPrismeGrille(Tzone* zone);
 void DessinerDiagramme(Tzone* zone);

@@ -10,6 +10,7 @@
 #include "balisage.h"
 #include "cadres.h"
 #include "couleurs.h"
+#include "formules.h"
 #include "instruments.h"
 #include "liens.h"
 #include "outils.h"
@@ -400,9 +401,11 @@ void DessinerObjet(Tzone* zone, Tcanevas& canevas, int indice) {
     case classeTexte:
       if (o.afficher) {
         o.xFin = o.x;
-        if (o.formule)
+        if (o.formule) {
+          canevas.police.DefinirTaille(11);
+          canevas.police.couleur = o.couleur;
           DessinerFormule(canevas, o.texte, o.x, o.y);
-        else
+        } else
           EcrireLigne(canevas, o.texte, o.xFin, o.y, o.couleur, 11, 12);
       }
       return;  // le pinceau reste tel que le texte l'a laissé
