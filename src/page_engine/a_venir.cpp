@@ -6,9 +6,7 @@ void DessinerMultiplication(Tcanevas&, const std::string&, const std::string&, d
 void DessinerDivision(Tcanevas&, const std::string&, const std::string&, unsigned char, unsigned char, double, double,
                       double) {}
 void DessinerPrismeGrille(Tzone*) {}
-void DessinerDiagramme(Tzone*) {}
 void DessinerBlocSolides(Tzone*, int) {}
 void DessinerGrilleCases(Tzone*) {}
 void SourisPrismeGrille(Tzone*, int, int, int) {}
-void SourisDiagramme(Tzone*, int, int, int) {}
 void SourisGrilleCases(Tzone*, int, int, int) {}

@@ -17,9 +17,7 @@ void DessinerDivision(Tcanevas& canevas, const std::string& dividende, const std
                       unsigned char decimales, unsigned char detaillee, double x, double y, double echelle);
 // Objets spéciaux.
 void DessinerPrismeGrille(Tzone* zone);
-void DessinerDiagramme(Tzone* zone);
 void DessinerBlocSolides(Tzone* zone, int indice);
 void DessinerGrilleCases(Tzone* zone);
 void SourisPrismeGrille(Tzone* zone, int px, int py, int action);
-void SourisDiagramme(Tzone* zone, int px, int py, int action);
 void SourisGrilleCases(Tzone* zone, int px, int py, int action);

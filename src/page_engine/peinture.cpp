@@ -10,6 +10,7 @@
 #include "balisage.h"
 #include "cadres.h"
 #include "couleurs.h"
+#include "diagrammes.h"
 #include "formules.h"
 #include "instruments.h"
 #include "liens.h"
@@ -423,7 +424,7 @@ void DessinerObjet(Tzone* zone, Tcanevas& canevas, int indice) {
                          ZoneVersPixelY(zone, o.yB) + o.decalageY);
       break;
     case classeTableau: DessinerTableau(zone, canevas, indice); break;
-    case classeDiagramme: DessinerDiagramme(zone); break;
+    case classeDiagramme: DessinerDiagramme(zone, canevas); break;
     case classeEllipse: DessinerEllipse(zone, canevas, o); break;
     case classeBlocSolides: DessinerBlocSolides(zone, indice); break;
     case classeGrilleCases: DessinerGrilleCases(zone); break;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "a_venir.h"
+#include "diagrammes.h"
 #include "objets.h"
 #include "outils.h"
 
