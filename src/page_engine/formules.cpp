@@ -87,6 +87,13 @@ void Inserer(std::string& ligne, std::size_t position, std::size_t nombre) {
   ligne.insert(std::min(position, ligne.size()), std::min(nombre, place), ' ');
 }
 
+// L'argument d'un mot, ôté de la ligne.
+std::string OterArgument(std::string& ligne, std::size_t s, std::size_t n) {
+  std::string argument = ligne.substr(s, n);
+  ligne.erase(s, n);
+  return argument;
+}
+
 // Trouve et ôte le prochain mot de la ligne : son genre, la première cellule s
 // de son argument (depuis 0) et sa longueur n. Une parenthèse fermante absente
 // laisse l'argument courir jusqu'au bout de la ligne.
@@ -143,8 +150,7 @@ void RadicalTerme(Tcanevas& canevas, double p, std::size_t longueur, double w, d
 // long terme.
 void Fraction(Tcanevas& canevas, std::string& ligne, TgenreMot genre, std::size_t s, std::size_t n, double x0,
               double y, double w, double h) {
-  const std::string argument = ligne.substr(s, n);
-  ligne.erase(s, n);
+  const std::string argument = OterArgument(ligne, s, n);
   const std::size_t p = argument.find(';');
   const std::string numerateur = argument.substr(0, p);
   const std::string denominateur = p == std::string::npos ? std::string() : argument.substr(p + 1);
@@ -184,8 +190,7 @@ void Fraction(Tcanevas& canevas, std::string& ligne, TgenreMot genre, std::size_
 void Tableau(Tcanevas& canevas, std::string& ligne, std::size_t s, std::size_t n, double x0, double y, double w,
              double h) {
   TtableauAdessiner t;
-  t.source = ligne.substr(s, n);
-  ligne.erase(s, n);
+  t.source = OterArgument(ligne, s, n);
   LireTableau(t);
   Inserer(ligne, s, std::size_t(t.largeurTotale));
   const double lc = t.largeurColonne, hl = t.hauteurLigne;
@@ -210,8 +215,7 @@ void Tableau(Tcanevas& canevas, std::string& ligne, std::size_t s, std::size_t n
 void Systeme(Tcanevas& canevas, std::string& ligne, std::size_t s, std::size_t n, double x0, double y, double w,
              double h) {
   TsystemeAdessiner systeme;
-  systeme.source = ligne.substr(s, n);
-  ligne.erase(s, n);
+  systeme.source = OterArgument(ligne, s, n);
   LireSysteme(systeme);
   const double d = Borner(systeme.demiHauteur, -mesureMax, mesureMax);
   TracerAccolade(canevas, canevas.police.couleur, x0, y + h / 2 - h * d + 0.1 * h, 2 * h * d + 1);
