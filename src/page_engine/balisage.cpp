@@ -516,23 +516,26 @@ void EcrireTexteFixe(Tcanevas& canevas, const std::string& texte, TCouleur coule
   }
 }
 
-void ExtraireChampSysteme(TsystemeAdessiner& systeme, TtexteCourt<longueurTexteCourt>& champ) {
-  const std::string& s = systeme.source;
+void ExtraireChamp(std::string& source, char separateur, TtexteCourt<longueurTexteCourt>& champ) {
   long long parentheses = 0;
   // Le dernier caractère n'est jamais examiné : sans séparateur, le champ est
   // toute la source, qui reste telle quelle.
-  for (std::size_t k = 0; k + 1 < s.size(); ++k) {
-    if (s[k] == '(') {
+  for (std::size_t k = 0; k + 1 < source.size(); ++k) {
+    if (source[k] == '(') {
       ++parentheses;
-    } else if (s[k] == ')') {
+    } else if (source[k] == ')') {
       --parentheses;
-    } else if (s[k] == '\\' && parentheses == 0) {
-      champ = s.substr(0, k);
-      systeme.source.erase(0, k + 1);
+    } else if (source[k] == separateur && parentheses == 0) {
+      champ = source.substr(0, k);
+      source.erase(0, k + 1);
       return;
     }
   }
-  champ = s;
+  champ = source;
+}
+
+void ExtraireChampSysteme(TsystemeAdessiner& systeme, TtexteCourt<longueurTexteCourt>& champ) {
+  ExtraireChamp(systeme.source, '\\', champ);
 }
 
 double ExtraireNombreSysteme(TsystemeAdessiner& systeme) {

@@ -56,6 +56,11 @@ int LargeurTexteSimple(Tcanevas& canevas, const std::string& texte);
 // Textes de 255 caractères au plus.
 void EcrireTexteFixe(Tcanevas& canevas, const std::string& texte, TCouleur couleur, double x, double y);
 
+// Coupe de la source le champ qui précède le premier séparateur rencontré hors
+// de parenthèses, et ce séparateur ; sans séparateur, le champ est toute la
+// source, qui reste telle quelle (son dernier champ se relit).
+void ExtraireChamp(std::string& source, char separateur, TtexteCourt<longueurTexteCourt>& champ);
+
 // Lecture de la source d'un système : champs séparés par « \ » (un « \ » entre
 // parenthèses ne sépare pas).
 void ExtraireChampSysteme(TsystemeAdessiner& systeme, TtexteCourt<longueurTexteCourt>& champ);

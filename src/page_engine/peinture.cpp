@@ -6,11 +6,12 @@
 #include <cmath>
 #include <vector>
 
-#include "a_venir.h"
 #include "balisage.h"
 #include "blocs_solides.h"
 #include "cadres.h"
 #include "couleurs.h"
+#include "diagrammes.h"
+#include "formules.h"
 #include "grille_cases.h"
 #include "instruments.h"
 #include "liens.h"
@@ -404,9 +405,11 @@ void DessinerObjet(Tzone* zone, Tcanevas& canevas, int indice) {
     case classeTexte:
       if (o.afficher) {
         o.xFin = o.x;
-        if (o.formule)
+        if (o.formule) {
+          canevas.police.DefinirTaille(11);
+          canevas.police.couleur = o.couleur;
           DessinerFormule(canevas, o.texte, o.x, o.y);
-        else
+        } else
           EcrireLigne(canevas, o.texte, o.xFin, o.y, o.couleur, 11, 12);
       }
       return;  // le pinceau reste tel que le texte l'a laissé
@@ -424,7 +427,7 @@ void DessinerObjet(Tzone* zone, Tcanevas& canevas, int indice) {
                          ZoneVersPixelY(zone, o.yB) + o.decalageY);
       break;
     case classeTableau: DessinerTableau(zone, canevas, indice); break;
-    case classeDiagramme: DessinerDiagramme(zone); break;
+    case classeDiagramme: DessinerDiagramme(zone, canevas); break;
     case classeEllipse: DessinerEllipse(zone, canevas, o); break;
     case classeBlocSolides: DessinerBlocSolides(zone, canevas, indice); break;
     case classeGrilleCases: DessinerGrilleCases(zone, canevas); break;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "a_venir.h"
+#include "diagrammes.h"
 #include "grille_cases.h"
 #include "objets.h"
 #include "outils.h"

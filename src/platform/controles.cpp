@@ -88,6 +88,7 @@ Qt::CursorShape FormeCurseur(int c) {
     case crMain: return Qt::PointingHandCursor;
     case crCroix:
     case crCurseur5: return Qt::CrossCursor;
+    case crTailleNS: return Qt::SizeVerCursor;
     default: return Qt::ArrowCursor;
   }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "balisage.h"
+#include "formules.h"
 #include "plateforme/canevas.h"
 #include "plateforme/image.h"
 
@@ -20,7 +21,10 @@ const std::vector<std::string> morceaux = {
     "$",  "$$", "$0", "$1", "$2", "$3", "$4", "$5", "$F", "$W", "$L", "$s", "$~", "$D", "$M", "$<", "$>", "$(",
     "$)", "$-", "$Z", "$z", "$d", "$e", "$f", "$g", "$P", "$H", "$x", "$:", "$*", "$=", ";",  "\\", "(",  ")",
     "-",  "*",  "~",  "9",  "2",  "a",  " ",  ">=", "<=", "<>", "\xB2", "\x9B", "Supégal", "app()", "napp()",
-    "perp()", "PTroncarr", "Ptroncarr;", "C02_C1;", "1e300", "-7", "\\-2\\", "moinOrdi", "moinSous"};
+    "perp()", "PTroncarr", "Ptroncarr;", "C02_C1;", "1e300", "-7", "\\-2\\", "moinOrdi", "moinSous",
+    // Les mots des formules.
+    "ang(", "vec(", "rac(", "^(", "frac(", "fracS(", "ind(", "tab(", "syst(", "flec(", "racFrac(", "fracRacN(",
+    "fracRacD(", "fracRacND(", "pi()", "environ()", "carre()", "triangle()", "étoile()", "7;", "1;", "2\\"};
 
 std::string OctetsAuHasard(std::mt19937& g, std::size_t longueur) {
   std::uniform_int_distribution<int> octet(0, 255);
@@ -61,6 +65,7 @@ TEST(BalisageAleatoire, TextesQuelconquesDeToutesLongueurs) {
         ViderLiens(liste);
         VerifierLigne(*c, t, essai == 0 ? nullptr : &liste);
         EcrireTexteFixe(*c, t, clNoir, 10, 10);
+        DessinerFormule(*c, t, 10, 40);
         TsystemeAdessiner s;
         s.source = t;
         LireSysteme(s);
@@ -98,6 +103,30 @@ TEST(BalisageAleatoire, TextesHostiles) {
     VerifierLigne(*c, t, nullptr);
     EcrireTexteFixe(*c, t, clNoir, 10, 10);
   }
+  // Formules : tableaux emboîtés dont chaque cellule relit la même source,
+  // systèmes dans des tableaux, largeurs démesurées, mots sans fin.
+  const std::string formules[] = {
+      repete("tab(7;7;1;1;", 20) + repete(")", 20),
+      repete("tab(7;7;1;1;syst(4\\1\\0\\1\\2\\3\\", 8),
+      "tab(7;7;1e300;1e300;x)" + repete("tab(7;7;-1e300;nan;y)", 5),
+      repete("rac(frac(", 30) + repete("fracRacND(;", 20),
+      repete("^(ind(", 60),
+      repete("racFrac(", 40) + repete(";", 40),
+      repete("flec(", 60) + repete("syst(9\\1e9\\", 10),
+      repete("ffrac(rac(", 30),
+      repete(")", 300) + repete("(", 300),
+      repete("tab(7;7;1;1;", 3) + "syst(1\\1e6\\-1e6\\x)",  // accolades démesurées
+  };
+  for (const auto& f : formules) {
+    TcanevasEnregistreur r;
+    DessinerFormule(r, f, 10, 40);
+    EXPECT_LT(r.appels.size(), 200000u) << f;
+  }
+  // Après ces textes, une formule ordinaire se dessine entièrement.
+  TcanevasEnregistreur apres;
+  DessinerFormule(apres, "tab(2;2;1;1;a;b;c;syst(1\\1\\0\\d))", 10, 40);
+  EXPECT_EQ(apres.Appels("EcrireTexte").size(), 4u + 2u);
+
   // L'emboîtement est borné : un nombre limité de morceaux est dessiné.
   TcanevasEnregistreur r;
   double x = 0;
