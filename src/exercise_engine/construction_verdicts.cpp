@@ -1,6 +1,7 @@
 // Images des verdicts, sons et image de la calculatrice.
 #include <string>
 
+#include "codes_reponses.h"
 #include "construction_question.h"
 #include "createurs.h"
 #include "objets.h"
@@ -27,7 +28,7 @@ void AfficherJuste(TdonneesCommunes& c) {
 }
 
 void AfficherFaux(TdonneesCommunes& c) {
-  c.resultatQuestion = 3;
+  c.resultatQuestion = resultatFaux;
   JouerSon(c, sonErreur);
   AfficherImageVerdict(c, c.ImageFausse);
 }
