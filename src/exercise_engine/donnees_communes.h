@@ -2,6 +2,7 @@
 // donneesCommunes, du démarrage à l'arrêt.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "plateforme/controles.h"
@@ -175,7 +176,7 @@ struct TdonneesCommunes {
   unsigned char caseJuste = 0;
   unsigned char caseFausse = 0;  // case fausse notée par une vérification (gardée, jamais lue)
   int denominateurImpose = 0;
-  int denominateurReponseA = 0;
+  int64_t denominateurReponseA = 0;  // un dénominateur lu a jusqu'à 15 chiffres
   unsigned char nbCases = 0;
   Ttableau<TcaseReponse, 1, 30> cases;
   Ttableau<TetiquetteCase, 1, 30> etiquettesCases;

@@ -1046,6 +1046,16 @@ void Tsaisie::DefinirLectureSeule(bool v) {
   static_cast<QLineEdit*>(interne->widget)->setReadOnly(v);
 }
 
+void Tsaisie::DefinirLongueurMax(int n) {
+  // QLineEdit compte 32767 quand il n'y a pas de limite.
+  static_cast<QLineEdit*>(interne->widget)->setMaxLength(n > 0 ? n : 32767);
+}
+
+int Tsaisie::LongueurMax() const {
+  const int n = static_cast<QLineEdit*>(interne->widget)->maxLength();
+  return n >= 32767 ? 0 : n;
+}
+
 void Tsaisie::DefinirCouleur(TCouleur c) {
   Tcontrole::DefinirCouleur(c);
   QPalette pal = interne->widget->palette();

@@ -337,6 +337,9 @@ class Tsaisie : public Tcontrole {
   const std::string& Texte() const;
   void DefinirLectureSeule(bool v);
   bool LectureSeule() const { return lectureSeule_; }
+  // Nombre de caractères au plus (0 : sans limite) ; un texte plus long est coupé.
+  void DefinirLongueurMax(int n);
+  int LongueurMax() const;
   void DefinirCouleur(TCouleur c) override;
   void DefinirPolice(const Tpolice& p) override;
   void DefinirOrdreTabulation(int) {}

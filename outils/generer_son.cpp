@@ -1,8 +1,13 @@
-// Fabrique le son d'erreur du programme : deux notes descendantes, brèves,
-// en WAV PCM 16 bits mono à 22050 Hz.
+// Fabrique les sons du programme, en WAV PCM 16 bits mono à 22050 Hz :
+//   erreur      deux notes descendantes (réponse fausse) ;
+//   juste       deux notes montantes, brèves (réponse juste) ;
+//   incomprise  deux brefs appels sur la même note (réponse non comprise).
+// Usage : generer_son <fichier.wav> [erreur|juste|incomprise]
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -14,20 +19,36 @@ void ecrire16(std::FILE* f, uint16_t v) {
   unsigned char o[2] = {uint8_t(v), uint8_t(v >> 8)};
   std::fwrite(o, 1, 2, f);
 }
+
+// Une note : fréquence (0 : silence) et durée en centièmes de seconde.
+struct Tnote {
+  double frequence;
+  int centiemes;
+};
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
+  const char* nom = argc > 2 ? argv[2] : "erreur";
+  std::vector<Tnote> notes;
+  if (std::strcmp(nom, "erreur") == 0)
+    notes = {{440.0, 16}, {311.1, 16}};
+  else if (std::strcmp(nom, "juste") == 0)
+    notes = {{659.3, 9}, {880.0, 14}};
+  else if (std::strcmp(nom, "incomprise") == 0)
+    notes = {{523.3, 8}, {0, 5}, {523.3, 8}};
+  else
+    return 2;
   const int frequence = 22050;
   std::vector<int16_t> echantillons;
-  const double notes[2] = {440.0, 311.1};
-  for (double f : notes) {
-    const int n = frequence * 16 / 100;
+  for (const Tnote& note : notes) {
+    const int n = frequence * note.centiemes / 100;
     for (int i = 0; i < n; ++i) {
       double t = double(i) / frequence;
       // enveloppe courte pour éviter les claquements
       double env = std::min(1.0, std::min(i, n - i) / 400.0);
-      double v = std::sin(2 * M_PI * f * t) + 0.3 * std::sin(6 * M_PI * f * t);
+      double f = note.frequence;
+      double v = f > 0 ? std::sin(2 * M_PI * f * t) + 0.3 * std::sin(6 * M_PI * f * t) : 0.0;
       echantillons.push_back(int16_t(v * env * 9000));
     }
   }
