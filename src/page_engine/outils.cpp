@@ -191,13 +191,17 @@ bool OuvrirFichier(const std::string& nom) {
   if (nom.empty()) return false;
   const std::string calculatrice = CheminCalculatrice();
   if (!calculatrice.empty() && nom == calculatrice) return Services().LancerProgramme(calculatrice, {});
-  const std::string dossier = CheminSur(DossierDe(CheminSur(Services().CheminProgramme())));
-  if (dossier.empty()) return false;
+  // Un programme du dossier du programme seulement, lancé par son nom relatif :
+  // la couche graphique le cherche sous le dossier natif entier.
   std::string chemin = CheminSur(nom);
   if (chemin.empty() || chemin == "/") return false;
-  if (chemin[0] != '/') chemin = CheminSur(dossier + "/" + chemin);
-  const std::string prefixe = dossier == "/" ? "/" : dossier + "/";
-  if (chemin.size() <= prefixe.size() || chemin.compare(0, prefixe.size(), prefixe) != 0) return false;
+  if (chemin[0] == '/') {
+    const std::string dossier = CheminSur(DossierDe(CheminSur(Services().CheminProgramme())));
+    const std::string prefixe = dossier == "/" ? "/" : dossier + "/";
+    if (dossier.empty() || chemin.size() <= prefixe.size() || chemin.compare(0, prefixe.size(), prefixe) != 0)
+      return false;
+    chemin.erase(0, prefixe.size());
+  }
   return Services().LancerProgramme(chemin, {});
 }
 
