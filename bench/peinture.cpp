@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "cadres.h"
+#include "createurs.h"
 #include "objets.h"
 #include "peinture.h"
 #include "plateforme/canevas.h"
@@ -60,5 +62,29 @@ void ZoneDe650Objets(benchmark::State& etat) {
   LibererZone(zone);
 }
 BENCHMARK(ZoneDe650Objets)->Unit(benchmark::kMillisecond);
+
+// Des traits qui traversent la vue mais finissent très loin au-dehors : cadres
+// d'un million de colonnes sur un million de lignes (trait fin, trait épais),
+// segments d'un million d'unités (plein, tirets, épais).
+void TraitsLointains(benchmark::State& etat) {
+  Tzone* zone = nullptr;
+  CreerZone(nullptr, 400, 300, zone);
+  zone->echelle = 30;
+  AjouterCadre(zone, styleCadreNoir, 1, 1, 1e6, 1e6);
+  AjouterCadre(zone, styleCadreGris, 3, 3, 1e6, 1e6);
+  AjouterPoint(zone, "A", 0, -1e6, 0.5, 0, 0);
+  AjouterPoint(zone, "B", 0, 1e6, 1.5, 0, 0);
+  AjouterPoint(zone, "C", 0, 0.2, -1e6, 0, 0);
+  AjouterSegment(zone, "A", "B", 0);
+  AjouterSegmentPointille(zone, "B", "C", 0);
+  AjouterSegmentStyle(zone, "A", "C", 0, 1, 3);
+  auto canevas = CreerCanevasImage(Timage::Creer(400, 300));
+  for (auto _ : etat) {
+    DessinerZone(zone, *canevas);
+    canevas->Terminer();
+  }
+  LibererZone(zone);
+}
+BENCHMARK(TraitsLointains)->Unit(benchmark::kMillisecond);
 
 }  // namespace

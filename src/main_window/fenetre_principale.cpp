@@ -461,14 +461,16 @@ void TfenetrePrincipale::PreparerFenetre() {
   Edit2->DefinirGauche(Edit1->Gauche());
   Edit3->DefinirGauche(Edit1->Gauche());
   ZoneTexteCours->DefinirCouleur(clBlanc);
-  // 17. Le dossier du programme : son chemin coupé après le dernier séparateur.
+  // 17. Le dossier du programme, tel qu'il se montre : son chemin coupé après le
+  // dernier séparateur. Les fichiers, eux, se cherchent par leur nom sous le
+  // dossier natif que garde la couche graphique (plateforme/fichiers.h).
   std::string dossier = Services().CheminProgramme().substr(0, 255);
   while (!dossier.empty() && dossier.back() != '\\' && dossier.back() != '/' && dossier.back() != ':')
     dossier.pop_back();
   c.repertoire = dossier;
   repertoireProgramme = c.repertoire;
   // 18. Le son d'erreur : s'il ne s'ouvre pas, on continue sans.
-  MediaPlayerErreur->nomFichier = c.repertoire.str() + "erreur.wav";
+  MediaPlayerErreur->nomFichier = "erreur.wav";
   if (!MediaPlayerErreur->Ouvrir()) MediaPlayerErreur->nomFichier.clear();
   // 19. Les rubriques du cours déployées ; les chapitres restent comme ils sont.
   DeployerRubriquesCours(*ArbreChoixCours);
@@ -840,7 +842,7 @@ void TfenetrePrincipale::ZoneFigureAccueilMouseDown(int x, int y) {
     AfficherInfo(infoAPropos);
   } else if (DansContenu(x, y)) {
     // Le programme compagnon n'existe pas ici : ce lancement échoue sans rien dire.
-    OuvrirFichier(c.repertoire.str() + "documents\\zaravav.exe");
+    OuvrirFichier("documents\\zaravav.exe");
   } else if (c.survolQuitter) {
     fiche->Fermer();
   } else if (c.survolEntree) {

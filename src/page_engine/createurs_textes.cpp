@@ -170,8 +170,7 @@ void AjouterImage(Tzone* zone, const std::string& fichier, double colonne, doubl
   o->fichier = fichier;
   // Le nom est cherché sous le dossier du programme seulement (".." et les
   // chemins absolus sont refusés) ; absent ou illisible : l'objet reste, caché.
-  const std::string chemin = TrouverFichier(repertoireProgramme, o->fichier);
-  if (!chemin.empty()) o->image = ChargerImage(chemin);
+  if (FichierDuProgramme(o->fichier)) o->image = ChargerImage(o->fichier);
   if (o->image.Vide()) o->visible = false;
 }
 

@@ -60,7 +60,30 @@ void Remplacer(std::string& texte, const std::string& motif, const std::string& 
     texte = r;
     return;
   }
-  for (auto p = texte.find(m); p != std::string::npos; p = texte.find(m)) texte.replace(p, m.size(), remplacement);
+  // La première occurrence finit le plus tôt possible : on lit le texte de
+  // gauche à droite, et quand le lu se termine par le motif, celui-ci cède la
+  // place au remplacement, qui est relu avant le reste (ce qui précède ne
+  // contient pas le motif). C'est la reprise au début, sans relire le début.
+  // La règle peut ne jamais finir ("a-aa", motif "a-a", remplacement "-aa-")
+  // ou doubler le texte à chaque tour ("aaab", "ab" -> "bba") : on s'arrête
+  // après autant de remplacements que le texte avait de caractères, plus un.
+  // Cela suffit quand le remplacement raccourcit le texte, ou quand il ne refait
+  // pas le motif (un par occurrence du texte de départ).
+  std::size_t reste = texte.size() + 1;
+  std::string lu;
+  std::string aLire(texte.rbegin(), texte.rend());  // à l'envers : le prochain caractère est à la fin
+  while (!aLire.empty()) {
+    lu.push_back(aLire.back());
+    aLire.pop_back();
+    if (lu.size() < m.size() || lu.compare(lu.size() - m.size(), m.size(), m) != 0) continue;
+    if (reste-- == 0) {
+      lu.append(aLire.rbegin(), aLire.rend());
+      break;
+    }
+    lu.resize(lu.size() - m.size());
+    aLire.append(remplacement.rbegin(), remplacement.rend());
+  }
+  texte = lu;
 }
 
 void OterCaracteres(std::string& texte, const TjeuCaracteres& jeu) {
@@ -191,13 +214,17 @@ bool OuvrirFichier(const std::string& nom) {
   if (nom.empty()) return false;
   const std::string calculatrice = CheminCalculatrice();
   if (!calculatrice.empty() && nom == calculatrice) return Services().LancerProgramme(calculatrice, {});
-  const std::string dossier = CheminSur(DossierDe(CheminSur(Services().CheminProgramme())));
-  if (dossier.empty()) return false;
+  // Un programme du dossier du programme seulement, lancé par son nom relatif :
+  // la couche graphique le cherche sous le dossier natif entier.
   std::string chemin = CheminSur(nom);
   if (chemin.empty() || chemin == "/") return false;
-  if (chemin[0] != '/') chemin = CheminSur(dossier + "/" + chemin);
-  const std::string prefixe = dossier == "/" ? "/" : dossier + "/";
-  if (chemin.size() <= prefixe.size() || chemin.compare(0, prefixe.size(), prefixe) != 0) return false;
+  if (chemin[0] == '/') {
+    const std::string dossier = CheminSur(DossierDe(CheminSur(Services().CheminProgramme())));
+    const std::string prefixe = dossier == "/" ? "/" : dossier + "/";
+    if (dossier.empty() || chemin.size() <= prefixe.size() || chemin.compare(0, prefixe.size(), prefixe) != 0)
+      return false;
+    chemin.erase(0, prefixe.size());
+  }
   return Services().LancerProgramme(chemin, {});
 }
 

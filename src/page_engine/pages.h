@@ -4,8 +4,8 @@
 
 #include <string>
 
-// Dossier du programme, préfixe des fichiers d'images ; posé au démarrage de la
-// fenêtre principale.
+// Dossier du programme tel qu'il se montre, posé au démarrage de la fenêtre
+// principale ; les fichiers se cherchent sous le dossier natif (plateforme/fichiers.h).
 extern std::string repertoireProgramme;
 
 // Légende par numéro (501 + numéro du chapitre ; 515 le formulaire) ; "???" sinon.

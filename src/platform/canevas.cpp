@@ -406,17 +406,46 @@ class TcanevasImage : public Tcanevas {
         std::max(a.y, b.y) < limite.top() || std::min(a.y, b.y) > limite.bottom())
       return;
     Fin();  // on écrit les pixels directement
-    const long long dx = std::llabs((long long)b.x - a.x), dy = -std::llabs((long long)b.y - a.y);
+    // Au pas i, l'axe principal a avancé de i ; l'autre du nombre de pas que
+    // l'erreur de Bresenham y a faits : (2 d2 i + d1) div (2 d1), d1 >= d2 les
+    // deux écarts. Le trait ne parcourt que les pas dont le pixel est dans la
+    // limite, et reprend l'état exact du premier : mêmes pixels, même motif.
+    const long long dx = std::llabs((long long)b.x - a.x), dy = std::llabs((long long)b.y - a.y);
     const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
-    long long err = dx + dy;
-    int x = a.x, y = a.y, n = 0;
-    const long long pas = std::max(dx, -dy) + (dernierInclus ? 1 : 0);
-    for (long long i = 0; i < pas; ++i, ++n) {
+    const bool enX = dx >= dy;
+    const long long d1 = enX ? dx : dy, d2 = enX ? dy : dx;
+    auto secondaires = [&](long long i) { return d1 == 0 ? 0 : (2 * d2 * i + d1) / (2 * d1); };
+    auto X = [&](long long i) { return a.x + sx * (enX ? i : secondaires(i)); };
+    auto Y = [&](long long i) { return a.y + sy * (enX ? secondaires(i) : i); };
+    const long long pas = d1 + (dernierInclus ? 1 : 0);
+    // Chaque coordonnée va dans un seul sens : les pas dedans forment un intervalle.
+    auto premier = [&](auto vrai) {  // premier pas où 'vrai' le devient (pas s'il ne l'est jamais)
+      long long bas = 0, haut = pas;
+      while (bas < haut) {
+        const long long m = bas + (haut - bas) / 2;
+        if (vrai(m)) haut = m;
+        else bas = m + 1;
+      }
+      return bas;
+    };
+    auto entre = [&](auto c, int s, int min, int max) {
+      return premier([&](long long i) { return s > 0 ? c(i) >= min : c(i) <= max; });
+    };
+    auto sortie = [&](auto c, int s, int min, int max) {
+      return premier([&](long long i) { return s > 0 ? c(i) > max : c(i) < min; });
+    };
+    const long long debut = std::max(entre(X, sx, limite.left(), limite.right()),
+                                     entre(Y, sy, limite.top(), limite.bottom()));
+    const long long fin = std::min(sortie(X, sx, limite.left(), limite.right()),
+                                   sortie(Y, sy, limite.top(), limite.bottom()));
+    int x = int(X(debut)), y = int(Y(debut));
+    long long err = dx * (1 + std::llabs((long long)y - a.y)) - dy * (1 + std::llabs((long long)x - a.x));
+    for (long long n = debut; n < fin; ++n) {
       bool allume = motifPlein == 0 || (n % (motifPlein + motifVide)) < motifPlein;
       if (allume && limite.contains(x, y)) reinterpret_cast<QRgb*>(img.scanLine(y))[x] = couleur;
       long long e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
+      if (e2 >= -dy) {
+        err -= dy;
         x += sx;
       }
       if (e2 <= dx) {

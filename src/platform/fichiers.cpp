@@ -1,16 +1,34 @@
+// Fichiers du dossier du programme : tout ce que le programme lit ou lance y
+// est cherché, sous le chemin natif entier que garde la couche graphique (un
+// texte Windows-1252 ne sait pas écrire tous les dossiers, et 255 caractères
+// n'y suffisent pas toujours).
 #include "plateforme/fichiers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "interne.h"
+#include "plateforme/services.h"
 
-std::string TrouverFichier(const std::string& dossier, const std::string& nom) {
+std::filesystem::path CheminNatif(const QString& chemin) {
+  return std::filesystem::path(QFile::encodeName(chemin).toStdString());
+}
+
+QString CheminQt(const std::filesystem::path& chemin) {
+  return QFile::decodeName(QByteArray::fromStdString(chemin.native()));
+}
+
+namespace {
+
+// Le fichier trouvé, liens résolus ; "" s'il manque ou si l'on sort du dossier.
+QString Trouver(const QString& dossier, const std::string& nom) {
+  if (dossier.isEmpty()) return {};
   QString relatif = VersUnicode(nom);
   relatif.replace(QChar('\\'), QChar('/'));
   if (relatif.isEmpty() || relatif.startsWith('/')) return {};
   const QStringList elements = relatif.split('/', Qt::SkipEmptyParts);
-  QDir courant(dossier.empty() ? QStringLiteral(".") : CheminFichier(dossier));
+  QDir courant(dossier);
   QString chemin;
   for (int i = 0; i < elements.size(); ++i) {
     const QString& e = elements[i];
@@ -32,7 +50,27 @@ std::string TrouverFichier(const std::string& dossier, const std::string& nom) {
     if (!dernier) courant = QDir(chemin);
   }
   QFileInfo info(chemin);
-  if (!info.isFile()) return {};
-  auto r = DepuisUnicode(info.absoluteFilePath());
-  return r ? *r : std::string();
+  if (chemin.isEmpty() || !info.isFile()) return {};
+  // Un lien symbolique, du fichier ou d'un dossier du chemin, ne mène pas dehors.
+  const QString racine = QFileInfo(dossier).canonicalFilePath();
+  const QString vrai = info.canonicalFilePath();
+  if (racine.isEmpty() || vrai.isEmpty()) return {};
+  if (!vrai.startsWith(racine.endsWith('/') ? racine : racine + '/')) return {};
+  return vrai;
+}
+
+QString DossierDuProgramme() { return CheminQt(Services().DossierProgramme()); }
+
+}  // namespace
+
+std::filesystem::path TrouverFichier(const std::filesystem::path& dossier, const std::string& nom) {
+  const QString r = Trouver(CheminQt(dossier), nom);
+  return r.isEmpty() ? std::filesystem::path() : CheminNatif(r);
+}
+
+bool FichierDuProgramme(const std::string& nom) { return !Trouver(DossierDuProgramme(), nom).isEmpty(); }
+
+QString CheminFichier(const std::string& chemin) {
+  if (!chemin.empty() && chemin[0] == '/') return VersUnicode(chemin);
+  return Trouver(DossierDuProgramme(), chemin);
 }

@@ -14,11 +14,19 @@ extern "C" {
 
 namespace {
 
-Timage Envelopper(QImage img) {
+// Taille annoncée par l'en-tête d'un fichier : assez petite pour être allouée.
+bool TailleAcceptable(long long largeur, long long hauteur) {
+  return largeur > 0 && hauteur > 0 && largeur <= Timage::coteMax && hauteur <= Timage::coteMax &&
+         largeur * hauteur <= Timage::pixelsMax;
+}
+
+Timage Envelopper(const QImage& img) {
   Timage r;
-  if (img.isNull()) return r;
+  if (img.isNull() || !TailleAcceptable(img.width(), img.height())) return r;
+  QImage convertie = img.convertToFormat(QImage::Format_RGB32);
+  if (convertie.isNull()) return r;  // mémoire refusée : un échec de lecture
   r.donnees = std::make_shared<TimageDonnees>();
-  r.donnees->image = img.convertToFormat(QImage::Format_RGB32);
+  r.donnees->image = std::move(convertie);
   return r;
 }
 
@@ -48,14 +56,24 @@ bool DecoderJpeg(std::FILE* f, QImage* sortie) {
   jpeg_create_decompress(&info);
   jpeg_stdio_src(&info, f);
   jpeg_read_header(&info, TRUE);
+  // La taille de l'en-tête d'abord : le décodeur alloue selon elle (une image
+  // progressive garde tous ses coefficients) et l'image aussi.
+  if (!TailleAcceptable(info.image_width, info.image_height)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
   const int l = int(info.output_width), h = int(info.output_height);
-  if (l <= 0 || h <= 0 || l > 20000 || h > 20000 || info.output_components != 3) {
+  if (!TailleAcceptable(l, h) || info.output_components != 3) {
     jpeg_destroy_decompress(&info);
     return false;
   }
   *sortie = QImage(l, h, QImage::Format_RGB32);
+  if (sortie->isNull()) {  // mémoire refusée
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   JSAMPLE* ligne = static_cast<JSAMPLE*>(
       (*info.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, size_t(l) * 3));
   while (info.output_scanline < info.output_height) {
@@ -94,6 +112,9 @@ Timage Timage::ChargerJpeg(const std::string& chemin) {
 
 Timage Timage::ChargerFichier(const std::string& chemin) {
   QImageReader lecteur(CheminFichier(chemin));
+  // Un format qui ne dit pas sa taille avant de décoder n'est pas lu.
+  const QSize taille = lecteur.size();
+  if (!TailleAcceptable(taille.width(), taille.height())) return {};
   return Envelopper(lecteur.read());
 }
 
@@ -113,7 +134,7 @@ void Timage::DefinirPixel(int x, int y, TCouleur c) {
 
 bool Timage::EnregistrerPng(const std::string& chemin) const {
   if (Vide()) return false;
-  return donnees->image.save(CheminFichier(chemin), "PNG");
+  return donnees->image.save(VersUnicode(chemin), "PNG");  // un chemin tel quel : les tests seuls écrivent
 }
 
 void Timage::Redimensionner(int largeur, int hauteur, TCouleur fond) {

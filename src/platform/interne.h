@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -25,8 +26,13 @@ QString SymbolVersTexte(const std::string& texte);
 // Unicode vers Windows-1252, après repli des formes voisines (signe moins
 // U+2212, espaces fines, tirets...) ; rien si un caractère n'a pas d'octet.
 std::optional<std::string> DepuisUnicode(const QString& texte);
-// Chemin du système de fichiers d'un chemin en Windows-1252.
+// Fichier à lire ou à lancer, d'après son nom en Windows-1252 : un nom relatif
+// est cherché sous le dossier natif du programme (TrouverFichier ; "" s'il n'y
+// est pas) ; un chemin absolu est pris tel quel.
 QString CheminFichier(const std::string& chemin);
+// Chemins natifs du système de fichiers et chemins de Qt.
+std::filesystem::path CheminNatif(const QString& chemin);
+QString CheminQt(const std::filesystem::path& chemin);
 
 inline QColor VersQColor(TCouleur c) { return QColor(RougeDe(c), VertDe(c), BleuDe(c)); }
 inline TCouleur DepuisQRgb(QRgb p) { return CouleurRVB(qRed(p), qGreen(p), qBlue(p)); }

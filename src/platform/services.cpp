@@ -23,6 +23,16 @@ std::string Vers1252(const QString& s) {
   return r ? *r : std::string();
 }
 
+// Pour être montré seulement : un caractère sans octet devient "?".
+std::string Vers1252Montre(const QString& s) {
+  std::string r;
+  for (char32_t u : s.toUcs4()) {
+    const auto c = DepuisUnicode(QString::fromUcs4(&u, 1));
+    r += c && c->size() == 1 ? *c : std::string("?");
+  }
+  return r;
+}
+
 class TservicesReels : public Tservices {
  public:
   bool LancerProgramme(const std::string& chemin, const std::vector<std::string>& arguments) override {
@@ -76,7 +86,13 @@ class TservicesReels : public Tservices {
   }
 
   std::string CheminProgramme() override {
-    return Vers1252(QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath());
+    return Vers1252Montre(QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath());
+  }
+
+  std::filesystem::path DossierProgramme() override {
+    const QString dossier = QCoreApplication::applicationDirPath();
+    if (dossier.isEmpty()) return {};
+    return CheminNatif(dossier);
   }
 
   bool FichierExiste(const std::string& chemin) override {

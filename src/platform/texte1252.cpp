@@ -119,5 +119,3 @@ std::optional<std::string> DepuisUnicode(const QString& texte) {
   }
   return r;
 }
-
-QString CheminFichier(const std::string& chemin) { return VersUnicode(chemin); }

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "createurs.h"
-#include "pages.h"
 #include "plateforme/image.h"
+#include "plateforme/services.h"
 #include "zone_de_test.h"
 
 namespace {
@@ -164,51 +164,71 @@ TEST(CreateursTextes, OperationsPosees) {
   }
 }
 
-// Un dossier du programme de test, rendu à la fin.
+// Un dossier du programme de test (chemin natif, sous le nom donné), posé par
+// des services factices et rendu à la fin.
 struct DossierProgramme {
-  std::filesystem::path dossier =
+  std::filesystem::path racine =
       std::filesystem::temp_directory_path() / ("createurs_" + std::to_string(getpid()));
-  std::string ancien = repertoireProgramme;
-  DossierProgramme() {
+  std::filesystem::path dossier;
+  TservicesFactices services;
+  TservicesInstalles installes{services};
+  explicit DossierProgramme(const std::filesystem::path& nom = "programme") : dossier(racine / nom) {
     std::filesystem::create_directories(dossier / "Images");
-    repertoireProgramme = dossier.string() + "/";
+    services.dossierProgramme = dossier;
   }
-  ~DossierProgramme() {
-    repertoireProgramme = ancien;
-    std::filesystem::remove_all(dossier);
-  }
+  ~DossierProgramme() { std::filesystem::remove_all(racine); }
   void Ecrire(const std::string& nom, const std::string& contenu) {
     std::ofstream(dossier / nom, std::ios::binary) << contenu;
   }
 };
 
+// Le dossier est pris tel quel, même quand Windows-1252 ne sait pas l'écrire
+// ("\xC5\x82" : l barré en UTF-8) ou qu'il dépasse 255 caractères.
 TEST(CreateursTextes, ImageLueDansLeDossierDuProgramme) {
-  DossierProgramme d;
-  ASSERT_TRUE(Timage::Creer(30, 20, 0x00FF00).EnregistrerPng((d.dossier / "Images" / "page.png").string()));
-  TzoneDeTest t;
-  t.zone->marge = 11;
-  // "\" se lit "/", la casse ne compte pas.
-  AjouterImage(t.zone, "images\\PAGE.PNG", -5, 0.5);
-  const Tobjet& o = Dernier(t);
-  EXPECT_EQ(o.genre, genreImage);
-  EXPECT_EQ(o.nom, "Image1");
-  EXPECT_EQ(o.fichier, "images\\PAGE.PNG");
-  EXPECT_TRUE(o.visible);
-  EXPECT_EQ(o.image.Largeur(), 30);
-  EXPECT_EQ(o.image.Hauteur(), 20);
-  EXPECT_EQ(o.image.Pixel(3, 3), 0x00FF00u);
-  EXPECT_DOUBLE_EQ(o.x, 48);
-  EXPECT_DOUBLE_EQ(o.y, 9);
+  const std::string long_(120, 'x');
+  for (const std::filesystem::path& nom :
+       {std::filesystem::path("programme"), std::filesystem::path("insta\xC5\x82"),
+        std::filesystem::path(long_) / long_ / long_}) {
+    SCOPED_TRACE(nom.string());
+    DossierProgramme d(nom);
+    // Écrite ailleurs (EnregistrerPng prend un chemin Windows-1252), puis copiée.
+    const std::filesystem::path modele = d.racine / "modele.png";
+    ASSERT_TRUE(Timage::Creer(30, 20, 0x00FF00).EnregistrerPng(modele.string()));
+    std::filesystem::copy_file(modele, d.dossier / "Images" / "page.png");
+    TzoneDeTest t;
+    t.zone->marge = 11;
+    // "\" se lit "/", la casse ne compte pas.
+    AjouterImage(t.zone, "images\\PAGE.PNG", -5, 0.5);
+    const Tobjet& o = Dernier(t);
+    EXPECT_EQ(o.genre, genreImage);
+    EXPECT_EQ(o.nom, "Image1");
+    EXPECT_EQ(o.fichier, "images\\PAGE.PNG");
+    EXPECT_TRUE(o.visible);
+    EXPECT_EQ(o.image.Largeur(), 30);
+    EXPECT_EQ(o.image.Hauteur(), 20);
+    EXPECT_EQ(o.image.Pixel(3, 3), 0x00FF00u);
+    EXPECT_DOUBLE_EQ(o.x, 48);
+    EXPECT_DOUBLE_EQ(o.y, 9);
+  }
 }
 
-// Fichier absent, illisible, ou hors du dossier : l'objet reste, caché.
+// Fichier absent, illisible, trop grand ou hors du dossier : l'objet reste, caché.
 TEST(CreateursTextes, ImageAbsenteOuIllisibleCachee) {
   DossierProgramme d;
   d.Ecrire("abime.jpg", "pas une image");
   d.Ecrire("abime.png", std::string(50, '\x89'));
-  std::filesystem::create_directories(d.dossier.parent_path() / "voisin");
-  ASSERT_TRUE(Timage::Creer(4, 4).EnregistrerPng((d.dossier.parent_path() / "voisin" / "v.png").string()));
-  for (const char* fichier : {"absente.jpg", "abime.jpg", "abime.png", "..\\voisin\\v.png", "", "Images"}) {
+  // En-tête JPEG de 20000 x 20000 pixels, sans rien derrière.
+  d.Ecrire("immense.jpg", std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x4E\x20\x4E\x20\x03"
+                                      "\x01\x11\x00\x02\x11\x00\x03\x11\x00\xFF\xDA\x00\x0C\x03"
+                                      "\x01\x00\x02\x00\x03\x00\x00\x3F\x00",
+                                      35));
+  const std::filesystem::path voisin = d.racine / "voisin";
+  std::filesystem::create_directories(voisin);
+  ASSERT_TRUE(Timage::Creer(4, 4).EnregistrerPng((voisin / "v.png").string()));
+  std::filesystem::create_symlink(voisin / "v.png", d.dossier / "lien.png");
+  std::filesystem::create_directory_symlink(voisin, d.dossier / "Images" / "ailleurs");
+  for (const char* fichier : {"absente.jpg", "abime.jpg", "abime.png", "immense.jpg", "..\\voisin\\v.png",
+                              "lien.png", "images\\ailleurs\\v.png", "", "Images"}) {
     SCOPED_TRACE(fichier);
     TzoneDeTest t;
     AjouterImage(t.zone, fichier, 2, 3);
@@ -222,7 +242,10 @@ TEST(CreateursTextes, ImageAbsenteOuIllisibleCachee) {
     MontrerObjet(t.zone, "Image1");
     EXPECT_TRUE(o.visible);
   }
-  std::filesystem::remove_all(d.dossier.parent_path() / "voisin");
+  // Le chemin absolu du fichier n'est pas lu non plus.
+  TzoneDeTest t;
+  AjouterImage(t.zone, (voisin / "v.png").string(), 2, 3);
+  EXPECT_TRUE(Dernier(t).image.Vide());
 }
 
 // L'image de la fiche est partagée, non copiée.

@@ -67,9 +67,11 @@ TEST(Services, OuvrirFichierSeulementDansLeDossierDuProgramme) {
     const char* nom;
     const char* lance;  // "" : rien n'est lancé
   } cas[] = {
-      {"/opt/poste5/documents\\zaravav.exe", "/opt/poste5/documents/zaravav.exe"},
-      {"documents\\zaravav.exe", "/opt/poste5/documents/zaravav.exe"},
-      {"/opt/poste5//./outil", "/opt/poste5/outil"},
+      // Lancé par son nom relatif au dossier du programme, que la couche
+      // graphique cherche sous le dossier natif.
+      {"/opt/poste5/documents\\zaravav.exe", "documents/zaravav.exe"},
+      {"documents\\zaravav.exe", "documents/zaravav.exe"},
+      {"/opt/poste5//./outil", "outil"},
       {"/usr/bin/calculatrice", "/usr/bin/calculatrice"},
       {"/opt/poste5/../../bin/sh", ""},
       {"..\\..\\bin\\sh", ""},

@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <tuple>
 
 #include "outils.h"
 
@@ -57,6 +59,72 @@ TEST(Textes, Remplacer) {
   TtexteCourt<5> court = "aaaaa";
   Remplacer(court, "a", "bb");
   EXPECT_EQ(court, "bbbbb");  // la capacité reste
+}
+
+// La règle à la lettre : la première occurrence remplacée, la recherche reprise
+// au début, au plus 'plafond' fois.
+std::string RemplacerALaLettre(std::string t, const std::string& m, const std::string& r, std::size_t plafond) {
+  for (std::size_t k = 0; k < plafond; ++k) {
+    const auto p = t.find(m);
+    if (p == std::string::npos) break;
+    t.replace(p, m.size(), r);
+  }
+  return t;
+}
+
+// Des règles qui ne finiraient pas, ou pas avant des milliards de tours : le
+// travail est borné, le texte aussi.
+TEST(Textes, RemplacerSeTermineToujours) {
+  struct {
+    std::string texte, motif, remplacement;
+  } cas[] = {
+      {"a-aa", "a-a", "-aa-"},                   // sans fin, le texte grandit
+      {std::string(20, 'a') + "b", "ab", "bba"},  // 2^20 tours
+      {std::string(2000, 'a') + "b", "ab", "bba"},
+      {std::string(2000, 'a') + std::string(2000, 'b'), "ab", "ba"},  // 4 millions de tours
+  };
+  for (const auto& c : cas) {
+    std::string s = c.texte;
+    Remplacer(s, c.motif, c.remplacement);
+    // Au plus un remplacement par caractère de départ, plus un.
+    EXPECT_EQ(s, RemplacerALaLettre(c.texte, c.motif, c.remplacement, c.texte.size() + 1)) << c.texte.size();
+  }
+}
+
+// Les substitutions des appelants, sur des textes tirés au hasard parmi leurs
+// morceaux, et d'autres règles tirées au hasard : le même texte que la règle à
+// la lettre, qui finit avant la borne quand le remplacement raccourcit le texte
+// ou ne refait pas le motif.
+TEST(Textes, RemplacerCommeLaRegle) {
+  const std::pair<std::string, std::string> appelants[] = {
+      {"$:", "$~\xB8"},     {">=", " $~\xB3 "},   {"<=", " $~\xA3 "},      {"$*", "$~\xB4"},
+      {"$x", "$M2$~\xB4$D2"}, {"perp()", "$~^"},   {"<>", " $~\xB9 "},      {"$=", " $~\xBB "},
+      {"\xB2", "$02$1"},     {"Supégal", ">="},    {"Infégal", "<="},         {"napp()", "$~\xCF"},
+      {"app()", "$~\xCE"},   {"$-", "moinOrdi"},    {"-", "moinSous"},        {"moinOrdi", "-"},
+      {"moinSous", "$-"},    {";;", ";"},           {"pi", "\x9D"},            {"p", "^"},
+  };
+  const std::string morceaux[] = {"$", ":", ">", "=", "<", "*", "x", "perp()", "-", "a", "p", "i", ";", "moin",
+                                  "Sous", "Ordi", "\xB2", "Sup", "égal", "napp()", "()", " "};
+  std::mt19937 hasard(20);
+  auto tirer = [&](std::size_t n) { return std::size_t(hasard() % n); };
+  for (int essai = 0; essai < 4000; ++essai) {
+    std::string texte;
+    for (std::size_t k = tirer(12); k > 0; --k) texte += morceaux[tirer(std::size(morceaux))];
+    std::string motif, remplacement;
+    if (essai % 2) {
+      std::tie(motif, remplacement) = appelants[tirer(std::size(appelants))];
+    } else {
+      // Règles quelconques sur trois lettres.
+      for (std::size_t k = 1 + tirer(3); k > 0; --k) motif += "ab-"[tirer(3)];
+      for (std::size_t k = tirer(5); k > 0; --k) remplacement += "ab-"[tirer(3)];
+      if (remplacement.find(motif) != std::string::npos) continue;
+      for (std::size_t k = tirer(10); k > 0; --k) texte += "ab-"[tirer(3)];
+    }
+    std::string s = texte;
+    Remplacer(s, motif, remplacement);
+    EXPECT_EQ(s, RemplacerALaLettre(texte, motif, remplacement, texte.size() + 1))
+        << texte << " / " << motif << " / " << remplacement;
+  }
 }
 
 TEST(Textes, OterCaracteres) {

@@ -1,6 +1,11 @@
 // Les règles de tracé dont dépendent les routines de dessin du système.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
 #include "plateforme/canevas.h"
 
 namespace {
@@ -196,6 +201,87 @@ TEST(Canevas, TaillesDePolice) {
     p.DefinirTaille(points);
     EXPECT_EQ(p.hauteur, pixels);
     EXPECT_EQ(p.Taille(), points);
+  }
+}
+
+// Le trait fin pas à pas sur toute sa longueur, dedans ou non : la référence.
+void TraitDeReference(Timage& image, Tpoint a, Tpoint b, bool dernier, int style, const Trect& limite) {
+  const int plein = style == psTirets ? 18 : style == psPointilles ? 3 : 0;
+  const int vide = style == psTirets ? 6 : style == psPointilles ? 3 : 0;
+  const long long dx = std::llabs((long long)b.x - a.x), dy = -std::llabs((long long)b.y - a.y);
+  const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+  long long err = dx + dy;
+  int x = a.x, y = a.y;
+  const long long pas = std::max(dx, -dy) + (dernier ? 1 : 0);
+  for (long long n = 0; n < pas; ++n) {
+    if ((plein == 0 || n % (plein + vide) < plein) && x >= limite.gauche && x < limite.droite &&
+        y >= limite.haut && y < limite.bas)
+      image.DefinirPixel(x, y, clNoir);
+    const long long e2 = 2 * err;
+    if (e2 >= dy) err += dy, x += sx;
+    if (e2 <= dx) err += dx, y += sy;
+  }
+}
+
+// Un trait qui commence ou finit loin de l'image n'y est parcouru que sur sa
+// partie visible : exactement les pixels et le motif du trait entier.
+TEST(Canevas, TraitLointainGardeSesPixels) {
+  std::mt19937 hasard(20);
+  auto coordonnee = [&](int taille) {
+    switch (hasard() % 4) {
+      case 0: return int(hasard() % unsigned(taille + 20)) - 10;  // dedans ou tout près
+      case 1: return int(hasard() % 10001) - 5000;
+      case 2: return int(hasard() % 201) - 100 + (hasard() % 2 ? taille : 0);
+      default: return int(hasard() % 2001) - 1000;
+    }
+  };
+  struct Cas {
+    Tpoint a, b;
+  };
+  std::vector<Cas> cas{
+      {{-(1 << 24), 20}, {1 << 24, 21}},   // les plus longs que le canevas accepte
+      {{30, -(1 << 24)}, {31, 1 << 24}},
+      {{-(1 << 24), -(1 << 24) + 7}, {1 << 24, 1 << 24}},
+      {{5, 5}, {5, 5}},
+  };
+  for (int k = 0; k < 3000; ++k)
+    cas.push_back({{coordonnee(64), coordonnee(48)}, {coordonnee(64), coordonnee(48)}});
+  int k = 0;
+  for (const Cas& c : cas) {
+    const int style = k % 3 == 0 ? psPlein : k % 3 == 1 ? psTirets : psPointilles;
+    const bool decoupe = k % 5 == 4, rectangle = k % 7 == 6;
+    ++k;
+    Timage image = Timage::Creer(64, 48), attendue = Timage::Creer(64, 48);
+    auto canevas = CreerCanevasImage(image);
+    Trect limite{0, 0, 64, 48};
+    if (decoupe) {
+      limite = {7, 5, 50, 40};
+      canevas->Decouper(&limite);
+    }
+    canevas->DefinirCrayon(clNoir, 1, style);
+    canevas->DefinirPinceau(clBlanc, bsVide);
+    if (rectangle) {
+      // Les côtés d'un rectangle allument leur dernier pixel.
+      canevas->Rectangle(c.a.x, c.a.y, c.b.x, c.b.y);
+      const int x1 = std::min(c.a.x, c.b.x), x2 = std::max(c.a.x, c.b.x);
+      const int y1 = std::min(c.a.y, c.b.y), y2 = std::max(c.a.y, c.b.y);
+      if (x2 > x1 && y2 > y1) {
+        TraitDeReference(attendue, {x1, y1}, {x2 - 1, y1}, true, style, limite);
+        TraitDeReference(attendue, {x2 - 1, y1}, {x2 - 1, y2 - 1}, true, style, limite);
+        TraitDeReference(attendue, {x2 - 1, y2 - 1}, {x1, y2 - 1}, true, style, limite);
+        TraitDeReference(attendue, {x1, y2 - 1}, {x1, y1}, true, style, limite);
+      }
+    } else {
+      canevas->DeplacerVers(c.a.x, c.a.y);
+      canevas->LigneVers(c.b.x, c.b.y);
+      TraitDeReference(attendue, c.a, c.b, false, style, limite);
+    }
+    canevas->Terminer();
+    int differences = 0;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) differences += image.Pixel(x, y) != attendue.Pixel(x, y);
+    ASSERT_EQ(differences, 0) << "(" << c.a.x << ", " << c.a.y << ") - (" << c.b.x << ", " << c.b.y << ") style "
+                              << style << (decoupe ? " découpé" : "") << (rectangle ? " rectangle" : "");
   }
 }
 

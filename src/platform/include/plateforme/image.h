@@ -10,12 +10,21 @@ struct TimageDonnees;  // détail de la couche graphique
 
 class Timage {
  public:
+  // Plus grande image lue d'un fichier : seize fois la fenêtre de 800 x 600
+  // pixels, et pas plus de 20000 pixels de côté. La taille est lue dans
+  // l'en-tête du fichier, avant toute allocation.
+  static constexpr long long pixelsMax = 16LL * 800 * 600;
+  static constexpr int coteMax = 20000;
+
   Timage() = default;
   // Image de taille donnée, remplie d'une couleur.
   static Timage Creer(int largeur, int hauteur, TCouleur fond = clBlanc);
-  // Lit un fichier JPEG (libjpeg) ; image vide si le fichier manque ou est illisible.
+  // Lit un fichier JPEG (libjpeg) ; image vide si le fichier manque, est
+  // illisible ou plus grand que pixelsMax. Un nom relatif est un fichier du
+  // dossier du programme (plateforme/fichiers.h).
   static Timage ChargerJpeg(const std::string& chemin);
-  // Lit un fichier image d'un autre format (BMP, PNG) ; image vide en cas d'échec.
+  // Lit un fichier image d'un autre format (BMP, PNG) ; image vide en cas
+  // d'échec, comme ChargerJpeg.
   static Timage ChargerFichier(const std::string& chemin);
 
   bool Vide() const;

@@ -3,6 +3,7 @@
 // du programme. Les tests installent des services factices à la place des vrais.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ class Tservices {
  public:
   virtual ~Tservices() = default;
   // Lance un programme par son chemin, sans interpréteur de commandes ; faux s'il
-  // n'a pas pu être lancé.
+  // n'a pas pu être lancé. Un nom relatif désigne un fichier du dossier du
+  // programme (voir plateforme/fichiers.h), de même pour JouerSon et FichierExiste.
   virtual bool LancerProgramme(const std::string& chemin, const std::vector<std::string>& arguments) = 0;
   // Chemin de la première calculatrice trouvée parmi une courte liste fixe, "" sinon.
   virtual std::string TrouverCalculatrice() = 0;
@@ -25,8 +27,13 @@ class Tservices {
   // Ne fait rien là où la plateforme ne le permet pas (hors écran, Wayland).
   virtual void DeplacerPointeur(Tpoint p) = 0;
   virtual Trect RectangleEcran() = 0;
-  // Chemin du programme lui-même (paramètre 0), en Windows-1252.
+  // Chemin du programme lui-même (paramètre 0), en Windows-1252, pour être
+  // montré : un caractère sans octet y devient "?". Aucun fichier ne s'ouvre
+  // par ce texte.
   virtual std::string CheminProgramme() = 0;
+  // Dossier du programme en chemin natif, entier : celui sous lequel se
+  // cherchent tous les fichiers que le programme lit ou lance.
+  virtual std::filesystem::path DossierProgramme() = 0;
   // Le fichier existe et se lit.
   virtual bool FichierExiste(const std::string& chemin) = 0;
 };
@@ -54,6 +61,7 @@ class TservicesFactices : public Tservices {
   std::vector<Tpoint> deplacementsPointeur;
   Trect ecran{0, 0, 1024, 768};
   std::string cheminProgramme = "/opt/poste5/poste5";
+  std::filesystem::path dossierProgramme = "/opt/poste5";
   std::vector<std::string> fichiersExistants;  // vide : on demande aux vrais services
 
   bool LancerProgramme(const std::string& chemin, const std::vector<std::string>& arguments) override;
@@ -65,6 +73,7 @@ class TservicesFactices : public Tservices {
   void DeplacerPointeur(Tpoint p) override;
   Trect RectangleEcran() override { return ecran; }
   std::string CheminProgramme() override { return cheminProgramme; }
+  std::filesystem::path DossierProgramme() override { return dossierProgramme; }
   bool FichierExiste(const std::string& chemin) override;
 };
 
