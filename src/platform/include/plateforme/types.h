@@ -81,5 +81,6 @@ constexpr int toucheSuppr = 46;
 constexpr int crDefaut = 0;
 constexpr int crFleche = -2;
 constexpr int crCroix = -3;
+constexpr int crTailleNOSE = -8;  // double flèche nord-ouest sud-est
 constexpr int crMain = -21;
 constexpr int crCurseur5 = 5;  // curseur d'application n° 5 : la croix du système
