@@ -6,9 +6,11 @@
 #include <string_view>
 
 #include "couleurs.h"
+#include "createurs.h"
 #include "donnees_communes.h"
 #include "figuranimes_pages.h"
 #include "pages.h"
+#include "objets.h"
 #include "zone.h"
 
 namespace {
@@ -22,6 +24,7 @@ constexpr int ecartBoutonsEtapes = 10;
 const std::span<const TpageFiguranime> pagesFiguranimes[] = {
     {&pageMultiplicationFractions, 1},
     // Les illustrations 1502 à 1508 prendront place ici.
+    pagesTriangles,
 };
 
 void Repeindre(Tzone* zone) {
@@ -207,6 +210,17 @@ void PreparerConstruction(int chapitre, const char* titre) {
 
 const char* const ligneCliquerSuite =
     "Cliquer sur le bouton \"$gSuite$N\" pour commencer le déroulement de la construction.";
+
+void EcrireLignesConstruction(std::initializer_list<TligneConstruction> lignes) {
+  Tzone* z = donneesCommunes->zoneTexteFiguranime;
+  if (!z) return;
+  for (const TligneConstruction& l : lignes) {
+    const int avant = z->nbObjets;
+    if (l.texte) AjouterLigneTexte(z, l.texte, l.ligne);
+    else AjouterCadreAction(z, l.ligne, l.largeur, l.hauteur);
+    if (z->nbObjets > avant && !l.montree) Objet(z, z->nbObjets)->visible = false;
+  }
+}
 
 // ---------------------------------------------------------------- crochets de la zone de texte
 

@@ -2,6 +2,7 @@
 // pages (constructeur et étapes) et les aides communes des constructeurs.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "plateforme/canevas.h"
@@ -30,6 +31,7 @@ struct TpageFiguranime {
 
 // Les pages de chaque fichier.
 extern const TpageFiguranime pageMultiplicationFractions;
+extern const TpageFiguranime pagesTriangles[4];
 
 // La page de ce numéro ; nullptr quand elle n'a pas de constructeur.
 const TpageFiguranime* PageDeFiguranime(int numero);
@@ -43,6 +45,18 @@ void AppliquerGestes(Tzone* zone, const char* gestes);
 void PreparerConstruction(int chapitre, const char* titre);
 // La ligne qui invite à commencer le déroulement d'une construction.
 extern const char* const ligneCliquerSuite;
+
+// Une ligne de la zone de texte d'une construction (AjouterLigneTexte), ou,
+// sans texte, un cadre « Action » de largeur x hauteur ; cachée sauf si montree.
+struct TligneConstruction {
+  double ligne;
+  const char* texte;
+  bool montree = false;
+  double largeur = 0, hauteur = 0;
+};
+// Écrit les lignes dans la zone de texte, dans l'ordre : leur rang leur donne
+// leur nom (texteN, cadreStN).
+void EcrireLignesConstruction(std::initializer_list<TligneConstruction> lignes);
 
 // Page de la multiplication des fractions : peinture et souris de la zone de texte.
 void DessinerMultiplicationFractions(Tcanevas& canevas);
