@@ -25,6 +25,7 @@ const std::span<const TpageFiguranime> pagesFiguranimes[] = {
     {&pageMultiplicationFractions, 1},
     // Les illustrations 1502 à 1508 prendront place ici.
     pagesTriangles,
+    pagesCompas,
 };
 
 void Repeindre(Tzone* zone) {

@@ -32,6 +32,7 @@ struct TpageFiguranime {
 // Les pages de chaque fichier.
 extern const TpageFiguranime pageMultiplicationFractions;
 extern const TpageFiguranime pagesTriangles[4];
+extern const TpageFiguranime pagesCompas[5];
 
 // La page de ce numéro ; nullptr quand elle n'a pas de constructeur.
 const TpageFiguranime* PageDeFiguranime(int numero);

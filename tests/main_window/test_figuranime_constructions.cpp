@@ -32,7 +32,8 @@ struct Tattendu {
 };
 
 const Tattendu constructions[] = {
-    {1510, 6, 10, 5}, {1511, 5, 10, 0}, {1512, 6, 10, 0}, {1513, 4, 10, 3},
+    {1510, 6, 10, 5}, {1511, 5, 10, 0}, {1512, 6, 10, 0}, {1513, 4, 10, 3}, {1515, 6, 8, 0},
+    {1516, 4, 8, 0},  {1517, 5, 10, 0}, {1518, 4, 8, 0},  {1519, 4, 8, 0},
 };
 
 // Ce qu'on voit d'un objet et ce qu'on en fait.
@@ -256,6 +257,124 @@ TEST_F(Constructions, CercleCirconscrit) {
   PlacerPoint(z, "C", 5, -1);
   EXPECT_TRUE(ObjetIndefini(z, "O"));
   EXPECT_TRUE(ObjetIndefini(z, "C1"));
+}
+
+// ---------------------------------------------------------------- au compas
+
+// Les quatre côtés du polygone « losa » ont la même longueur.
+void AttendreLosange(const Tzone* z, const char* a, const char* b, const char* c, const char* d) {
+  const double l = DistancePoints(z, a, b);
+  EXPECT_GT(l, 0.1);
+  EXPECT_NEAR(DistancePoints(z, b, c), l, 1e-9);
+  EXPECT_NEAR(DistancePoints(z, c, d), l, 1e-9);
+  EXPECT_NEAR(DistancePoints(z, d, a), l, 1e-9);
+  const Tobjet* losa = Objet(z, IndiceObjet(z, "losa"));
+  ASSERT_NE(losa, nullptr);
+  EXPECT_TRUE(losa->visible);
+}
+
+TEST_F(Constructions, ParalleleAvecUnLosange) {
+  Ouvrir(1515);
+  Tzone* z = Figure();
+  EXPECT_FALSE(Mobile(z, "A"));
+  AllerA(6);
+  EXPECT_TRUE(Mobile(z, "A"));
+  EXPECT_EQ(Objet(z, IndiceObjet(z, "A"))->couleur, clBleu);
+  for (const char* nom : {"B", "C", "(AM)", "(FG)", "a1", "a2", "a3", "a4"}) EXPECT_TRUE(Vu(z, nom)) << nom;
+  Capturer("figuranime_1515_fin");
+  // A tiré : (AM) reste parallèle à (FG), AFGM reste un losange.
+  Tirer("A", 40, -25);
+  EXPECT_NEAR(AbscisseObjet(z, "A"), -1 + 40 / z->echelle, 1e-9);
+  EXPECT_TRUE(DroitesParalleles(z, "A", "M", "F", "G"));
+  AttendreLosange(z, "A", "F", "G", "M");
+  Tirer("C", 0, 50);
+  EXPECT_TRUE(DroitesParalleles(z, "A", "M", "F", "G"));
+  AttendreLosange(z, "A", "F", "G", "M");
+  // Retour : tout revient au départ, A fixe et noir.
+  EtapePrecedente();
+  EXPECT_DOUBLE_EQ(AbscisseObjet(z, "A"), -1);
+  EXPECT_DOUBLE_EQ(OrdonneeObjet(z, "A"), 2);
+  EXPECT_DOUBLE_EQ(OrdonneeObjet(z, "C"), -2);
+  EXPECT_FALSE(Mobile(z, "A"));
+  EXPECT_EQ(Objet(z, IndiceObjet(z, "A"))->couleur, clNoir);
+  EXPECT_FALSE(Vu(z, "losa"));
+  EXPECT_FALSE(Vu(z, "B"));
+}
+
+TEST_F(Constructions, SymetriqueAvecUnLosange) {
+  Ouvrir(1516);
+  Tzone* z = Figure();
+  AllerA(4);
+  Capturer("figuranime_1516_fin");
+  Tirer("A", -30, 20);
+  Tirer("B", 20, 30);
+  EXPECT_NEAR(OrdonneeObjet(z, "B"), -1 - 30 / z->echelle, 1e-9);
+  // M est le symétrique de A par rapport à (EF) : (AM) perpendiculaire, milieu sur (EF).
+  const double ux = AbscisseObjet(z, "F") - AbscisseObjet(z, "E"), uy = OrdonneeObjet(z, "F") - OrdonneeObjet(z, "E");
+  const double vx = AbscisseObjet(z, "M") - AbscisseObjet(z, "A"), vy = OrdonneeObjet(z, "M") - OrdonneeObjet(z, "A");
+  EXPECT_GT(std::hypot(vx, vy), 0.1);
+  EXPECT_NEAR(ux * vx + uy * vy, 0, 1e-9);
+  EXPECT_NEAR(EcartPointDroite(z, "H", "E", "F"), 0, 1e-9);
+  EXPECT_NEAR(DistancePoints(z, "A", "H"), DistancePoints(z, "H", "M"), 1e-9);
+  AttendreLosange(z, "A", "F", "M", "E");
+}
+
+TEST_F(Constructions, MediatriceEtMilieuSansPointMobile) {
+  Ouvrir(1517);
+  Tzone* z = Figure();
+  auto rienDeMobile = [&] {
+    for (int i = 1; i <= z->nbObjets; ++i) EXPECT_FALSE(Objet(z, i)->deplacable) << Objet(z, i)->nom.str();
+  };
+  rienDeMobile();
+  for (int clic = 1; clic <= 4; ++clic) {
+    EXPECT_TRUE(f->BoutonAvancer->Actif()) << clic;
+    EtapeSuivante();
+    rienDeMobile();
+  }
+  EXPECT_FALSE(f->BoutonAvancer->Actif());
+  for (const char* nom : {"med", "m3", "a3", "a4", "[m4_4m4_7]", "[m4_5m4_6]", "[m5_4m5_7]", "[m5_5m5_6]"})
+    EXPECT_TRUE(Vu(z, nom)) << nom;
+  for (const char* nom : {"[AM2]", "[BN2]", "[m1_4m1_7]", "[m2_5m2_6]"}) EXPECT_FALSE(Vu(z, nom)) << nom;
+  EXPECT_TRUE(Vu(Texte(), "texte7"));
+  // Les arcs se coupent sur la médiatrice.
+  EXPECT_NEAR(DistancePoints(z, "A", "M2"), DistancePoints(z, "B", "N2"), 1e-9);
+  Capturer("figuranime_1517_fin");
+}
+
+TEST_F(Constructions, MediatriceAvecUnLosange) {
+  Ouvrir(1518);
+  Tzone* z = Figure();
+  AllerA(4);
+  EXPECT_TRUE(Mobile(z, "A"));
+  EXPECT_TRUE(Mobile(z, "B"));
+  Capturer("figuranime_1518_fin");
+  Tirer("A", -50, -10);
+  EXPECT_NEAR(AbscisseObjet(z, "A"), 2 - 50 / z->echelle, 1e-9);
+  EXPECT_NEAR(DistancePoints(z, "C", "A"), DistancePoints(z, "C", "B"), 1e-9);
+  EXPECT_NEAR(DistancePoints(z, "D", "A"), DistancePoints(z, "D", "B"), 1e-9);
+  AttendreLosange(z, "A", "C", "B", "D");
+  EtapePrecedente();
+  EXPECT_DOUBLE_EQ(AbscisseObjet(z, "A"), 2);
+  EXPECT_FALSE(Mobile(z, "A"));
+  EXPECT_EQ(Objet(z, IndiceObjet(z, "B"))->couleur, clNoir);
+}
+
+TEST_F(Constructions, BissectriceAvecUnLosange) {
+  Ouvrir(1519);
+  Tzone* z = Figure();
+  AllerA(3);
+  for (const char* nom : {"A", "B", "C"}) EXPECT_FALSE(Vu(z, nom)) << nom;  // cachés : rien à tirer
+  EtapeSuivante();
+  for (const char* nom : {"A", "B", "C"}) EXPECT_TRUE(Vu(z, nom) && Mobile(z, nom)) << nom;
+  Capturer("figuranime_1519_fin");
+  Tirer("C", 60, 10);
+  EXPECT_NEAR(AbscisseObjet(z, "C"), -1 + 60 / z->echelle, 1e-9);
+  EXPECT_NEAR(MesurerAngle(z, "B", "A", "D"), MesurerAngle(z, "D", "A", "C"), 1e-9);
+  EXPECT_NEAR(DistancePoints(z, "A", "M"), 5, 1e-9);  // l'ouverture du compas
+  AttendreLosange(z, "A", "M", "D", "N");
+  EtapePrecedente();
+  EXPECT_DOUBLE_EQ(AbscisseObjet(z, "C"), -1);
+  EXPECT_FALSE(Vu(z, "C"));
 }
 
 }  // namespace
