@@ -305,17 +305,12 @@ void ConstruireBissectriceLosange() {
   EtapeConstruction();
 }
 
-template <std::size_t N>
-constexpr int Nombre(const TetapeFiguranime (&)[N]) {
-  return int(N);
-}
-
 }  // namespace
 
 const TpageFiguranime pagesCompas[5] = {
-    {1515, ConstruireParalleleLosange, etapesParallele, Nombre(etapesParallele)},
-    {1516, ConstruireSymetriqueLosange, etapesSymetrique, Nombre(etapesSymetrique)},
-    {1517, ConstruireMediatriceMilieu, etapesMediatriceMilieu, Nombre(etapesMediatriceMilieu)},
-    {1518, ConstruireMediatriceLosange, etapesMediatriceLosange, Nombre(etapesMediatriceLosange)},
-    {1519, ConstruireBissectriceLosange, etapesBissectrice, Nombre(etapesBissectrice)},
+    PageConstruction(1515, ConstruireParalleleLosange, etapesParallele),
+    PageConstruction(1516, ConstruireSymetriqueLosange, etapesSymetrique),
+    PageConstruction(1517, ConstruireMediatriceMilieu, etapesMediatriceMilieu),
+    PageConstruction(1518, ConstruireMediatriceLosange, etapesMediatriceLosange),
+    PageConstruction(1519, ConstruireBissectriceLosange, etapesBissectrice),
 };

@@ -2,6 +2,7 @@
 // pages (constructeur et étapes) et les aides communes des constructeurs.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -28,6 +29,12 @@ struct TpageFiguranime {
   const TetapeFiguranime* etapes;  // nullptr : page sans étapes
   int nbEtapes;
 };
+
+// Une page de construction et sa table d'étapes.
+template <std::size_t N>
+constexpr TpageFiguranime PageConstruction(int numero, void (*construire)(), const TetapeFiguranime (&etapes)[N]) {
+  return {numero, construire, etapes, int(N)};
+}
 
 // Les pages de chaque fichier.
 extern const TpageFiguranime pageMultiplicationFractions;

@@ -283,16 +283,11 @@ void ConstruireCercleCirconscrit() {
   EtapeConstruction();
 }
 
-template <std::size_t N>
-constexpr int Nombre(const TetapeFiguranime (&)[N]) {
-  return int(N);
-}
-
 }  // namespace
 
 const TpageFiguranime pagesTriangles[4] = {
-    {1510, ConstruireTriangleCoteDeuxAngles, etapesCoteDeuxAngles, Nombre(etapesCoteDeuxAngles)},
-    {1511, ConstruireTriangleDeuxCotesAngle, etapesDeuxCotesAngle, Nombre(etapesDeuxCotesAngle)},
-    {1512, ConstruireTriangleTroisCotes, etapesTroisCotes, Nombre(etapesTroisCotes)},
-    {1513, ConstruireCercleCirconscrit, etapesCercleCirconscrit, Nombre(etapesCercleCirconscrit)},
+    PageConstruction(1510, ConstruireTriangleCoteDeuxAngles, etapesCoteDeuxAngles),
+    PageConstruction(1511, ConstruireTriangleDeuxCotesAngle, etapesDeuxCotesAngle),
+    PageConstruction(1512, ConstruireTriangleTroisCotes, etapesTroisCotes),
+    PageConstruction(1513, ConstruireCercleCirconscrit, etapesCercleCirconscrit),
 };
