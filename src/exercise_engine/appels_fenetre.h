@@ -10,6 +10,8 @@ struct TappelsFenetre {
   void (*FermerInfo)() = nullptr;
   // La fenêtre d'information est montrée.
   bool (*InfoAffichee)() = nullptr;
+  // Ouvre la page de Figuranime numeroPageFiguranime.
+  void (*OuvrirFiguranime)() = nullptr;
 };
 
 inline TappelsFenetre appelsFenetre;

@@ -7,6 +7,7 @@
 #include "couleurs.h"
 #include "createurs.h"
 #include "donnees_communes.h"
+#include "figuranimes.h"
 #include "info.h"
 #include "outils.h"
 #include "pages.h"
@@ -388,6 +389,7 @@ void TfenetrePrincipale::FormCreate() {
   appelsFenetre.AfficherInfo = ::AfficherInfo;
   appelsFenetre.FermerInfo = ::FermerInfo;
   appelsFenetre.InfoAffichee = [] { return infoAffichee; };
+  appelsFenetre.OuvrirFiguranime = ::OuvrirFiguranime;
 }
 
 void TfenetrePrincipale::FormShow() {

@@ -86,6 +86,7 @@ namespace {
 Qt::CursorShape FormeCurseur(int c) {
   switch (c) {
     case crMain: return Qt::PointingHandCursor;
+    case crTailleNOSE: return Qt::SizeFDiagCursor;
     case crCroix:
     case crCurseur5: return Qt::CrossCursor;
     case crTailleNS: return Qt::SizeVerCursor;
