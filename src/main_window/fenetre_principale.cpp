@@ -4,10 +4,12 @@
 
 #include "appels_fenetre.h"
 #include "arbres.h"
+#include "chapitres.h"
 #include "couleurs.h"
 #include "createurs.h"
 #include "donnees_communes.h"
 #include "figuranimes.h"
+#include "horloge.h"
 #include "info.h"
 #include "outils.h"
 #include "pages.h"
@@ -16,6 +18,7 @@
 #include "plateforme/images_integrees.h"
 #include "plateforme/services.h"
 #include "souris_fenetre.h"
+#include "vie_question.h"
 #include "zone.h"
 
 TfenetrePrincipale* fenetrePrincipale = nullptr;
@@ -390,6 +393,7 @@ void TfenetrePrincipale::FormCreate() {
   appelsFenetre.FermerInfo = ::FermerInfo;
   appelsFenetre.InfoAffichee = [] { return infoAffichee; };
   appelsFenetre.OuvrirFiguranime = ::OuvrirFiguranime;
+  InscrireChapitres();
 }
 
 void TfenetrePrincipale::FormShow() {
@@ -719,7 +723,8 @@ void TfenetrePrincipale::TraiterMessageInfo(int message) {
   if (message == messageFermerInfo) FermerInfo();
 }
 
-// Battement d'une seconde : fin du délai après une question.
+// Battement d'une seconde : fin du délai après une question, sinon compte à
+// rebours d'une question chronométrée.
 void TfenetrePrincipale::TimerTimer() {
   TdonneesCommunes& c = *donneesCommunes;
   if (c.delaiSuite >= 1) {
@@ -731,6 +736,19 @@ void TfenetrePrincipale::TimerTimer() {
     if (BoutonSuite->Visible()) BoutonSuite->DefinirActif(true);
     if (BoutonSommaire->Visible()) BoutonSommaire->DefinirActif(true);
     Timer->DefinirActive(false);
+    return;
+  }
+  // Horloge arrêtée ou suspendue, ou boîte « Confirmation » ouverte : rien.
+  const Thorloge* h = horlogeQuestions;
+  if (!h || h->arrete || h->suspendu || ConfirmationOuverte()) return;
+  if (!HorlogeTerminee()) {
+    BattreHorloge();
+    RafraichirZonesExercice();
+  }
+  if (HorlogeTerminee()) {
+    c.tempsDepasse = true;
+    ValiderReponse();
+    if (c.delaiSuite == 0) Timer->DefinirActive(false);
   }
 }
 

@@ -1,0 +1,81 @@
+// Les dispatcheurs des chapitres et leur inscription auprès du moteur.
+#include "chapitres.h"
+
+#include "appels_chapitres.h"
+#include "construction_question.h"
+#include "exo5ch01.h"
+#include "exo5ch02.h"
+#include "exo5ch03.h"
+#include "exo5ch04.h"
+#include "exo5ch05.h"
+#include "exo5ch06.h"
+#include "exo5ch07.h"
+#include "exo5ch08.h"
+#include "exo5ch09.h"
+#include "exo5ch10.h"
+#include "exo5ch11.h"
+#include "exo5ch12.h"
+#include "exo5ch13.h"
+#include "verifications.h"
+
+namespace {
+
+const TexerciceChapitre* LigneCourante(const TgroupesChapitre& groupes) {
+  return donneesCommunes ? LigneExercice(groupes, donneesCommunes->exercice) : nullptr;
+}
+
+}  // namespace
+
+const TexerciceChapitre* LigneExercice(const TgroupesChapitre& groupes, int exercice) {
+  for (const TgroupeExercices& groupe : groupes)
+    for (const TexerciceChapitre& ligne : groupe)
+      if (exercice >= ligne.premier && exercice <= ligne.dernier) return &ligne;
+  return nullptr;
+}
+
+void DistribuerEnonce(const TgroupesChapitre& groupes) {
+  const TexerciceChapitre* ligne = LigneCourante(groupes);
+  if (ligne && ligne->enonce) ligne->enonce(*donneesCommunes);
+}
+
+void DistribuerValidation(const TgroupesChapitre& groupes) {
+  if (!donneesCommunes || donneesCommunes->exercice == 0) return;
+  const TexerciceChapitre* ligne = LigneCourante(groupes);
+  if (ligne && ligne->valider)
+    ligne->valider(*donneesCommunes);
+  else
+    VerifierQuestionParDefaut(*donneesCommunes);
+}
+
+void DistribuerSolution(const TgroupesChapitre& groupes) {
+  if (!donneesCommunes) return;
+  const TexerciceChapitre* ligne = LigneCourante(groupes);
+  if (ligne && ligne->solution)
+    ligne->solution(*donneesCommunes);
+  else
+    AfficherTexteSolution(*donneesCommunes);
+}
+
+void DistribuerReessai(const TgroupesChapitre& groupes) {
+  const TexerciceChapitre* ligne = LigneCourante(groupes);
+  if (ligne && ligne->reessayer) ligne->reessayer(*donneesCommunes);
+}
+
+void InscrireChapitres() {
+  const TappelsChapitre chapitres[nbChapitres] = {
+      {EnonceExoCh01, ValiderExoCh01, SolutionExoCh01},
+      {EnonceExoCh02, ValiderExoCh02, SolutionExoCh02},
+      {EnonceExoCh03, ValiderExoCh03, SolutionExoCh03},
+      {EnonceExoCh04, ValiderExoCh04, SolutionExoCh04},
+      {EnonceExoCh05, ValiderExoCh05, SolutionExoCh05},
+      {EnonceExoCh06, ValiderExoCh06, SolutionExoCh06},
+      {EnonceExoCh07, ValiderExoCh07, SolutionExoCh07, ReessayerExoCh07},
+      {EnonceExoCh08, ValiderExoCh08, SolutionExoCh08, ReessayerExoCh08},
+      {EnonceExoCh09, ValiderExoCh09, SolutionExoCh09},
+      {EnonceExoCh10, ValiderExoCh10, SolutionExoCh10},
+      {EnonceExoCh11, ValiderExoCh11, SolutionExoCh11},
+      {EnonceExoCh12, ValiderExoCh12, SolutionExoCh12},
+      {EnonceExoCh13, ValiderExoCh13, SolutionExoCh13},
+  };
+  for (int k = 1; k <= nbChapitres; ++k) appelsChapitres[k] = chapitres[k - 1];
+}
