@@ -10,6 +10,8 @@ struct TappelsFenetre {
   void (*FermerInfo)() = nullptr;
   // La fenêtre d'information est montrée.
   bool (*InfoAffichee)() = nullptr;
+  // Construit dans la zone du cours la page numeroPageCours.
+  void (*ConstruirePageCours)() = nullptr;
 };
 
 inline TappelsFenetre appelsFenetre;

@@ -10,6 +10,7 @@
 #include "info.h"
 #include "outils.h"
 #include "pages.h"
+#include "pages_cours.h"
 #include "peintures_fenetre.h"
 #include "plateforme/application.h"
 #include "plateforme/images_integrees.h"
@@ -388,6 +389,7 @@ void TfenetrePrincipale::FormCreate() {
   appelsFenetre.AfficherInfo = ::AfficherInfo;
   appelsFenetre.FermerInfo = ::FermerInfo;
   appelsFenetre.InfoAffichee = [] { return infoAffichee; };
+  appelsFenetre.ConstruirePageCours = ::ConstruirePageCours;
 }
 
 void TfenetrePrincipale::FormShow() {
