@@ -11,6 +11,7 @@
 #include "info.h"
 #include "outils.h"
 #include "pages.h"
+#include "pages_cours.h"
 #include "peintures_fenetre.h"
 #include "plateforme/application.h"
 #include "plateforme/images_integrees.h"
@@ -390,6 +391,7 @@ void TfenetrePrincipale::FormCreate() {
   appelsFenetre.FermerInfo = ::FermerInfo;
   appelsFenetre.InfoAffichee = [] { return infoAffichee; };
   appelsFenetre.OuvrirFiguranime = ::OuvrirFiguranime;
+  appelsFenetre.ConstruirePageCours = ::ConstruirePageCours;
 }
 
 void TfenetrePrincipale::FormShow() {
