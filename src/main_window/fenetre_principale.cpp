@@ -110,6 +110,7 @@ TfenetrePrincipale::TfenetrePrincipale() {
 // les zones des pages qu'une fermeture n'aurait pas libérées.
 TfenetrePrincipale::~TfenetrePrincipale() {
   if (fenetrePrincipale == this) fenetrePrincipale = nullptr;
+  FermerInfo();  // la fenêtre d'information ne survit pas à la fiche
   if (!preparee_) return;
   TdonneesCommunes& c = *donneesCommunes;
   FormClose();
@@ -718,7 +719,7 @@ void TfenetrePrincipale::BoutonQuitterPageControleClick() {
 }
 
 void TfenetrePrincipale::TraiterMessageInfo(int message) {
-  if (message == messageFermerInfo) FermerInfo();
+  if (message == messageFermerInfo) TraiterDemandeFermetureInfo();
 }
 
 // Battement d'une seconde : fin du délai après une question.
