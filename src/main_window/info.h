@@ -4,6 +4,9 @@
 // montre sa note dans la fenêtre, près du pointeur.
 #pragma once
 
+#include "figuranimes.h"
+#include "navigation.h"
+
 constexpr int premierNumeroInfo = 1990;
 constexpr int infoAPropos = 1998;
 constexpr int infoBilan = 1999;
@@ -31,10 +34,11 @@ void AfficherPageCoursDepuisInfo(int page);
 void AfficherFiguranimeDepuisInfo(int page);
 
 // Les ouvreurs des pages de cours et de Figuranimes appartiennent à leurs
-// propres modules, qui les inscrivent ici ; une entrée vide n'ouvre rien.
+// propres modules ; les essais peuvent les remplacer ici pour voir quelle page
+// un numéro atteint. Une entrée vide n'ouvre rien.
 struct TouvreursPages {
-  void (*OuvrirPageCours)(int page) = nullptr;
+  void (*OuvrirPageCours)(int page) = ::OuvrirPageCours;
   // Ouvre la page numeroPageFiguranime.
-  void (*OuvrirFiguranime)() = nullptr;
+  void (*OuvrirFiguranime)() = ::OuvrirFiguranime;
 };
 inline TouvreursPages ouvreursPages;

@@ -70,6 +70,19 @@ TEST_F(Info, UneEntreeDIndexOuvreSaPageOuMetSeulementSonOngletDevant) {
   }
 }
 
+// Sans remplaçant, les vrais ouvreurs servent : l'entrée 2003 montre la page
+// de cours 1002 sur l'onglet « Cours », l'entrée 2014 la Figuranime 1501.
+TEST_F(FicheDeTest, UneEntreeDIndexOuvreLaVraiePage) {
+  TdonneesCommunes& c = *donneesCommunes;
+  OuvrirClasseur(f->PageVocabulaire);
+  AfficherInfo(2003);
+  EXPECT_EQ(c.numeroPageCours, 1002);
+  EXPECT_EQ(f->PageControle->FeuilleActive(), f->PageCours);
+  AfficherInfo(2014);
+  EXPECT_EQ(c.numeroPageFiguranime, 1501);
+  EXPECT_EQ(f->PageControle->FeuilleActive(), f->PageFiguranime);
+}
+
 TEST_F(Info, LaFenetreSePosePresDuPointeurSelonLaPlace) {
   struct Tcas {
     Trect ecran;
