@@ -68,7 +68,7 @@ TEST_F(Figuranime, LeNoeudUnOuvreLaMultiplicationDesFractions) {
 
 TEST_F(Figuranime, PageSansConstructeurOuSansNoeud) {
   Ouvrir(1501);
-  for (int page : {1505, 1509, 1600}) {
+  for (int page : {1509, 1514, 1600}) {
     SCOPED_TRACE(page);
     const TnoeudArbre* avant = f->ArbreChoixFiguranime->Selection();
     Ouvrir(page);
