@@ -12,7 +12,7 @@
 #include "createurs.h"
 #include "diagrammes.h"
 #include "donnees_communes.h"
-#include "fiche_de_test.h"
+#include "fiche_figuranime.h"
 #include "figuranimes.h"
 #include "objets.h"
 #include "pages.h"
@@ -23,30 +23,11 @@
 
 namespace {
 
-class Illustrations : public FicheDeTest {
+class Illustrations : public FicheFiguranime {
  protected:
-  void SetUp() override {
-    FicheDeTest::SetUp();
-    OuvrirClasseur(f->PageMenu);
-  }
-  void Ouvrir(int page) {
-    donneesCommunes->numeroPageFiguranime = page;
-    OuvrirFiguranime();
-    Tapplication::TraiterMessages();
-  }
-  Tzone* Texte() { return donneesCommunes->zoneTexteFiguranime; }
-  Tzone* Figure() { return donneesCommunes->zoneFigureFiguranime; }
   const Tobjet* O(const std::string& nom) { return Objet(Figure(), IndiceObjet(Figure(), nom)); }
   double X(const std::string& nom) { return AbscisseObjet(Figure(), nom); }
   double Y(const std::string& nom) { return OrdonneeObjet(Figure(), nom); }
-  // Glisser à la souris, du pixel (x, y) de la zone de la figure au pixel (x + dx, y + dy).
-  void Glisser(int x, int y, int dx, int dy) {
-    TboiteDessin& boite = *f->ZoneFigureFiguranime;
-    SimulerSourisBas(boite, x, y);
-    SimulerSourisDeplace(boite, x + dx / 2, y + dy / 2, ssGauche);
-    SimulerSourisDeplace(boite, x + dx, y + dy, ssGauche);
-    SimulerSourisHaut(boite, x + dx, y + dy);
-  }
   // Tire le point nommé jusqu'au point (x, y) de la zone.
   void TirerVers(const std::string& nom, double x, double y) {
     Tzone* z = Figure();
@@ -75,7 +56,6 @@ class Illustrations : public FicheDeTest {
     for (const auto& a : c.Appels("EcrireTexte")) r.insert(a.texte);
     return r;
   }
-  void Capturer(const std::string& nom) { EnregistrerCapture(CapturerControle(*f->BoiteFiguranime), nom); }
 };
 
 // ---------------------------------------------------------------- les pages
