@@ -135,7 +135,7 @@ void ConstruireSymetrie(bool axiale) {
        axiale ? "Cette figure admet la droite noire comme axe de symétrie."
               : "Cette figure admet le point O comme centre de symétrie.",
        true},
-      {2.5, "On peut observer le symétrique d'un cercle, d'un triangle, et d'une demi-droite.", true},
+      {2.5, "On peut observer le symétrique d'un cercle, d'un triangle, et d'une demi$-droite.", true},
       {3.5, nullptr, true, 52, 2},
       {axiale ? 5.1 : 5, "Les points marqués en bleu peuvent être déplacés avec la souris.", true},
   });
