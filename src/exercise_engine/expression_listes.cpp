@@ -77,6 +77,17 @@ void LireValeurListe(Tsolution& solution) {
        FractionReductible(static_cast<int64_t>(numerateur), static_cast<int64_t>(denominateur)));
 }
 
+void LireValeurTexte(Tsolution& solution, const std::string& texte) {
+  solution = Tsolution{};
+  solution.texte = texte;
+  // Une valeur plus longue que ce que l'entrée garde serait jugée sur son début.
+  if (texte.size() > TtexteCourt<40>::capacite) {
+    solution.statut = statutErreur;
+    return;
+  }
+  LireValeurListe(solution);
+}
+
 void LireSolutions(TlisteSolutions& liste, const std::string& texte, bool trier) {
   liste.nbSolutions = 0;
   liste.erreur = 0;
@@ -93,15 +104,7 @@ void LireSolutions(TlisteSolutions& liste, const std::string& texte, bool trier)
     }
     const auto fin = liste.texte.find(';');
     Tsolution& solution = liste.solutions[++liste.nbSolutions];
-    solution = Tsolution{};
-    const std::string valeur = liste.texte.substr(0, fin);
-    solution.texte = valeur;
-    // Une valeur plus longue que ce que l'entrée garde serait jugée sur son début.
-    if (valeur.size() > TtexteCourt<40>::capacite) {
-      solution.statut = statutErreur;
-    } else {
-      LireValeurListe(solution);
-    }
+    LireValeurTexte(solution, liste.texte.substr(0, fin));
     if (solution.statut == statutErreur) {
       liste.erreur = 2;
       return;
