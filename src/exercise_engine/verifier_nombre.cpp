@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
-#include <numeric>
 #include <string>
 
 #include "construction_question.h"
@@ -226,8 +225,8 @@ void JugerValeur(Tjugement& j, int genre, const std::string& t, double attendu, 
     j.Refuser(resultatIncomplet, {"Réponse incorrecte", "Les réponses a et b doivent avoir le même dénominateur."});
     return;
   }
-  // pgcd(0, d) = d : 0/5 se simplifie en 0.
-  if (simplifiable6ou7 && fractionEntiers && std::gcd(num, den) > 1) {
+  // (Le dénominateur 1 est dit plus haut ; 0/5 se simplifie en 0.)
+  if (simplifiable6ou7 && fractionEntiers && FractionReductible(num, den)) {
     j.Refuser(resultatIncomplet, simplifiable, true);
     return;
   }

@@ -1,4 +1,5 @@
-// Listes de valeurs, inégalités et encadrements.
+// Listes de valeurs, inégalités et encadrements ; textes quelconques dans
+// tous les lecteurs qui ne lisent pas un nombre.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -155,9 +156,10 @@ TEST_F(Valeurs, Encadrements) {
 TEST_F(Valeurs, TexteQuelconqueToujoursJuge) {
   std::mt19937 alea(20240611);
   const std::string pieces[] = {"0",   "1",  "9", ",", ".",    "/", "-", "+",  " ",      "<", "=",
-                                ">",   ";",  "x", "A", "B",    "(", ")", "[",  "]",      "*", "^",
+                                ">",   ";",  "x", "y", "a", "c", "²", "cos", "A", "B",    "(", ")", "[",  "]",      "*", "^",
                                 "rac(", "pi", "=", ":", "SOMME(", "\xA0", "\x96", "PASDESOLUTION", "999999999999999"};
-  const int genres[] = {3, 4, 5, 9, 11, 21, 33, 34, 38, 39, 40, 41, 42, 44, 45, 46, 47, 48, 49};
+  const int genres[] = {3, 4, 5, 9, 11, 14, 16, 17, 18, 21, 33, 34, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49};
+  const char* lettres[] = {"", "x", "xy", "abc"};
   auto texte = [&] {
     std::string t;
     const std::size_t longueur = alea() % 79;
@@ -165,9 +167,9 @@ TEST_F(Valeurs, TexteQuelconqueToujoursJuge) {
     return t.substr(0, 78);
   };
   c.pointsConnus = "ABC";
-  c.reponses[1].variable = "x";
   for (int essai = 0; essai < 4000; ++essai) {
     const int genre = genres[alea() % std::size(genres)];
+    c.reponses[1].variable = lettres[alea() % std::size(lettres)];
     c.reponses[1].precision = alea() % 2 ? 0 : 0.5;
     c.valeursAttendues[1] = int(alea() % 7) - 1;
     const auto r = JugerTexte(genre, texte(), texte());
