@@ -12,6 +12,8 @@ struct TappelsFenetre {
   bool (*InfoAffichee)() = nullptr;
   // Ouvre la page de Figuranime numeroPageFiguranime.
   void (*OuvrirFiguranime)() = nullptr;
+  // Construit dans la zone du cours la page numeroPageCours.
+  void (*ConstruirePageCours)() = nullptr;
 };
 
 inline TappelsFenetre appelsFenetre;

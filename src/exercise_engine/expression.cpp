@@ -4,10 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "expression_lecture.h"
+#include "codes_reponses.h"
+#include "lecture_reponses.h"
 #include "outils.h"
-
-using namespace lecture_expression;
 
 Tbranche& Tbranches::operator[](int i) {
   if (i < 1 || i > Nombre()) {
@@ -39,6 +38,19 @@ bool EstLettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
 int Borne(int64_t n) {
   constexpr int64_t haut = std::numeric_limits<int>::max();
   return static_cast<int>(n > haut ? haut : n);
+}
+
+// Un nombre écrit dans l'expression : un décimal des lecteurs de réponses
+// (15 chiffres au plus de part et d'autre du séparateur). entier : sans
+// partie décimale, ou une partie décimale faite de zéros.
+bool LireNombreExpression(const std::string& texte, double& valeur, bool& entier) {
+  int statut = lectureErreur;
+  LireDecimal(texte, valeur, statut);
+  if (EstErreurLecture(statut)) return false;
+  std::size_t separateur = texte.find(',');
+  if (separateur == std::string::npos) separateur = texte.find('.');
+  entier = separateur == std::string::npos || texte.find_first_not_of('0', separateur + 1) == std::string::npos;
+  return true;
 }
 
 void InitialiserBranche(Tbranche& branche) {
@@ -363,13 +375,13 @@ class Analyseur {
     b.degres.Remplir(0);
     if (b.texte.find(symbolePi) != std::string::npos) return;
     double valeur = 0, denominateur = 1, numerateur = 0;
-    int statut = statutErreur;
+    int statut = lectureErreur;
     LireNombre(A.texte, valeur, statut, denominateur, numerateur);
-    if (EstErreurLecture(statut) || valeur < 0 || statut == statutDecimal || statut == statutFractionDecimaux ||
-        (statut == statutFraction &&
+    if (EstErreurLecture(statut) || valeur < 0 || statut == lectureDecimal || statut == lectureFractionDecimaux ||
+        (statut == lectureFraction &&
          FractionReductible(static_cast<int64_t>(numerateur), static_cast<int64_t>(denominateur))) ||
-        (statut == statutEntier && !EstEntierNonCarre(valeur)) ||
-        (statut == statutFraction && (!EstEntierNonCarre(numerateur) || !EstEntierNonCarre(denominateur))))
+        (statut == lectureEntier && !EstEntierNonCarre(valeur)) ||
+        (statut == lectureFraction && (!EstEntierNonCarre(numerateur) || !EstEntierNonCarre(denominateur))))
       Simplifiable();
   }
 
@@ -400,12 +412,10 @@ class Analyseur {
       }
       b.valeur = 3.141592653589793;
     } else {
-      bool nulle = true;
-      if (LireDecimal(b.texte, b.valeur, nulle) == statutErreur) {
+      if (!LireNombreExpression(b.texte, b.valeur, b.entier)) {
         e_.erreur = erreurSyntaxe;
         return;
       }
-      b.entier = nulle;
       b.coefficient = b.avecNombre = b.sommeNombres = true;
     }
     for (char& c : b.texte)

@@ -137,6 +137,9 @@ bool EstEntierNonCarre(double x);
 bool RacinesCombinables(const std::string& texte1, const std::string& texte2);
 
 void LireValeurListe(Tsolution& solution);
+// Une valeur lue de son texte ; plus longue que les 40 caractères qu'une
+// entrée garde, elle est illisible (jugée sur son début, elle en serait une autre).
+void LireValeurTexte(Tsolution& solution, const std::string& texte);
 void LireSolutions(TlisteSolutions& liste, const std::string& texte, bool trier);
 // Le statut tapé est une forme plus simple que ce que le statut attendu permet.
 bool FormeSimplifiable(int attendu, int tape);

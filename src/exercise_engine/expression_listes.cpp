@@ -3,10 +3,9 @@
 #include <utility>
 
 #include "expression.h"
-#include "expression_lecture.h"
+#include "codes_reponses.h"
+#include "lecture_reponses.h"
 #include "outils.h"
-
-using namespace lecture_expression;
 
 bool EstCarreParfait(double x) {
   const double r = std::sqrt(x);
@@ -36,7 +35,7 @@ double ValeurSousRacine(const std::string& texte, std::size_t racine) {
   const std::size_t debut = racine + 2, fin = FinRacine(texte, racine);
   if (debut >= fin) return 0;
   double valeur = 0, denominateur = 1, numerateur = 0;
-  int statut = statutErreur;
+  int statut = lectureErreur;
   LireNombre(texte.substr(debut, fin - debut - (texte[fin - 1] == ')' ? 1 : 0)), valeur, statut, denominateur,
              numerateur);
   return valeur;
@@ -59,12 +58,12 @@ void LireValeurListe(Tsolution& solution) {
   Texpression expression;
   AnalyserExpression(expression, solution.texte, "");
   if (expression.erreur != erreurAucune || !expression.constante || expression.echec) {
-    solution.statut = statutErreur;
+    solution.statut = lectureErreur;
     return;
   }
   solution.valeur = expression.resultat;
   double valeur = 0, denominateur = 1, numerateur = 0;
-  int statut = statutErreur;
+  int statut = lectureErreur;
   LireNombre(solution.texte, valeur, statut, denominateur, numerateur);
   if (EstErreurLecture(statut)) {
     solution.statut = lectureExpression;
@@ -72,9 +71,20 @@ void LireValeurListe(Tsolution& solution) {
   }
   solution.statut = statut;
   solution.simplifiable =
-      statut == statutFractionDecimaux ||
-      (statut == statutFraction &&
+      statut == lectureFractionDecimaux ||
+      (statut == lectureFraction &&
        FractionReductible(static_cast<int64_t>(numerateur), static_cast<int64_t>(denominateur)));
+}
+
+void LireValeurTexte(Tsolution& solution, const std::string& texte) {
+  solution = Tsolution{};
+  solution.texte = texte;
+  // Une valeur plus longue que ce que l'entrée garde serait jugée sur son début.
+  if (texte.size() > TtexteCourt<40>::capacite) {
+    solution.statut = lectureErreur;
+    return;
+  }
+  LireValeurListe(solution);
 }
 
 void LireSolutions(TlisteSolutions& liste, const std::string& texte, bool trier) {
@@ -93,16 +103,8 @@ void LireSolutions(TlisteSolutions& liste, const std::string& texte, bool trier)
     }
     const auto fin = liste.texte.find(';');
     Tsolution& solution = liste.solutions[++liste.nbSolutions];
-    solution = Tsolution{};
-    const std::string valeur = liste.texte.substr(0, fin);
-    solution.texte = valeur;
-    // Une valeur plus longue que ce que l'entrée garde serait jugée sur son début.
-    if (valeur.size() > TtexteCourt<40>::capacite) {
-      solution.statut = statutErreur;
-    } else {
-      LireValeurListe(solution);
-    }
-    if (solution.statut == statutErreur) {
+    LireValeurTexte(solution, liste.texte.substr(0, fin));
+    if (solution.statut == lectureErreur) {
       liste.erreur = 2;
       return;
     }
@@ -120,6 +122,6 @@ void LireSolutions(TlisteSolutions& liste, const std::string& texte, bool trier)
 }
 
 bool FormeSimplifiable(int attendu, int tape) {
-  return (attendu == statutEntier && tape != statutEntier) ||
-         ((attendu == statutDecimal || attendu == statutFraction) && tape == lectureExpression);
+  return (attendu == lectureEntier && tape != lectureEntier) ||
+         ((attendu == lectureDecimal || attendu == lectureFraction) && tape == lectureExpression);
 }

@@ -2,6 +2,7 @@
 // nombres signés et durées. Les nombres sont bâtis chiffre à chiffre, comme
 // l'élève les écrit ; 15 chiffres au plus par terme, si bien qu'aucun calcul
 // ne déborde.
+#include <numeric>
 #include <string>
 
 #include "lecture_reponses.h"
@@ -151,3 +152,7 @@ void LireDuree(const std::string& texte, double& valeur, int& statut) {
 }
 
 bool EstErreurLecture(int statut) { return statut == lectureErreur || statut == lectureDenominateurNul; }
+
+bool FractionReductible(int64_t numerateur, int64_t denominateur) {
+  return denominateur == 1 || std::gcd(numerateur, denominateur) > 1;
+}

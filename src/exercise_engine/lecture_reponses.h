@@ -8,6 +8,7 @@
 // la forme. Rien n'échoue : tout texte reçoit un verdict.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "codes_reponses.h"
@@ -34,6 +35,9 @@ void LireNombre(const std::string& texte, double& valeur, int& statut, double& d
 void LireDuree(const std::string& texte, double& valeur, int& statut);
 // Illisible ou dénominateur nul.
 bool EstErreurLecture(int statut);
+// Une fraction d'entiers de dénominateur 1, ou dont les termes ont un diviseur
+// commun plus grand que 1 (0/5 compte : elle vaut 0).
+bool FractionReductible(int64_t numerateur, int64_t denominateur);
 
 // Le nom du champ k dans les messages : « La réponse » suivi d'une espace quand
 // la question a un seul champ, sinon de la lettre du champ en style « $g »

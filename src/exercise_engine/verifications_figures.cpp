@@ -6,8 +6,10 @@
 
 #include "codes_reponses.h"
 #include "construction_question.h"
+#include "grille_cases.h"
 #include "objets.h"
 #include "outils.h"
+#include "prisme_grille.h"
 #include "verifications.h"
 
 namespace {
@@ -16,11 +18,6 @@ constexpr int diagrammeBarres = 1;
 constexpr int diagrammeTableauSemiCirculaire = 4;
 constexpr int diagrammeTableauCirculaire = 5;
 constexpr int diagrammeHistogramme = 6;
-
-const Tobjet* ObjetDeLaFigure(const TdonneesCommunes& c, int Tzone::*indice) {
-  const Tzone* zone = c.zoneFigureEnonce;
-  return zone ? Objet(zone, zone->*indice) : nullptr;
-}
 
 // Le nom d'une catégorie dans les messages ; les classes d'un histogramme
 // n'ont pas de nom : on les écrit par leurs bornes.
@@ -31,78 +28,24 @@ std::string NomCategorie(const TobjetDiagramme& d, int i) {
          ReelEnTexteVirgule(d.debutClasses + i * largeur) + "[";
 }
 
-// Un damier de nbColonnes x nbLignes cases numérotées ligne par ligne depuis 1,
-// dont certaines sont choisies.
-struct Tcases {
-  int nbColonnes = 0;
-  int nbLignes = 0;
-  const TensembleCases* choisies = nullptr;
-
-  int Nombre() const { return nbColonnes * nbLignes; }
-  bool Choisie(int n) const { return choisies && n >= 1 && n <= Nombre() && choisies->Contient(n); }
-
-  // Marque, depuis la case depart, les cases voisines par un côté dont l'état
-  // « choisie » est celui de depart.
-  void Inonder(int depart, std::vector<char>& marquees) const {
-    const bool etat = Choisie(depart);
-    std::vector<int> pile{depart};
-    marquees[depart] = 1;
-    while (!pile.empty()) {
-      const int n = pile.back();
-      pile.pop_back();
-      const int colonne = (n - 1) % nbColonnes, ligne = (n - 1) / nbColonnes;
-      const int voisines[4] = {colonne < nbColonnes - 1 ? n + 1 : 0, colonne > 0 ? n - 1 : 0,
-                               ligne > 0 ? n - nbColonnes : 0, ligne < nbLignes - 1 ? n + nbColonnes : 0};
-      for (int v : voisines)
-        if (v != 0 && !marquees[v] && Choisie(v) == etat) {
-          marquees[v] = 1;
-          pile.push_back(v);
-        }
-    }
-  }
-  int NombreChoisies() const {
-    int total = 0;
-    for (int n = 1; n <= Nombre(); ++n) total += Choisie(n);
-    return total;
-  }
-  // Les cases choisies forment un seul morceau (vrai sans case choisie).
-  bool Connexes() const {
-    std::vector<char> marquees(std::size_t(Nombre()) + 1, 0);
-    int premiere = 0;
-    for (int n = 1; n <= Nombre() && premiere == 0; ++n)
-      if (Choisie(n)) premiere = n;
-    if (premiere == 0) return true;
-    Inonder(premiere, marquees);
-    for (int n = 1; n <= Nombre(); ++n)
-      if (Choisie(n) && !marquees[n]) return false;
-    return true;
-  }
-  // Une case non choisie qu'on ne peut atteindre depuis le bord sans traverser
-  // de case choisie.
-  bool Trouees() const {
-    std::vector<char> marquees(std::size_t(Nombre()) + 1, 0);
-    for (int n = 1; n <= Nombre(); ++n) {
-      const int colonne = (n - 1) % nbColonnes, ligne = (n - 1) / nbColonnes;
-      const bool bord = colonne == 0 || colonne == nbColonnes - 1 || ligne == 0 || ligne == nbLignes - 1;
-      if (bord && !Choisie(n) && !marquees[n]) Inonder(n, marquees);
-    }
-    for (int n = 1; n <= Nombre(); ++n)
-      if (!Choisie(n) && !marquees[n]) return true;
-    return false;
-  }
+// Ce que les prédicats du moteur de pages disent des cases choisies : leur
+// nombre, un seul morceau, un trou. Sans damier ni prisme, aucune case.
+struct Tmorceau {
+  int nombre = 0;
+  bool connexe = true;
+  bool troue = false;
 };
 
-Tcases CasesDamier(const TdonneesCommunes& c) {
-  const Tobjet* o = ObjetDeLaFigure(c, &Tzone::objetGrilleCases);
-  if (!o || !o->grilleCases) return {};
-  return {o->grilleCases->nbColonnes, o->grilleCases->nbLignes, &o->grilleCases->casesChoisies};
+Tmorceau MorceauDamier(const TdonneesCommunes& c) {
+  const TobjetGrilleCases* g = GrilleCasesDe(c.zoneFigureEnonce);
+  if (!g) return {};
+  return {NombreCasesCochees(*g), CasesConnexes(*g), SurfaceTrouee(*g)};
 }
 
-Tcases CasesPrisme(const TdonneesCommunes& c) {
-  const Tobjet* o = ObjetDeLaFigure(c, &Tzone::objetPrisme);
-  if (!o || !o->prisme) return {};
-  return {std::clamp(o->prisme->nbColonnes, 0, 255), std::clamp(o->prisme->nbRangees, 0, 255),
-          &o->prisme->basesChoisies};
+Tmorceau MorceauPrisme(const TdonneesCommunes& c) {
+  const TobjetPrisme* p = PrismeDe(c.zoneFigureEnonce);
+  if (!p) return {};
+  return {NombreCasesBase(*p), BaseConnexe(*p), BaseTrouee(*p)};
 }
 
 // Les lignes de refus des trois niveaux : aucune case, plusieurs morceaux, trou.
@@ -128,10 +71,10 @@ bool Refuser(TdonneesCommunes& c, const std::vector<std::string>& lignes) {
 }
 
 // niveau 1 : des cases ; 2 : un seul morceau ; 3 : sans trou.
-bool VerifierMorceau(TdonneesCommunes& c, const Tcases& cases, const Tmessages& messages, int niveau) {
-  if (cases.NombreChoisies() == 0) return Refuser(c, messages.aucune);
-  if (niveau >= 2 && !cases.Connexes()) return Refuser(c, messages.plusieurs);
-  if (niveau >= 3 && cases.Trouees()) return Refuser(c, messages.trouee);
+bool VerifierMorceau(TdonneesCommunes& c, const Tmorceau& cases, const Tmessages& messages, int niveau) {
+  if (cases.nombre == 0) return Refuser(c, messages.aucune);
+  if (niveau >= 2 && !cases.connexe) return Refuser(c, messages.plusieurs);
+  if (niveau >= 3 && cases.troue) return Refuser(c, messages.trouee);
   return true;
 }
 
@@ -181,11 +124,11 @@ void VerifierDiagramme(TdonneesCommunes& c) {
   o->verrouille = true;
 }
 
-bool VerifierSurface(TdonneesCommunes& c) { return VerifierMorceau(c, CasesDamier(c), messagesSurface, 1); }
-bool VerifierSurfaceUnique(TdonneesCommunes& c) { return VerifierMorceau(c, CasesDamier(c), messagesSurface, 2); }
+bool VerifierSurface(TdonneesCommunes& c) { return VerifierMorceau(c, MorceauDamier(c), messagesSurface, 1); }
+bool VerifierSurfaceUnique(TdonneesCommunes& c) { return VerifierMorceau(c, MorceauDamier(c), messagesSurface, 2); }
 bool VerifierSurfaceNonTrouee(TdonneesCommunes& c) {
-  return VerifierMorceau(c, CasesDamier(c), messagesSurface, 3);
+  return VerifierMorceau(c, MorceauDamier(c), messagesSurface, 3);
 }
-bool VerifierPrisme(TdonneesCommunes& c) { return VerifierMorceau(c, CasesPrisme(c), messagesPrisme, 1); }
-bool VerifierPrismeUnique(TdonneesCommunes& c) { return VerifierMorceau(c, CasesPrisme(c), messagesPrisme, 2); }
-bool VerifierPrismePlein(TdonneesCommunes& c) { return VerifierMorceau(c, CasesPrisme(c), messagesPrisme, 3); }
+bool VerifierPrisme(TdonneesCommunes& c) { return VerifierMorceau(c, MorceauPrisme(c), messagesPrisme, 1); }
+bool VerifierPrismeUnique(TdonneesCommunes& c) { return VerifierMorceau(c, MorceauPrisme(c), messagesPrisme, 2); }
+bool VerifierPrismePlein(TdonneesCommunes& c) { return VerifierMorceau(c, MorceauPrisme(c), messagesPrisme, 3); }

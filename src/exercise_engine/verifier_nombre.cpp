@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
-#include <numeric>
 #include <string>
 
 #include "construction_question.h"
-#include "lecteurs_a_venir.h"
+#include "jugement.h"
+#include "lecteurs_reponses.h"
 #include "lecture_reponses.h"
 #include "outils.h"
 
@@ -35,25 +35,6 @@ bool PuissanceDeDix(int64_t n) {
   while (n % 10 == 0) n /= 10;
   return n == 1;
 }
-
-// Le contexte d'un jugement : le champ, ses messages et leur refus.
-struct Tjugement {
-  TdonneesCommunes& c;
-  int k;
-  unsigned char& resultat;
-  std::string L;
-  bool calme;  // question chronométrée : les refus « calmes » ne disent rien
-
-  // AfficherIncorrecte, les lignes, et le verdict ; rien qu'un verdict pour un
-  // refus calme d'une question chronométrée.
-  void Refuser(unsigned char verdict, std::initializer_list<std::string> lignes, bool refusCalme = false) {
-    resultat = verdict;
-    if (refusCalme && calme) return;
-    AfficherIncorrecte(c);
-    for (const std::string& ligne : lignes) AjouterLigneSolution(c, ligne);
-  }
-  void Ecrire(const std::string& ligne) { AjouterLigneSolution(c, ligne); }
-};
 
 // Notation scientifique : mantisse, « *10P », exposant.
 void JugerNotationScientifique(Tjugement& j, const std::string& u, std::size_t h, double attendu, double tolerance) {
@@ -244,8 +225,8 @@ void JugerValeur(Tjugement& j, int genre, const std::string& t, double attendu, 
     j.Refuser(resultatIncomplet, {"Réponse incorrecte", "Les réponses a et b doivent avoir le même dénominateur."});
     return;
   }
-  // pgcd(0, d) = d : 0/5 se simplifie en 0.
-  if (simplifiable6ou7 && fractionEntiers && std::gcd(num, den) > 1) {
+  // (Le dénominateur 1 est dit plus haut ; 0/5 se simplifie en 0.)
+  if (simplifiable6ou7 && fractionEntiers && FractionReductible(num, den)) {
     j.Refuser(resultatIncomplet, simplifiable, true);
     return;
   }
@@ -284,12 +265,11 @@ void VerifierChampReponse(TdonneesCommunes& c, int k, unsigned char& resultat) {
 }
 
 void VerifierNombre(TdonneesCommunes& c, int k, unsigned char& resultat) {
-  Tjugement j{c, k, resultat, LibelleReponse(c, k), c.modeReponse == modeReponseCalculMental};
+  Tjugement j(c, k, resultat);
   const int genre = c.typesReponses[k];
   const double attendu = c.valeursAttendues[k];
-  const double tolerance = c.reponses[k].precision == 0 ? 1e-9 : c.reponses[k].precision;
-  std::string t = c.reponsesSaisies[k];
-  ReplierSaisie(t);
+  const double tolerance = j.Tolerance();
+  std::string t = j.Tape();
 
   if ((genre == typeReponseAngle || genre == typeReponseAngle360) && !t.empty() && t.back() == '°') t.pop_back();
   const std::string u = Majuscules(SansEspaces(t));

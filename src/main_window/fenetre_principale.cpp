@@ -13,6 +13,7 @@
 #include "info.h"
 #include "outils.h"
 #include "pages.h"
+#include "pages_cours.h"
 #include "peintures_fenetre.h"
 #include "plateforme/application.h"
 #include "plateforme/images_integrees.h"
@@ -112,6 +113,7 @@ TfenetrePrincipale::TfenetrePrincipale() {
 // les zones des pages qu'une fermeture n'aurait pas libérées.
 TfenetrePrincipale::~TfenetrePrincipale() {
   if (fenetrePrincipale == this) fenetrePrincipale = nullptr;
+  FermerInfo();  // la fenêtre d'information ne survit pas à la fiche
   if (!preparee_) return;
   TdonneesCommunes& c = *donneesCommunes;
   FormClose();
@@ -393,6 +395,7 @@ void TfenetrePrincipale::FormCreate() {
   appelsFenetre.FermerInfo = ::FermerInfo;
   appelsFenetre.InfoAffichee = [] { return infoAffichee; };
   appelsFenetre.OuvrirFiguranime = ::OuvrirFiguranime;
+  appelsFenetre.ConstruirePageCours = ::ConstruirePageCours;
   InscrireChapitres();
 }
 
@@ -720,7 +723,7 @@ void TfenetrePrincipale::BoutonQuitterPageControleClick() {
 }
 
 void TfenetrePrincipale::TraiterMessageInfo(int message) {
-  if (message == messageFermerInfo) FermerInfo();
+  if (message == messageFermerInfo) TraiterDemandeFermetureInfo();
 }
 
 // Battement d'une seconde : fin du délai après une question, sinon compte à

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "construction_question.h"
 #include "couleurs.h"
 #include "createurs.h"
 #include "donnees_communes.h"
@@ -23,7 +24,7 @@ constexpr int ecartBoutonsEtapes = 10;
 // Toutes les pages qui ont un constructeur, fichier par fichier.
 const std::span<const TpageFiguranime> pagesFiguranimes[] = {
     {&pageMultiplicationFractions, 1},
-    // Les illustrations 1502 à 1508 prendront place ici.
+    pagesIllustrations,
     pagesTriangles,
     pagesCompas,
 };
@@ -189,20 +190,18 @@ void ChangerEtape(int sens) {
 void EtapeSuivante() { ChangerEtape(+1); }
 void EtapePrecedente() { ChangerEtape(-1); }
 
-void PreparerConstruction(int chapitre, const char* titre) {
+void PreparerIllustration(int chapitre, const char* titre, int gauche, int haut, int largeur, int hauteur) {
   TdonneesCommunes& c = *donneesCommunes;
   c.chapitreFiguranime = chapitre;
   c.titreFiguranime = titre;
+  PlacerZone(c, c.zoneFigureFiguranime, gauche, haut, largeur, hauteur);
+}
+
+void PreparerConstruction(int chapitre, const char* titre) {
+  TdonneesCommunes& c = *donneesCommunes;
+  PreparerIllustration(chapitre, titre, 340, 193, 420, 270);
   const TpageFiguranime* page = PageDeFiguranime(c.numeroPageFiguranime);
   c.nbEtapesFiguranime = page ? page->nbEtapes : 0;
-  // La zone de la figure : cachée, placée, remontrée, puis vidée.
-  Tzone* figure = c.zoneFigureFiguranime;
-  if (figure && figure->boite) {
-    figure->boite->Cacher();
-    figure->boite->DefinirLimites(340, 193, 420, 270);
-    figure->boite->Montrer();
-  }
-  ViderZone(figure);
   if (c.BoutonAvancer) {
     c.BoutonAvancer->DefinirGauche(680);
     c.BoutonAvancer->DefinirHaut(150);

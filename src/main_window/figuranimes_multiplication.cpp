@@ -119,7 +119,7 @@ void DessinerMultiplicationFractions(Tcanevas& canevas) {
   ligne(10, "On peut vérifier en comptant les carreaux");
   ligne(11, "sur la figure, que l'aire du rectangle jaune");
   ligne(12.5, "est égale à $g" + fpqab + "$N de l'aire du rectangle bleu,");
-  ligne(14.5, "c'est-à-dire $g" + fpqab + " $* (L $* H)$N.");
+  ligne(14.5, "c'est$-à$-dire $g" + fpqab + " $* (L $* H)$N.");
   ligne(16.5, "On a donc bien :  $g" + fpa + " $* " + fqb + " = " + fpqab);
 
   const double x0 = g.x0, y0 = g.y0, X1 = g.X1(), Y1 = g.Y1(), X2 = g.X2(), Y2 = g.Y2();

@@ -38,6 +38,7 @@ constexpr TpageFiguranime PageConstruction(int numero, void (*construire)(), con
 
 // Les pages de chaque fichier.
 extern const TpageFiguranime pageMultiplicationFractions;
+extern const TpageFiguranime pagesIllustrations[7];
 extern const TpageFiguranime pagesTriangles[4];
 extern const TpageFiguranime pagesCompas[5];
 
@@ -47,9 +48,12 @@ const TpageFiguranime* PageDeFiguranime(int numero);
 // Applique une colonne de gestes à la zone ; un geste mal formé est sauté.
 void AppliquerGestes(Tzone* zone, const char* gestes);
 
-// Prépare la page de construction courante : chapitre, titre, nombre d'étapes
-// (celui de sa table), zone de la figure de 420 x 270 pixels en (340, 193) de
-// la boîte des Figuranimes et « Suite » en (680, 150).
+// Prépare une page à figure : chapitre, titre, et la zone de la figure placée
+// (pixels de la boîte des Figuranimes), montrée et vidée.
+void PreparerIllustration(int chapitre, const char* titre, int gauche, int haut, int largeur, int hauteur);
+// Prépare la page de construction courante : PreparerIllustration avec une
+// zone de la figure de 420 x 270 pixels en (340, 193), nombre d'étapes (celui
+// de sa table) et « Suite » en (680, 150).
 void PreparerConstruction(int chapitre, const char* titre);
 // La ligne qui invite à commencer le déroulement d'une construction.
 extern const char* const ligneCliquerSuite;

@@ -83,9 +83,9 @@ void ConstruireTriangleCoteDeuxAngles() {
   EcrireLignesConstruction({
       {1.5, "Construire un triangle ABC avec :  AB = $g6$N cm,  $3BAC$N = $g61°$N  et  $3ABC$N = $g43°$N.", true},
       {3, "1 - On trace le côté [AB] de longueur 6 cm.", true},
-      {4, "2 - On construit une demi-droite d'origine A formant un angle de 61° avec [AB)."},
-      {5, "3 - On construit une demi-droite d'origine B formant un angle de 43° avec [BA)."},
-      {6, "4 - On place C à l'intersection des deux demi-droites."},
+      {4, "2 - On construit une demi$-droite d'origine A formant un angle de 61° avec [AB)."},
+      {5, "3 - On construit une demi$-droite d'origine B formant un angle de 43° avec [BA)."},
+      {6, "4 - On place C à l'intersection des deux demi$-droites."},
       {7, "5 - On complète le tracé du triangle ABC."},
       {9.3, nullptr, false, 30, 9},
       {11, "En déplaçant le point bleu, on peut"},
@@ -138,8 +138,8 @@ void ConstruireTriangleDeuxCotesAngle() {
   EcrireLignesConstruction({
       {1.5, "Construire un triangle ABC avec :  AB = $g6$N cm, AC = $g5$N cm, $3BAC$N = $g51°$N.", true},
       {3, "1 - On trace le côté [AB] de longueur 6 cm.", true},
-      {4, "2 - On construit une demi-droite d'origine A formant un angle de 51° avec [AB)."},
-      {5, "3 - On place sur cette demi-droite le point C à 5 cm de A."},
+      {4, "2 - On construit une demi$-droite d'origine A formant un angle de 51° avec [AB)."},
+      {5, "3 - On place sur cette demi$-droite le point C à 5 cm de A."},
       {6, "4 - On complète le tracé du triangle ABC."},
       {3.5, ligneCliquerSuite, true},
   });

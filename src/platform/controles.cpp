@@ -315,7 +315,8 @@ void Tfenetre::Afficher() {
   QWidget* w = interne->widget;
   w->setGeometry(gauche_, haut_, largeur_, hauteur_);
   w->show();
-  if (!(w->windowFlags() & Qt::FramelessWindowHint)) w->activateWindow();
+  // Une fiche sans bordure aussi : sa désactivation dit qu'on a cliqué ailleurs.
+  w->activateWindow();
 }
 
 void Tfenetre::Fermer() {

@@ -7,6 +7,7 @@
 
 extern "C" {
 #include <jpeglib.h>
+#include <jerror.h>
 }
 
 #include "interne.h"
@@ -42,6 +43,12 @@ void QuitterJpeg(j_common_ptr info) {
 
 void MessageJpeg(j_common_ptr) {}  // pas de message sur la sortie d'erreur
 
+// libjpeg ne fait qu'avertir d'un fichier coupé (il complète l'image en gris) :
+// une image coupée est une image illisible, les autres avertissements passent.
+void AvertissementJpeg(j_common_ptr info, int niveau) {
+  if (niveau < 0 && info->err->msg_code == JWRN_JPEG_EOF) QuitterJpeg(info);
+}
+
 // Décodage hors des objets C++ (longjmp ne doit sauter par-dessus aucun destructeur).
 bool DecoderJpeg(std::FILE* f, QImage* sortie) {
   jpeg_decompress_struct info;
@@ -49,6 +56,7 @@ bool DecoderJpeg(std::FILE* f, QImage* sortie) {
   info.err = jpeg_std_error(&erreur.mgr);
   erreur.mgr.error_exit = QuitterJpeg;
   erreur.mgr.output_message = MessageJpeg;
+  erreur.mgr.emit_message = AvertissementJpeg;
   if (setjmp(erreur.saut)) {
     jpeg_destroy_decompress(&info);
     return false;

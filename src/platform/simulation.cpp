@@ -97,6 +97,11 @@ void SimulerFrappeUnicode(Tcontrole& c, const char* utf8) {
 
 void SimulerFermetureSysteme(Tfenetre& f) { f.interne->widget->close(); }
 
+void SimulerActivation(Tfenetre& f) {
+  f.interne->widget->activateWindow();
+  QCoreApplication::processEvents();
+}
+
 Timage CapturerControle(Tcontrole& c) {
   Timage r;
   r.donnees = std::make_shared<TimageDonnees>();

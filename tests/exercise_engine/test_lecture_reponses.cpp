@@ -9,7 +9,7 @@
 
 #include "construction_question.h"
 #include "lecture_reponses.h"
-#include "page_exercice_de_test.h"
+#include "jugement_de_test.h"
 
 namespace {
 
@@ -99,32 +99,7 @@ TEST(LectureNombres, Durees) {
 
 // ---------------------------------------------------------------- jugement d'un champ
 
-struct Lecture : ::testing::Test, TpageExerciceDeTest {
-  struct Resultat {
-    unsigned char verdict;
-    std::vector<std::string> lignes;
-    bool incorrecte;  // l'image de la réponse non comprise est montrée
-  };
-  // Juge le champ k tapé t, attendu e, dans une solution vide.
-  Resultat Juger(int genre, double e, const std::string& t, int k = 1, int nbChamps = 1) {
-    ViderZone(c.zoneTexteSolution);
-    c.ligneSolution = 2.5;
-    c.nbReponses = static_cast<unsigned char>(nbChamps);
-    c.typesReponses[k] = static_cast<unsigned char>(genre);
-    c.valeursAttendues[k] = e;
-    c.reponsesSaisies[k] = t;
-    unsigned char verdict = 0;
-    VerifierChampReponse(c, k, verdict);
-    Resultat r{verdict, {}, false};
-    for (int i = 1; i <= c.zoneTexteSolution->nbObjets; ++i) {
-      const Tobjet* o = Objet(c.zoneTexteSolution, i);
-      if (o->genre == genreTexte) r.lignes.push_back(o->texte);
-      if (o->genre == genreImageInterne && o->image.donnees == c.ImageIncorrecte->Image().donnees)
-        r.incorrecte = true;
-    }
-    return r;
-  }
-};
+using Lecture = JugementDeTest;
 
 struct CasJugement {
   int genre;
@@ -344,16 +319,6 @@ TEST_F(Lecture, ChampQuiPeutResterVide) {
     SCOPED_TRACE(k.tape + " / " + k.attendu);
     c.textesAttendus[1] = k.attendu;
     EXPECT_EQ(Juger(7, 12, k.tape).verdict, k.verdict);
-  }
-}
-
-TEST_F(Lecture, GenresDesLecteursAVenirPasEncoreCompris) {
-  for (int genre : {3, 4, 5, 9, 11, 14, 16, 17, 18, 21, 33, 34, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49}) {
-    SCOPED_TRACE(genre);
-    const auto r = Juger(genre, 1, "(AB)");
-    EXPECT_EQ(r.verdict, 6);
-    EXPECT_EQ(r.lignes, std::vector<std::string>{incomprise});
-    EXPECT_TRUE(r.incorrecte);
   }
 }
 

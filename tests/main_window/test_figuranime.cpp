@@ -12,7 +12,7 @@
 #include "couleurs.h"
 #include "createurs.h"
 #include "donnees_communes.h"
-#include "fiche_de_test.h"
+#include "fiche_figuranime.h"
 #include "figuranimes.h"
 #include "figuranimes_pages.h"
 #include "pages.h"
@@ -24,23 +24,16 @@
 
 namespace {
 
-class Figuranime : public FicheDeTest {
+class Figuranime : public FicheFiguranime {
  protected:
   void SetUp() override {
-    FicheDeTest::SetUp();
-    OuvrirClasseur(f->PageMenu);
+    FicheFiguranime::SetUp();
     // La peinture de la zone de texte telle que ses gestionnaires la feront.
     f->ZoneTexteFiguranime->SurPeinture = [] {
       DessinerZone(donneesCommunes->zoneTexteFiguranime);
       DessinerTexteFiguranime();
     };
   }
-  void Ouvrir(int page) {
-    donneesCommunes->numeroPageFiguranime = page;
-    OuvrirFiguranime();
-    Tapplication::TraiterMessages();
-  }
-  Tzone* Texte() { return donneesCommunes->zoneTexteFiguranime; }
 };
 
 // ---------------------------------------------------------------- ouverture
@@ -68,7 +61,7 @@ TEST_F(Figuranime, LeNoeudUnOuvreLaMultiplicationDesFractions) {
 
 TEST_F(Figuranime, PageSansConstructeurOuSansNoeud) {
   Ouvrir(1501);
-  for (int page : {1505, 1509, 1600}) {
+  for (int page : {1509, 1514, 1600}) {
     SCOPED_TRACE(page);
     const TnoeudArbre* avant = f->ArbreChoixFiguranime->Selection();
     Ouvrir(page);

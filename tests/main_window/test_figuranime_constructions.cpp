@@ -11,7 +11,7 @@
 
 #include "captures.h"
 #include "donnees_communes.h"
-#include "fiche_de_test.h"
+#include "fiche_figuranime.h"
 #include "figuranimes.h"
 #include "figuranimes_pages.h"
 #include "objets.h"
@@ -48,23 +48,12 @@ std::vector<Tetat> Etat(const Tzone* z, bool toutCompris) {
   return r;
 }
 
-class Constructions : public FicheDeTest {
+class Constructions : public FicheFiguranime {
  protected:
-  void SetUp() override {
-    FicheDeTest::SetUp();
-    OuvrirClasseur(f->PageMenu);
-  }
-  void Ouvrir(int page) {
-    donneesCommunes->numeroPageFiguranime = page;
-    OuvrirFiguranime();
-    Tapplication::TraiterMessages();
-  }
   void AllerA(int etape) {
     while (donneesCommunes->etapeFiguranime < etape) EtapeSuivante();
     while (donneesCommunes->etapeFiguranime > etape) EtapePrecedente();
   }
-  Tzone* Texte() { return donneesCommunes->zoneTexteFiguranime; }
-  Tzone* Figure() { return donneesCommunes->zoneFigureFiguranime; }
   static bool Vu(const Tzone* z, const std::string& nom) {
     const Tobjet* o = Objet(z, IndiceObjet(z, nom));
     return o && o->visible;
@@ -72,18 +61,6 @@ class Constructions : public FicheDeTest {
   static bool Mobile(const Tzone* z, const std::string& nom) {
     const Tobjet* o = Objet(z, IndiceObjet(z, nom));
     return o && o->deplacable;
-  }
-  // Tire le point nommé de la figure avec la souris, de (dx, dy) pixels.
-  void Tirer(const std::string& nom, int dx, int dy) {
-    Tzone* z = Figure();
-    const int x = ZoneVersPixelX(z, AbscisseObjet(z, nom)), y = ZoneVersPixelY(z, OrdonneeObjet(z, nom));
-    SimulerSourisBas(*f->ZoneFigureFiguranime, x, y);
-    SimulerSourisDeplace(*f->ZoneFigureFiguranime, x + dx / 2, y + dy / 2, ssGauche);
-    SimulerSourisDeplace(*f->ZoneFigureFiguranime, x + dx, y + dy, ssGauche);
-    SimulerSourisHaut(*f->ZoneFigureFiguranime, x + dx, y + dy);
-  }
-  void Capturer(const std::string& nom) {
-    EnregistrerCapture(CapturerControle(*f->BoiteFiguranime), nom);
   }
 };
 

@@ -19,5 +19,7 @@ void SimulerFrappe(Tcontrole& c, const std::string& texte);
 void SimulerFrappeUnicode(Tcontrole& c, const char* utf8);
 // Demande de fermeture venue du système (bouton de fermeture de la fenêtre).
 void SimulerFermetureSysteme(Tfenetre& f);
+// La fiche devient la fenêtre active (l'élève clique dedans), événements traités.
+void SimulerActivation(Tfenetre& f);
 // Capture de ce que montre le contrôle (avec ses enfants).
 Timage CapturerControle(Tcontrole& c);

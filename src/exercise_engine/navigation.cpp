@@ -1,0 +1,112 @@
+// Navigation entre les pages : ouverture d'une page de cours et son historique.
+#include "navigation.h"
+
+#include "appels_fenetre.h"
+#include "donnees_communes.h"
+#include "pages.h"
+#include "zone.h"
+
+namespace {
+
+constexpr TCouleur couleurFondFormulaire = 0xDFF7F2;
+
+// Premier nœud de chacun des chapitres 1 à 13 dans l'arbre des cours.
+constexpr int noeudsChapitresCours[13] = {0, 11, 21, 35, 43, 55, 64, 75, 86, 97, 109, 120, 131};
+
+bool PageCoursActive(const TdonneesCommunes& c) {
+  return c.PageControle && c.PageCours && c.PageControle->FeuilleActive() == c.PageCours;
+}
+
+// La page quittée va en haut de l'historique ; pleine, il oublie la plus ancienne.
+void EmpilerHistorique(TdonneesCommunes& c, int page) {
+  if (c.nbHistorique >= nbMaxHistorique) {
+    for (int i = 1; i < nbMaxHistorique; ++i) c.historique[i] = c.historique[i + 1];
+    c.nbHistorique = nbMaxHistorique - 1;
+  }
+  if (c.nbHistorique < 0) c.nbHistorique = 0;
+  ++c.nbHistorique;
+  c.historique[c.nbHistorique] = page;
+}
+
+// Fond de la zone du cours, de sa boîte de dessin et de la boîte de défilement.
+void FondCours(TdonneesCommunes& c, TCouleur couleur) {
+  if (Tzone* z = c.zoneTexteCours) {
+    z->couleurFond = couleur;
+    if (z->boite) z->boite->DefinirCouleur(couleur);
+  }
+  if (c.ScrollBoiteCours) c.ScrollBoiteCours->DefinirCouleur(couleur);
+}
+
+void Activer(Tcontrole* controle, bool actif) {
+  if (controle) controle->DefinirActif(actif);
+}
+
+void Montrer(Tcontrole* controle, bool visible) {
+  if (controle) controle->DefinirVisible(visible);
+}
+
+}  // namespace
+
+void OuvrirPageCours(int p) {
+  if (p < premierePageCours || p > dernierePageCours || !donneesCommunes) return;
+  TdonneesCommunes& c = *donneesCommunes;
+
+  // 1. Historique : vidé par « Avant » / « Après » et hors de l'onglet du cours ;
+  // un lien suivi depuis une page de cours y met la page quittée.
+  const bool depuisCours = PageCoursActive(c);
+  if (c.parcoursEnCours || !depuisCours) c.nbHistorique = 0;
+  if (!c.retourEnCours && !c.parcoursEnCours && depuisCours && c.numeroPageCours >= premierePageCours)
+    EmpilerHistorique(c, c.numeroPageCours);
+
+  // 2. (Les onglets sont toujours visibles.)
+  c.numeroPageCours = p;
+
+  // 3.
+  c.chapitreCours = ChapitreDePage(p);
+  Activer(c.BoutonCoursSuivant, p < DernierePageChapitre(c.chapitreCours));
+  Activer(c.BoutonCoursPrecedent, p > PremierePageChapitre(c.chapitreCours));
+
+  // 4.
+  const TnoeudArbre* noeud = c.ArbreChoixCours ? c.ArbreChoixCours->Noeud(p - premierePageCours) : nullptr;
+  c.titreCours = noeud ? noeud->texte : std::string();
+
+  // 5. La zone vidée, à la hauteur visible, en haut de la boîte de défilement.
+  Tzone* zone = c.zoneTexteCours;
+  if (zone && zone->boite) {
+    zone->boite->DefinirHauteur(c.hauteurCours);
+    zone->boite->DefinirCurseur(crDefaut);
+  }
+  FondCours(c, clBlanc);
+  ViderZone(zone);
+  if (zone) zone->marge = 11;
+  if (c.ScrollBoiteCours) c.ScrollBoiteCours->DefinirPositionVerticale(0);
+  c.exerciceLie = 0;
+  if (c.BoutonPourSexercer) c.BoutonPourSexercer->DefinirGauche(30);
+
+  // 6.
+  if (appelsFenetre.ConstruirePageCours) appelsFenetre.ConstruirePageCours();
+
+  // 7.
+  if (c.pageMethode) FondCours(c, clBlanc);
+  if (c.pageFormulaire) FondCours(c, couleurFondFormulaire);
+
+  // 8.
+  Montrer(c.BoutonPourSexercer, c.exerciceLie != 0);
+  Montrer(c.BoutonRetour, c.nbHistorique > 0);
+  if (c.LabelChapitreCours) c.LabelChapitreCours->DefinirTexte(TexteParNumero(501 + c.chapitreCours));
+
+  // 9.
+  if (PageCoursActive(c))
+    RafraichirZone(zone);
+  else if (c.PageControle && c.PageCours)
+    c.PageControle->DefinirFeuilleActive(c.PageCours);
+
+  // 10. Le nœud de la page choisi, les autres chapitres repliés.
+  if (Tarbre* arbre = c.ArbreChoixCours) {
+    if (TnoeudArbre* n = arbre->Noeud(p - premierePageCours)) arbre->Selectionner(n);
+    for (int chapitre = 1; chapitre <= 13; ++chapitre)
+      if (chapitre != c.chapitreCours)
+        if (TnoeudArbre* n = arbre->Noeud(noeudsChapitresCours[chapitre - 1])) arbre->Replier(n);
+  }
+  if (c.PageControle) c.PageControle->Repeindre();
+}
