@@ -1,8 +1,8 @@
 // Le banc d'essai des exercices, sur la vraie fiche hors écran : ouvrir un
 // exercice à une question donnée avec des tirages dictés, taper dans les
 // champs, cliquer les cases, glisser les points, valider, modifier, demander la
-// solution ou l'aide, passer à la suite ; puis relire le verdict, les points,
-// l'essai, la ligne du score et les textes des zones.
+// solution ou l'aide, passer à la suite, suivre un lien ; puis relire le
+// verdict, les points, l'essai, la ligne du score et les textes des zones.
 //
 // Chaque geste est celui de l'élève : un bouton caché ou inactif ne se clique
 // pas, un champ caché ou en lecture seule ne reçoit rien. Un bouton dont la
@@ -23,6 +23,7 @@
 #include "chapitres.h"
 #include "donnees_communes.h"
 #include "fiche_de_test.h"
+#include "navigation.h"
 #include "objets.h"
 #include "outils.h"
 #include "plateforme/application.h"
@@ -158,6 +159,35 @@ class ExerciceDeTest : public FicheDeTest {
       if (c.delaiSuite > 0) return;
       f->PageControle->DefinirFeuilleActive(f->PageMenu);
       f->ArbreChoixExercice->DonnerFocus();
+    });
+  }
+  // Un lien cliqué dans une zone.
+  void SuivreLien(int page) {
+    c.pageDemandee = page;
+    if (page > 0) AllerALaPage();
+    Tapplication::TraiterMessages();
+  }
+  // Les boutons des pages qui mènent à une autre page.
+  void RevoirCours() {
+    Cliquer(f->BoutonRevoirCours, [this] {
+      c.pageDemandee = c.coursARevoir;
+      AllerALaPage();
+    });
+  }
+  void PourSexercer() {
+    Cliquer(f->BoutonPourSexercer, [this] {
+      c.pageDemandee = c.exerciceLie;
+      AllerALaPage();
+    });
+  }
+  void Retour() {
+    Cliquer(f->BoutonRetour, [this] {
+      if (c.nbHistorique == 0) return;
+      c.pageDemandee = c.historique[c.nbHistorique];
+      c.nbHistorique -= 1;
+      c.retourEnCours = true;
+      AllerALaPage();
+      c.retourEnCours = false;
     });
   }
   // La suite après le délai : les battements qu'il faut, puis « Suite ».
