@@ -20,8 +20,14 @@
 
 namespace {
 
-const TexerciceChapitre* LigneCourante(const TgroupesChapitre& groupes) {
-  return donneesCommunes ? LigneExercice(groupes, donneesCommunes->exercice) : nullptr;
+// La routine de la ligne de l'exercice courant ; sans elle, celle par défaut
+// (nullptr : rien).
+void Appeler(const TgroupesChapitre& groupes, TroutineExercice TexerciceChapitre::*routine,
+             TroutineExercice parDefaut) {
+  if (!donneesCommunes) return;
+  const TexerciceChapitre* ligne = LigneExercice(groupes, donneesCommunes->exercice);
+  const TroutineExercice r = ligne && ligne->*routine ? ligne->*routine : parDefaut;
+  if (r) r(*donneesCommunes);
 }
 
 }  // namespace
@@ -33,33 +39,18 @@ const TexerciceChapitre* LigneExercice(const TgroupesChapitre& groupes, int exer
   return nullptr;
 }
 
-void DistribuerEnonce(const TgroupesChapitre& groupes) {
-  const TexerciceChapitre* ligne = LigneCourante(groupes);
-  if (ligne && ligne->enonce) ligne->enonce(*donneesCommunes);
-}
+void DistribuerEnonce(const TgroupesChapitre& groupes) { Appeler(groupes, &TexerciceChapitre::enonce, nullptr); }
 
 void DistribuerValidation(const TgroupesChapitre& groupes) {
-  if (!donneesCommunes || donneesCommunes->exercice == 0) return;
-  const TexerciceChapitre* ligne = LigneCourante(groupes);
-  if (ligne && ligne->valider)
-    ligne->valider(*donneesCommunes);
-  else
-    VerifierQuestionParDefaut(*donneesCommunes);
+  if (donneesCommunes && donneesCommunes->exercice != 0)
+    Appeler(groupes, &TexerciceChapitre::valider, VerifierQuestionParDefaut);
 }
 
 void DistribuerSolution(const TgroupesChapitre& groupes) {
-  if (!donneesCommunes) return;
-  const TexerciceChapitre* ligne = LigneCourante(groupes);
-  if (ligne && ligne->solution)
-    ligne->solution(*donneesCommunes);
-  else
-    AfficherTexteSolution(*donneesCommunes);
+  Appeler(groupes, &TexerciceChapitre::solution, AfficherTexteSolution);
 }
 
-void DistribuerReessai(const TgroupesChapitre& groupes) {
-  const TexerciceChapitre* ligne = LigneCourante(groupes);
-  if (ligne && ligne->reessayer) ligne->reessayer(*donneesCommunes);
-}
+void DistribuerReessai(const TgroupesChapitre& groupes) { Appeler(groupes, &TexerciceChapitre::reessayer, nullptr); }
 
 void InscrireChapitres() {
   const TappelsChapitre chapitres[nbChapitres] = {
