@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "objets.h"
-#include "peinture.h"
-#include "plateforme/canevas.h"
-#include "plateforme/image.h"
-#include "zone.h"
+#include "page_engine/objets.h"
+#include "page_engine/peinture.h"
+#include "page_engine/zone.h"
+#include "platform/canevas.h"
+#include "platform/image.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
 // La fenêtre principale : création des contrôles (disposition de la fiche)
 // et gestionnaires de la fiche.
-#include "fenetre_principale.h"
+#include "main_window/fenetre_principale.h"
 
-#include "arbres.h"
-#include "couleurs.h"
-#include "createurs.h"
-#include "donnees_communes.h"
-#include "info.h"
-#include "outils.h"
-#include "pages.h"
-#include "peintures_fenetre.h"
-#include "plateforme/application.h"
-#include "plateforme/images_integrees.h"
-#include "plateforme/services.h"
-#include "souris_fenetre.h"
-#include "zone.h"
+#include "exercise_engine/donnees_communes.h"
+#include "main_window/arbres.h"
+#include "main_window/info.h"
+#include "main_window/peintures_fenetre.h"
+#include "main_window/souris_fenetre.h"
+#include "page_engine/couleurs.h"
+#include "page_engine/createurs.h"
+#include "page_engine/outils.h"
+#include "page_engine/pages.h"
+#include "page_engine/zone.h"
+#include "platform/application.h"
+#include "platform/images_integrees.h"
+#include "platform/services.h"
 
 TfenetrePrincipale* fenetrePrincipale = nullptr;
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "plateforme/controles.h"
+#include "platform/controles.h"
 
 class TfenetrePrincipale {
  public:

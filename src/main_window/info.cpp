@@ -1,5 +1,5 @@
 // La fenêtre d'information n'est pas encore écrite : rien ne s'ouvre.
-#include "info.h"
+#include "main_window/info.h"
 
 bool infoAffichee = false;
 

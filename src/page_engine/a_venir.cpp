@@ -1,4 +1,4 @@
-#include "a_venir.h"
+#include "page_engine/a_venir.h"
 
 void DessinerAddition(Tcanevas&, const std::string&, double, double) {}
 void DessinerSoustraction(Tcanevas&, const std::string&, double, double) {}

@@ -1,12 +1,12 @@
 // Texte balisé : la ligne, ses balises, l'écrivain à pas fixe, les systèmes.
-#include "balisage.h"
+#include "page_engine/balisage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "outils.h"
-#include "primitives.h"
+#include "page_engine/outils.h"
+#include "page_engine/primitives.h"
 
 bool partieFraction = false;
 bool partieImbriquee = false;

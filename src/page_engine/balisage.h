@@ -11,9 +11,9 @@
 
 #include <string>
 
-#include "liens.h"
-#include "tableaux.h"
-#include "plateforme/canevas.h"
+#include "page_engine/liens.h"
+#include "page_engine/tableaux.h"
+#include "platform/canevas.h"
 
 // Posé pendant le dessin des deux termes d'une fraction « $F » : l'appel
 // imbriqué garde alors la police telle quelle et baisse ses croix d'un pixel.

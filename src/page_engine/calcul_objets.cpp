@@ -4,9 +4,9 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "objets.h"
-#include "outils.h"
-#include "zone.h"
+#include "page_engine/objets.h"
+#include "page_engine/outils.h"
+#include "page_engine/zone.h"
 
 namespace {
 

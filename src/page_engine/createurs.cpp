@@ -1,12 +1,12 @@
 // Créateurs des points, des points dépendants, des lignes, des courbes, des
 // polygones, et liste des aimants.
-#include "createurs.h"
+#include "page_engine/createurs.h"
 
 #include <vector>
 
-#include "objets.h"
-#include "primitives.h"
-#include "tableaux.h"
+#include "page_engine/objets.h"
+#include "page_engine/primitives.h"
+#include "page_engine/tableaux.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 
 #include <string>
 
-#include "plateforme/controles.h"
-#include "plateforme/types.h"
-#include "zone.h"
+#include "page_engine/zone.h"
+#include "platform/controles.h"
+#include "platform/types.h"
 
 // Styles des cadres que produisent ces créateurs (peints avec les cadres).
 constexpr int styleCadreSimple = 2;

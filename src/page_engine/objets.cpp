@@ -1,9 +1,9 @@
 // Création, valeurs par défaut et destruction des objets d'une zone.
-#include "objets.h"
+#include "page_engine/objets.h"
 
 #include <algorithm>
 
-#include "zone.h"
+#include "page_engine/zone.h"
 
 namespace {
 

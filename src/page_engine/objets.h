@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "plateforme/image.h"
-#include "plateforme/types.h"
-#include "tableaux.h"
+#include "page_engine/tableaux.h"
+#include "platform/image.h"
+#include "platform/types.h"
 
 struct Tzone;
 

@@ -1,12 +1,12 @@
 // Outils de base : textes, comparaisons, entiers, services du système.
-#include "outils.h"
+#include "page_engine/outils.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <vector>
 
-#include "plateforme/services.h"
+#include "platform/services.h"
 
 // ---------------------------------------------------------------------------
 // Textes

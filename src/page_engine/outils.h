@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "plateforme/types.h"  // TCouleur, CouleurRVB, Tpoint, Trect
-#include "tableaux.h"
+#include "page_engine/tableaux.h"
+#include "platform/types.h"  // TCouleur, CouleurRVB, Tpoint, Trect
 
 // ---------------------------------------------------------------------------
 // Textes

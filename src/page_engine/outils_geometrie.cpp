@@ -1,7 +1,7 @@
 // Géométrie plane, angles en degrés.
 #include <cmath>
 
-#include "outils.h"
+#include "page_engine/outils.h"
 
 namespace {
 constexpr double degre = pi / 180;

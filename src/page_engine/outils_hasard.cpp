@@ -3,7 +3,7 @@
 #include <deque>
 #include <random>
 
-#include "outils.h"
+#include "page_engine/outils.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "outils.h"
+#include "page_engine/outils.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // Peinture d'une zone : couches, fond, objets par classe de dessin, textes et
 // traits en coordonnées de la zone.
-#include "peinture.h"
+#include "page_engine/peinture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "a_venir.h"
-#include "balisage.h"
-#include "cadres.h"
-#include "couleurs.h"
-#include "instruments.h"
-#include "liens.h"
-#include "outils.h"
-#include "primitives.h"
+#include "page_engine/a_venir.h"
+#include "page_engine/balisage.h"
+#include "page_engine/cadres.h"
+#include "page_engine/couleurs.h"
+#include "page_engine/instruments.h"
+#include "page_engine/liens.h"
+#include "page_engine/outils.h"
+#include "page_engine/primitives.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "plateforme/canevas.h"
-#include "zone.h"
+#include "page_engine/zone.h"
+#include "platform/canevas.h"
 
 // La zone entière. Vide la liste des liens de la zone et la rebâtit ; pendant
 // la peinture, listeLiensCourante (texte balisé) désigne cette liste. Une zone

@@ -1,11 +1,11 @@
 // Primitives de dessin.
-#include "primitives.h"
+#include "page_engine/primitives.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "outils.h"
+#include "page_engine/outils.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // La souris dans les zones de figure : saisie, glisser des points avec leurs
 // accrochages, poignées des instruments et aimants.
-#include "souris.h"
+#include "page_engine/souris.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "a_venir.h"
-#include "objets.h"
-#include "outils.h"
+#include "page_engine/a_venir.h"
+#include "page_engine/objets.h"
+#include "page_engine/outils.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Les zones : vie, repère, recherche des objets par nom, modificateurs et
 // lecteurs, outils de tracé.
-#include "zone.h"
+#include "page_engine/zone.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "outils.h"
+#include "page_engine/outils.h"
 
 namespace {
 

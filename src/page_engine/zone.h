@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "liens.h"
-#include "objets.h"
-#include "plateforme/controles.h"
-#include "tableaux.h"
+#include "page_engine/liens.h"
+#include "page_engine/objets.h"
+#include "page_engine/tableaux.h"
+#include "platform/controles.h"
 
 constexpr int nbMaxObjets = 650;
 constexpr int nbMaxOutils = 3;

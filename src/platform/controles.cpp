@@ -1,5 +1,5 @@
 // Contrôles de la fenêtre au-dessus des widgets de Qt, à géométrie explicite.
-#include "plateforme/controles.h"
+#include "platform/controles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,8 +12,8 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "plateforme/services.h"
-#include "widgets.h"
+#include "platform/services.h"
+#include "platform/widgets.h"
 
 // ---------------------------------------------------------------- outils
 

@@ -1,9 +1,9 @@
-#include "plateforme/fichiers.h"
+#include "platform/fichiers.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "interne.h"
+#include "platform/interne.h"
 
 std::string TrouverFichier(const std::string& dossier, const std::string& nom) {
   QString relatif = VersUnicode(nom);

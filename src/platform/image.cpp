@@ -9,8 +9,8 @@ extern "C" {
 #include <jpeglib.h>
 }
 
-#include "interne.h"
-#include "plateforme/image.h"
+#include "platform/image.h"
+#include "platform/interne.h"
 
 namespace {
 

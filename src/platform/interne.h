@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "plateforme/canevas.h"
-#include "plateforme/controles.h"
-#include "plateforme/image.h"
+#include "platform/canevas.h"
+#include "platform/controles.h"
+#include "platform/image.h"
 
 struct TimageDonnees {
   QImage image;

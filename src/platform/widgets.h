@@ -12,7 +12,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "interne.h"
+#include "platform/interne.h"
 
 // Code de touche de la boîte à outils d'origine pour une touche de Qt.
 int CodeTouche(int cleQt);

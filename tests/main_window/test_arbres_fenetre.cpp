@@ -2,11 +2,11 @@
 // remplissage, état de départ, sélection et déploiement, réglages des vues.
 #include <gtest/gtest.h>
 
-#include "arbres.h"
 #include "captures.h"
 #include "fiche_de_test.h"
-#include "plateforme/application.h"
-#include "plateforme/simulation.h"
+#include "main_window/arbres.h"
+#include "platform/application.h"
+#include "platform/simulation.h"
 
 namespace {
 

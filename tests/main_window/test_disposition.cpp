@@ -2,10 +2,10 @@
 // genre, à sa place, et l'accueil montré au démarrage.
 #include <gtest/gtest.h>
 
-#include "couleurs.h"
 #include "fiche_de_test.h"
-#include "plateforme/application.h"
-#include "plateforme/simulation.h"
+#include "page_engine/couleurs.h"
+#include "platform/application.h"
+#include "platform/simulation.h"
 
 namespace {
 

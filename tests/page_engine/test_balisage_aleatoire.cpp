@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "balisage.h"
-#include "plateforme/canevas.h"
-#include "plateforme/image.h"
+#include "page_engine/balisage.h"
+#include "platform/canevas.h"
+#include "platform/image.h"
 
 namespace {
 

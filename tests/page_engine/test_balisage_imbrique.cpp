@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "balisage_aides.h"
-#include "primitives.h"
+#include "page_engine/primitives.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "createurs.h"
-#include "pages.h"
-#include "plateforme/image.h"
+#include "page_engine/createurs.h"
+#include "page_engine/pages.h"
+#include "platform/image.h"
 #include "zone_de_test.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "outils.h"
+#include "page_engine/outils.h"
 
 namespace {
 

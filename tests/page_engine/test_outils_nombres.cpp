@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "outils.h"
+#include "page_engine/outils.h"
 
 namespace {
 

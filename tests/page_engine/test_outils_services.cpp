@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "outils.h"
-#include "plateforme/services.h"
+#include "page_engine/outils.h"
+#include "platform/services.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "outils.h"
+#include "page_engine/outils.h"
 
 namespace {
 

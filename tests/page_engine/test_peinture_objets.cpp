@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "balisage.h"
+#include "page_engine/balisage.h"
+#include "page_engine/primitives.h"
 #include "peinture_aides.h"
-#include "primitives.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Les règles de tracé dont dépendent les routines de dessin du système.
 #include <gtest/gtest.h>
 
-#include "plateforme/canevas.h"
+#include "platform/canevas.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "plateforme/canevas.h"
-#include "plateforme/image.h"
-#include "plateforme/types.h"
+#include "platform/canevas.h"
+#include "platform/image.h"
+#include "platform/types.h"
 
 struct TcontroleInterne;  // détail de la couche graphique
 
