@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "page_engine/outils.h"
+#include "page_engine/nombres.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "main_window/souris_fenetre.h"
 #include "page_engine/couleurs.h"
 #include "page_engine/createurs.h"
-#include "page_engine/outils.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
 #include "page_engine/pages.h"
 #include "page_engine/zone.h"
 #include "platform/application.h"
@@ -80,7 +81,7 @@ TimageControle* Support(Tcontrole* parent, const char* nom, int largeur, int hau
   return i;
 }
 
-Tetiquette* EtiquetteChapitre(TbarreOutils* barre, const char* nom, int largeur, TCouleur couleur, int hauteurPolice) {
+Tetiquette* EtiquetteChapitre(TbarreBoutons* barre, const char* nom, int largeur, TCouleur couleur, int hauteurPolice) {
   auto* e = Creer<Tetiquette>(barre, nom, 0, 0, largeur, 27);
   e->DefinirCentre(true);
   e->DefinirPolice(Police("MS Sans Serif", hauteurPolice, fsGras, clBlanc));
@@ -88,8 +89,8 @@ Tetiquette* EtiquetteChapitre(TbarreOutils* barre, const char* nom, int largeur,
   return e;
 }
 
-TbarreOutils* BarreOutils(Tcontrole* parent, const char* nom, TCouleur couleur) {
-  auto* b = Creer<TbarreOutils>(parent, nom, 0, 0, 100, 30, alHaut);
+TbarreBoutons* BarreBoutons(Tcontrole* parent, const char* nom, TCouleur couleur) {
+  auto* b = Creer<TbarreBoutons>(parent, nom, 0, 0, 100, 30, alHaut);
   b->DefinirHauteurBoutons(27);
   b->DefinirCouleur(couleur);
   return b;
@@ -144,7 +145,7 @@ void TfenetrePrincipale::CreerControles() {
 
   // --- Sommaire
   PageMenu = PageControle->AjouterFeuille("PageMenu");
-  ToolBarSommaire = BarreOutils(PageMenu, "ToolBarSommaire", couleurSommaire);
+  ToolBarSommaire = BarreBoutons(PageMenu, "ToolBarSommaire", couleurSommaire);
   BoutonQuitterSommaire = Bouton<TboutonRapide>(ToolBarSommaire, "BoutonQuitterSommaire", 0, 0, 75, 27, "Quitter",
                                                 "Vers la page d'accueil");
   BoiteChoixCoursTitre = Creer<Tpanneau>(PageMenu, "BoiteChoixCoursTitre", 0, 30, 389, 500, alGauche);
@@ -168,7 +169,7 @@ void TfenetrePrincipale::CreerControles() {
 
   // --- Cours
   PageCours = PageControle->AjouterFeuille("PageCours");
-  ToolBarCours = BarreOutils(PageCours, "ToolBarCours", couleurCours);
+  ToolBarCours = BarreBoutons(PageCours, "ToolBarCours", couleurCours);
   BoutonQuitterCours =
       Bouton<TboutonBitmap>(ToolBarCours, "BoutonQuitterCours", 0, 0, 75, 27, "Quitter", "Vers la page d'accueil");
   LabelChapitreCours = EtiquetteChapitre(ToolBarCours, "LabelChapitreCours", 535, couleurCours, 16);
@@ -193,7 +194,7 @@ void TfenetrePrincipale::CreerControles() {
 
   // --- Exercices
   PageExercice = PageControle->AjouterFeuille("PageExercice");
-  ToolBarExercice = BarreOutils(PageExercice, "ToolBarExercice", couleurExercices);
+  ToolBarExercice = BarreBoutons(PageExercice, "ToolBarExercice", couleurExercices);
   BoutonQuitterExo =
       Bouton<TboutonRapide>(ToolBarExercice, "BoutonQuitterExo", 0, 0, 75, 27, "Quitter", "Vers la page d'accueil");
   LabelChapitreExercice = EtiquetteChapitre(ToolBarExercice, "LabelChapitreExercice", 615, couleurExercices, 11);
@@ -266,7 +267,7 @@ void TfenetrePrincipale::CreerControles() {
 
   // --- Figuranimes
   PageFiguranime = PageControle->AjouterFeuille("PageFiguranime");
-  ToolBarFiguranime = BarreOutils(PageFiguranime, "ToolBarFiguranime", couleurFiguranime);
+  ToolBarFiguranime = BarreBoutons(PageFiguranime, "ToolBarFiguranime", couleurFiguranime);
   boutonQuitterFiguranime = Bouton<TboutonRapide>(ToolBarFiguranime, "boutonQuitterFiguranime", 0, 0, 75, 27,
                                                   "Quitter", "Vers la page d'accueil");
   LabelChapitreFiguranime = EtiquetteChapitre(ToolBarFiguranime, "LabelChapitreFiguranime", 690, couleurFiguranime, 11);
@@ -311,7 +312,7 @@ void TfenetrePrincipale::CreerControles() {
 
   // --- Index
   PageVocabulaire = PageControle->AjouterFeuille("PageVocabulaire");
-  ToolBarIndex = BarreOutils(PageVocabulaire, "ToolBarIndex", couleurIndex);
+  ToolBarIndex = BarreBoutons(PageVocabulaire, "ToolBarIndex", couleurIndex);
   BoutonQuitterIndex = Bouton<TboutonRapide>(ToolBarIndex, "BoutonQuitterIndex", 0, 0, 75, 27, "Quitter", nullptr);
   BoitePartheme = Creer<Tpanneau>(PageVocabulaire, "BoitePartheme", 0, 30, 389, 500, alGauche);
   TitreParTheme = Titre(BoitePartheme, "TitreParTheme", "Classement par thème", couleurIndex);

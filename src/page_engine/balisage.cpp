@@ -5,8 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "page_engine/outils.h"
+#include "page_engine/nombres.h"
 #include "page_engine/primitives.h"
+#include "page_engine/textes.h"
 
 bool partieFraction = false;
 bool partieImbriquee = false;

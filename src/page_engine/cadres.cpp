@@ -7,7 +7,7 @@
 #include "page_engine/balisage.h"
 #include "page_engine/couleurs.h"
 #include "page_engine/liens.h"
-#include "page_engine/outils.h"
+#include "page_engine/nombres.h"
 #include "page_engine/primitives.h"
 #include "page_engine/zone.h"
 

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "page_engine/geometrie.h"
+#include "page_engine/nombres.h"
 #include "page_engine/objets.h"
-#include "page_engine/outils.h"
 #include "page_engine/zone.h"
 
 namespace {

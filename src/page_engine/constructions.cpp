@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "page_engine/createurs.h"
-#include "page_engine/outils.h"
+#include "page_engine/nombres.h"
 #include "page_engine/primitives.h"
 #include "page_engine/zone.h"
 

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "page_engine/createurs.h"
+#include "page_engine/nombres.h"
 #include "page_engine/objets.h"
-#include "page_engine/outils.h"
 #include "page_engine/pages.h"
 #include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
 #include "platform/fichiers.h"
 #include "platform/image.h"
 

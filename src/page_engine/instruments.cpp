@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "page_engine/outils.h"
+#include "page_engine/geometrie.h"
 #include "page_engine/primitives.h"
 #include "page_engine/souris.h"
 #include "page_engine/zone.h"

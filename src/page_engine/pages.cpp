@@ -1,7 +1,7 @@
 // Tables des légendes, des pages de cours et des noms de liens.
 #include "page_engine/pages.h"
 
-#include "page_engine/outils.h"
+#include "page_engine/lancement.h"
 #include "page_engine/tableaux.h"
 
 std::string repertoireProgramme;

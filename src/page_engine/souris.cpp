@@ -6,8 +6,9 @@
 #include <cmath>
 
 #include "page_engine/a_venir.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/nombres.h"
 #include "page_engine/objets.h"
-#include "page_engine/outils.h"
 
 namespace {
 

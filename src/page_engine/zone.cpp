@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "page_engine/outils.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/nombres.h"
 
 namespace {
 

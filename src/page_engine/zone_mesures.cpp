@@ -2,7 +2,8 @@
 // constructions de l'élève les lisent. Un nom absent se lit comme (0, 0).
 #include <cmath>
 
-#include "page_engine/outils.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/nombres.h"
 #include "page_engine/zone.h"
 
 namespace {

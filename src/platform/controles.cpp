@@ -15,7 +15,7 @@
 #include "platform/services.h"
 #include "platform/widgets.h"
 
-// ---------------------------------------------------------------- outils
+// ---------------------------------------------------------------- touches, souris, curseurs
 
 int CodeTouche(int k) {
   switch (k) {
@@ -175,7 +175,7 @@ void Tcontrole::DefinirLimites(int gauche, int haut, int largeur, int hauteur) {
     ApresRedimensionnement();
   }
   if (change && parent_) {
-    if (auto* barre = dynamic_cast<TbarreOutils*>(parent_)) barre->RangerEnfants();
+    if (auto* barre = dynamic_cast<TbarreBoutons*>(parent_)) barre->RangerEnfants();
     else if (alignement_ != alAucun) parent_->AlignerEnfants();
   }
 }
@@ -190,7 +190,7 @@ void Tcontrole::DefinirVisible(bool v) {
   visible_ = v;
   TcontroleInterne::AppliquerVisibilite(this);
   if (parent_) {
-    if (auto* barre = dynamic_cast<TbarreOutils*>(parent_)) barre->RangerEnfants();
+    if (auto* barre = dynamic_cast<TbarreBoutons*>(parent_)) barre->RangerEnfants();
     else if (alignement_ != alAucun) parent_->AlignerEnfants();
   }
 }
@@ -555,15 +555,15 @@ int TfeuilleOnglet::Index() const {
   return -1;
 }
 
-// ---------------------------------------------------------------- TbarreOutils
+// ---------------------------------------------------------------- TbarreBoutons
 
-TbarreOutils::TbarreOutils(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
+TbarreBoutons::TbarreBoutons(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
   auto* w = new TwidgetSimple(this);
   w->peinture = [this](QPainter& p) { p.fillRect(QRect(0, 0, largeur_, hauteur_), VersQColor(couleur_)); };
   TcontroleInterne::Installer(this, w);
 }
 
-void TbarreOutils::RangerEnfants() {
+void TbarreBoutons::RangerEnfants() {
   int x = 0;
   for (Tcontrole* e : enfants_) {
     if (!e->Visible()) continue;

@@ -31,7 +31,7 @@ QString CheminFichier(const std::string& chemin);
 inline QColor VersQColor(TCouleur c) { return QColor(RougeDe(c), VertDe(c), BleuDe(c)); }
 inline TCouleur DepuisQRgb(QRgb p) { return CouleurRVB(qRed(p), qGreen(p), qBlue(p)); }
 
-// Police de Qt correspondant à une police de la boîte à outils d'origine.
+// Police de Qt correspondant à une police de la bibliothèque graphique d'origine.
 QFont VersQFont(const Tpolice& p);
 
 // Le widget d'un contrôle.

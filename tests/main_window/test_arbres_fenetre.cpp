@@ -160,7 +160,7 @@ TEST_F(ArbresFenetre, ArbreDesCoursDeploiementUnique) {
   EXPECT_FALSE(ex.EstDeploye(ex.Noeud(68)));
 }
 
-// Comme dans la boîte à outils d'origine : seul le bouton gauche choisit, glisser
+// Comme dans la bibliothèque graphique d'origine : seul le bouton gauche choisit, glisser
 // ne promène pas le choix, Ctrl et clic ne l'effacent pas ; sans ligne entière,
 // un clic à droite du texte ne choisit rien.
 TEST_F(ArbresFenetre, CeQuiChoisitUnNoeud) {

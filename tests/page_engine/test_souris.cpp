@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "page_engine/outils.h"
+#include "page_engine/geometrie.h"
 #include "page_engine/peinture.h"
 #include "page_engine/souris.h"
 #include "platform/simulation.h"
