@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "page_engine/genres.h"
 #include "page_engine/objets.h"
 #include "page_engine/peinture.h"
 #include "page_engine/zone.h"

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "page_engine/genres.h"
 #include "page_engine/objets.h"
 #include "page_engine/primitives.h"
 #include "page_engine/tableaux.h"

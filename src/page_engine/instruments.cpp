@@ -9,6 +9,7 @@
 #include "page_engine/primitives.h"
 #include "page_engine/souris.h"
 #include "page_engine/zone.h"
+#include "platform/controles.h"
 
 namespace {
 

@@ -10,11 +10,13 @@
 #include "page_engine/balisage.h"
 #include "page_engine/cadres.h"
 #include "page_engine/couleurs.h"
+#include "page_engine/genres.h"
 #include "page_engine/geometrie.h"
 #include "page_engine/instruments.h"
 #include "page_engine/liens.h"
 #include "page_engine/nombres.h"
 #include "page_engine/primitives.h"
+#include "platform/controles.h"
 
 namespace {
 

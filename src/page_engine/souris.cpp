@@ -9,6 +9,7 @@
 #include "page_engine/geometrie.h"
 #include "page_engine/nombres.h"
 #include "page_engine/objets.h"
+#include "platform/controles.h"
 
 namespace {
 

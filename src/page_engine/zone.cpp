@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "page_engine/genres.h"
 #include "page_engine/geometrie.h"
 #include "page_engine/nombres.h"
+#include "platform/controles.h"
 
 namespace {
 
@@ -26,6 +28,13 @@ Tobjet* ObjetNomme(const Tzone* zone, const std::string& nom) { return Objet(zon
 Tobjet* Objet(const Tzone* zone, int i) {
   if (!zone || i < 1 || i > zone->nbObjets || i > nbMaxObjets) return nullptr;
   return zone->objets[i].get();
+}
+
+Tobjet* AjouterObjet(Tzone* zone, const std::string& nom, int genre) {
+  if (!zone || zone->nbObjets >= nbMaxObjets || zone->nbObjets < 0) return nullptr;
+  zone->nbObjets += 1;
+  CreerObjet(nom, genre, zone->objets[zone->nbObjets]);
+  return zone->objets[zone->nbObjets].get();
 }
 
 bool AjouterAimant(Tzone* zone, int indice) {

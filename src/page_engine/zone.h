@@ -11,7 +11,9 @@
 #include "page_engine/liens.h"
 #include "page_engine/objets.h"
 #include "page_engine/tableaux.h"
-#include "platform/controles.h"
+#include "platform/types.h"
+
+class TboiteDessin;  // la boîte de dessin de la plateforme
 
 constexpr int nbMaxObjets = 650;
 constexpr int nbMaxOutils = 3;
@@ -91,6 +93,12 @@ struct Tzone {
 
 // L'objet d'indice i, nullptr hors de 1..nbObjets.
 Tobjet* Objet(const Tzone* zone, int i);
+// Ajoute un objet en fin de zone et le rend ; nullptr (rien n'est créé)
+// quand la zone a déjà ses 650 objets.
+Tobjet* AjouterObjet(Tzone* zone, const std::string& nom, int genre);
+// Recalcule l'objet i d'après les objets dont il dépend, par la règle de son
+// genre (genres.h).
+void CalculerObjet(Tzone* zone, int i);
 // Ajoute un indice à la liste des aimants ; le 11e est refusé (faux).
 bool AjouterAimant(Tzone* zone, int indice);
 

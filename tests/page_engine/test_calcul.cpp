@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "page_engine/genres.h"
 #include "zone_de_test.h"
 
 namespace {

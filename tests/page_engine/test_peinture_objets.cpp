@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "page_engine/balisage.h"
+#include "page_engine/genres.h"
 #include "page_engine/primitives.h"
 #include "peinture_aides.h"
 
