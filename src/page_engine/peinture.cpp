@@ -99,8 +99,8 @@ bool CouperAuCadre(const TcadreCoupe& k, long double x1, long double y1, long do
 // le pixel arrondi du point de coupe.
 void SegmentZone(const Tzone* zone, Tcanevas& canevas, TCouleur couleur, int style, long double x1,
                  long double y1, long double x2, long double y2, int epaisseur) {
-  const long double e = zone->echelle, ox = zone->origineX, oy = zone->origineY;
-  const long double a1 = x1 * e + ox, b1 = oy - y1 * e, a2 = x2 * e + ox, b2 = oy - y2 * e;
+  const long double a1 = ZoneVersEcranX(zone, x1), b1 = ZoneVersEcranY(zone, y1);
+  const long double a2 = ZoneVersEcranX(zone, x2), b2 = ZoneVersEcranY(zone, y2);
   for (long double v : {a1, b1, a2, b2})
     if (!std::isfinite(v)) return;
   long double t0 = 0, t1 = 1;
@@ -444,14 +444,16 @@ void DessinerPolygonePlein(Tzone* zone, Tcanevas& canevas, int indice) {
   PinceauDeRemplissage(canevas, o->remplissage);
   canevas.crayon.style = psInvisible;
   if (n == 0) return;
+  auto ecran = [&](int k) -> std::pair<long double, long double> {
+    return {ZoneVersEcranX(zone, (long double)o->xs[k]), ZoneVersEcranY(zone, (long double)o->ys[k])};
+  };
   // Le cas courant : tous les sommets près de la boîte, les pixels de ZoneVersPixelX / Y.
   const TcadreCoupe cadre = CadreCoupe(zone);
   std::vector<Tpoint> points;
   points.reserve(std::size_t(n));
   bool dedans = true;
   for (int k = 1; k <= n && dedans; ++k) {
-    const long double a = (long double)o->xs[k] * zone->echelle + zone->origineX;
-    const long double b = zone->origineY - (long double)o->ys[k] * zone->echelle;
+    const auto [a, b] = ecran(k);
     dedans = DansCadre(cadre, a, b);
     points.push_back({ZoneVersPixelX(zone, o->xs[k]), ZoneVersPixelY(zone, o->ys[k])});
   }
@@ -459,10 +461,8 @@ void DessinerPolygonePlein(Tzone* zone, Tcanevas& canevas, int indice) {
     // Un sommet très loin : le polygone est coupé au cadre en réels.
     Tsommets s;
     for (int k = 1; k <= n; ++k) {
-      const long double a = (long double)o->xs[k] * zone->echelle + zone->origineX;
-      const long double b = zone->origineY - (long double)o->ys[k] * zone->echelle;
-      if (!std::isfinite(a) || !std::isfinite(b)) return;
-      s.emplace_back(a, b);
+      s.push_back(ecran(k));
+      if (!std::isfinite(s.back().first) || !std::isfinite(s.back().second)) return;
     }
     s = CouperPolygoneAuCadre(std::move(s), cadre);
     if (s.empty()) return;

@@ -48,12 +48,12 @@ bool AjouterAimant(Tzone* zone, int indice) {
 
 int ZoneVersPixelX(const Tzone* zone, double x) {
   if (!zone) return 0;
-  return VersPixel(x * zone->echelle + zone->origineX);
+  return VersPixel(ZoneVersEcranX(zone, x));
 }
 
 int ZoneVersPixelY(const Tzone* zone, double y) {
   if (!zone) return 0;
-  return VersPixel(zone->origineY - y * zone->echelle);
+  return VersPixel(ZoneVersEcranY(zone, y));
 }
 
 double PixelVersZoneX(const Tzone* zone, int px) {

@@ -4,6 +4,7 @@
 // premier ; une zone absente (nullptr) ne fait rien et donne 0.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -102,7 +103,18 @@ void CalculerObjet(Tzone* zone, int i);
 // Ajoute un indice à la liste des aimants ; le 11e est refusé (faux).
 bool AjouterAimant(Tzone* zone, int indice);
 
-// Repère.
+// Repère. Le point de la zone à l'écran, sans arrondi, pour une zone non
+// nulle : en réels ordinaires pour un pixel, en réels longs pour les peintres
+// qui coupent au bord de la boîte ce qui va très loin (une droite, un sommet
+// lointain) avant d'arrondir. ZoneVersPixelX / Y en sont l'arrondi, borné.
+template <std::floating_point R>
+R ZoneVersEcranX(const Tzone* zone, R x) {
+  return x * R(zone->echelle) + R(zone->origineX);
+}
+template <std::floating_point R>
+R ZoneVersEcranY(const Tzone* zone, R y) {
+  return R(zone->origineY) - y * R(zone->echelle);
+}
 int ZoneVersPixelX(const Tzone* zone, double x);
 int ZoneVersPixelY(const Tzone* zone, double y);
 double PixelVersZoneX(const Tzone* zone, int px);
