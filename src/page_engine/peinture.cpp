@@ -41,19 +41,6 @@ bool Finis(std::initializer_list<double> valeurs) {
 // Position d'image ou de lien : un entier qui garde de la place pour une largeur.
 int PixelBorne(double v) { return ArrondiEntier(std::clamp(v, -1e8, 1e8)); }
 
-// Rend la liste des liens de la zone courante à la fin de la peinture, même
-// quand un peintre sort par une exception.
-class TliensDePeinture {
- public:
-  explicit TliensDePeinture(TlisteLiens* liste) : precedente_(listeLiensCourante) { listeLiensCourante = liste; }
-  ~TliensDePeinture() { listeLiensCourante = precedente_; }
-  TliensDePeinture(const TliensDePeinture&) = delete;
-  TliensDePeinture& operator=(const TliensDePeinture&) = delete;
-
- private:
-  TlisteLiens* precedente_;
-};
-
 // Cadre de coupe, en pixels : la boîte de la zone et sa marge.
 struct TcadreCoupe {
   long double gauche, haut, droite, bas;
@@ -335,7 +322,7 @@ void DessinerZone(Tzone* zone) {
 
 void DessinerZone(Tzone* zone, Tcanevas& canevas) {
   if (!zone) return;
-  if (listeLiensCourante == &zone->liens) return;  // déjà en cours de peinture
+  if (etatPlume.listeLiensCourante == &zone->liens) return;  // déjà en cours de peinture
   ViderLiens(zone->liens);
   const TliensDePeinture liens(&zone->liens);
   if (zone->effacerFond) {
