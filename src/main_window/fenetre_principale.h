@@ -152,7 +152,12 @@ class TfenetrePrincipale {
   void CreerControles();
   void PoserImages();
   void BrancherEvenements();
+  void CreerZones();
   void RangerControles();
+  void TrouverDossierEtSon();
+  void ColorerBarresEtTitres();
+  void PlacerBoutons();
+  void PreparerPanneauOutilsDessin();
   bool preparee_ = false;
 };
 

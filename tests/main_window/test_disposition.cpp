@@ -130,6 +130,23 @@ TEST_F(Disposition, TaillesPositionsEtVisibilites) {
       {"LabelChapitreExercice", -1, -1, 615, -1, true},
       {"LabelChapitreFiguranime", -1, -1, 690, -1, true},
       {"ToolBarSommaire", 0, 0, -1, 30, true},
+      // La taille finale des pages : le classeur étendu à toute la fiche, ses
+      // feuilles, et ce qui s'aligne sur elles.
+      {"PageControle", 0, 0, 800, 600, false},
+      {"PageMenu", 4, 36, 792, 560, true},
+      {"PageCours", 4, 36, 792, 560, false},
+      {"PageVocabulaire", 4, 36, 792, 560, false},
+      {"BoiteChoixCoursTitre", 0, 30, 389, 530, true},
+      {"BoitePartheme", 0, 30, 389, 530, true},
+      {"ArbreChoixCours", 1, 19, 387, 315, true},
+      {"ScrollBoiteCours", 0, 30, 792, 530, true},
+      {"ZoneTexteCours", 0, 0, 763, 491, true},
+      {"BoiteFiguranime", 0, 30, 792, 530, true},
+      {"ZoneTexteFiguranime", 1, 44, 790, 485, true},
+      {"LabelTitreExercice", 1, 7, 790, 21, true},
+      {"zoneTexteEnonce", 1, 28, 790, 271, true},
+      {"BoutonRevoirCours", 5, 244, 90, 50, false},
+      {"ZoneFigureAccueil", 0, 0, 790, 570, true},
   };
   for (const auto& p : places) {
     Tcontrole* c = C(p.nom);
@@ -168,6 +185,9 @@ TEST_F(Disposition, LegendesIndicesEtCouleurs) {
   EXPECT_EQ(f->ToolBarIndex->Couleur(), couleurIndex);
   EXPECT_EQ(f->BoiteAccueil->Couleur(), couleurFondAccueil);
   EXPECT_EQ(f->FondPageControle->Couleur(), clSarcelle);
+  EXPECT_EQ(f->ZoneTexteCours->Couleur(), clBlanc);
+  EXPECT_EQ(f->ToolBarFiguranime->Couleur(), couleurFiguranime);
+  EXPECT_EQ(f->LabelChapitreFiguranime->Couleur(), couleurFiguranime);
   EXPECT_FALSE(f->BoutonBilan->Actif());
   for (Tarbre* a : {f->ArbreChoixCours, f->ArbreChoixExercice, f->ArbreChoixFiguranime, f->ArbreParTheme,
                     f->ArbreAlphabetique}) {
