@@ -18,6 +18,8 @@
 int CodeTouche(int cleQt);
 TetatTouches EtatTouches(Qt::KeyboardModifiers m, Qt::MouseButtons b);
 TboutonSouris BoutonDe(Qt::MouseButton b);
+// Un texte dans une police de la bibliothèque graphique d'origine.
+void PeindreTexte(QPainter& p, const QRect& r, const Tpolice& police, const std::string& texte, int alignement);
 
 template <class Base>
 class Tmixte : public Base {
