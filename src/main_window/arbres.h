@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "plateforme/controles.h"
+#include "platform/controles.h"
 
 class TfenetrePrincipale;
 
