@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 
-#include "balisage.h"
-#include "plateforme/canevas.h"
-#include "plateforme/image.h"
+#include "page_engine/balisage.h"
+#include "platform/canevas.h"
+#include "platform/image.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // écran, comme à chaque peinture de la figure d'un exercice sur les volumes.
 #include <benchmark/benchmark.h>
 
-#include "blocs_solides.h"
-#include "peinture.h"
-#include "plateforme/canevas.h"
-#include "plateforme/image.h"
-#include "zone.h"
+#include "page_engine/blocs_solides.h"
+#include "page_engine/peinture.h"
+#include "platform/canevas.h"
+#include "platform/image.h"
+#include "page_engine/zone.h"
 
 namespace {
 

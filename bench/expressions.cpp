@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "expression.h"
+#include "exercise_engine/expression.h"
 
 namespace {
 

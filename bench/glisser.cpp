@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "objets.h"
-#include "peinture.h"
-#include "plateforme/controles.h"
-#include "souris.h"
-#include "zone.h"
+#include "page_engine/objets.h"
+#include "page_engine/peinture.h"
+#include "page_engine/souris.h"
+#include "page_engine/zone.h"
+#include "platform/controles.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "donnees_communes.h"
-#include "lecture_reponses.h"
-#include "zone.h"
+#include "exercise_engine/donnees_communes.h"
+#include "exercise_engine/lecture_reponses.h"
+#include "page_engine/zone.h"
 
 namespace {
 

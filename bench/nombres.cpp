@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "outils.h"
+#include "page_engine/nombres.h"
 
 namespace {
 

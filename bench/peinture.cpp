@@ -5,13 +5,14 @@
 
 #include <string>
 
-#include "cadres.h"
-#include "createurs.h"
-#include "objets.h"
-#include "peinture.h"
-#include "plateforme/canevas.h"
-#include "plateforme/image.h"
-#include "zone.h"
+#include "page_engine/cadres.h"
+#include "page_engine/createurs.h"
+#include "page_engine/objets.h"
+#include "page_engine/peinture.h"
+#include "platform/canevas.h"
+#include "platform/image.h"
+#include "page_engine/zone.h"
+#include "page_engine/genres.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // flèches, comme en trace une zone à chaque peinture.
 #include <benchmark/benchmark.h>
 
-#include "plateforme/canevas.h"
-#include "plateforme/image.h"
-#include "primitives.h"
+#include "page_engine/primitives.h"
+#include "platform/canevas.h"
+#include "platform/image.h"
 
 namespace {
 

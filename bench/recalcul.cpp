@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "objets.h"
-#include "zone.h"
+#include "page_engine/objets.h"
+#include "page_engine/zone.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Le programme : l'application, la fenêtre principale, la boucle des messages.
-#include "plateforme/application.h"
-#include "fenetre_principale.h"
+#include "main_window/fenetre_principale.h"
+#include "platform/application.h"
 
 int main(int argc, char** argv) {
   Tapplication application(argc, argv);

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "donnees_communes.h"
+#include "exercise_engine/donnees_communes.h"
 
 using TroutineExercice = void (*)(TdonneesCommunes&);
 

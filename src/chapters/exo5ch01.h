@@ -1,7 +1,7 @@
 // Chapitre 1, « Enchaînement d'opérations » : nœuds 0 à 67 de l'arbre des exercices.
 #pragma once
 
-#include "chapitres.h"
+#include "chapters/chapitres.h"
 
 void EnonceExoCh01();
 void ValiderExoCh01();

@@ -1,5 +1,5 @@
 // Chapitre 2 : ses dispatcheurs, sur la liste de ses groupes d'exercices.
-#include "exo5ch02.h"
+#include "chapters/exo5ch02.h"
 
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.

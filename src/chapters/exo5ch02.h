@@ -1,7 +1,7 @@
 // Chapitre 2, « Nombres en écriture fractionnaire » : nœuds 68 à 114 de l'arbre des exercices.
 #pragma once
 
-#include "chapitres.h"
+#include "chapters/chapitres.h"
 
 void EnonceExoCh02();
 void ValiderExoCh02();

@@ -1,7 +1,7 @@
 // Chapitre 3, « Les nombres relatifs » : nœuds 115 à 163 de l'arbre des exercices.
 #pragma once
 
-#include "chapitres.h"
+#include "chapters/chapitres.h"
 
 void EnonceExoCh03();
 void ValiderExoCh03();

@@ -1,5 +1,5 @@
 // Chapitre 4 : ses dispatcheurs, sur la liste de ses groupes d'exercices.
-#include "exo5ch04.h"
+#include "chapters/exo5ch04.h"
 
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.

@@ -1,7 +1,7 @@
 // Chapitre 4, « Équations » : nœuds 164 à 195 de l'arbre des exercices.
 #pragma once
 
-#include "chapitres.h"
+#include "chapters/chapitres.h"
 
 void EnonceExoCh04();
 void ValiderExoCh04();

@@ -1,5 +1,5 @@
 // Chapitre 5 : ses dispatcheurs, sur la liste de ses groupes d'exercices.
-#include "exo5ch05.h"
+#include "chapters/exo5ch05.h"
 
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.

@@ -1,7 +1,7 @@
 // Chapitre 5, « Proportionnalité » : nœuds 196 à 237 de l'arbre des exercices.
 #pragma once
 
-#include "chapitres.h"
+#include "chapters/chapitres.h"
 
 void EnonceExoCh05();
 void ValiderExoCh05();

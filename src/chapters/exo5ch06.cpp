@@ -1,5 +1,5 @@
 // Chapitre 6 : ses dispatcheurs, sur la liste de ses groupes d'exercices.
-#include "exo5ch06.h"
+#include "chapters/exo5ch06.h"
 
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.

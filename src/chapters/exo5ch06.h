@@ -1,7 +1,7 @@
 // Chapitre 6, « Représentation et traitement des données » : nœuds 238 à 265 de l'arbre des exercices.
 #pragma once
 
-#include "chapitres.h"
+#include "chapters/chapitres.h"
 
 void EnonceExoCh06();
 void ValiderExoCh06();

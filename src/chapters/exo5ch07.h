@@ -1,7 +1,7 @@
 // Chapitre 7, « Symétrie centrale. Centre de symétrie » : nœuds 266 à 305 de l'arbre des exercices.
 #pragma once
 
-#include "chapitres.h"
+#include "chapters/chapitres.h"
 
 void EnonceExoCh07();
 void ValiderExoCh07();

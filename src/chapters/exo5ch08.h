@@ -1,7 +1,7 @@
 // Chapitre 8, « Parallélogrammes. Quadrilatères » : nœuds 306 à 343 de l'arbre des exercices.
 #pragma once
 
-#include "chapitres.h"
+#include "chapters/chapitres.h"
 
 void EnonceExoCh08();
 void ValiderExoCh08();

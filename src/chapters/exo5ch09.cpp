@@ -1,5 +1,5 @@
 // Chapitre 9 : ses dispatcheurs, sur la liste de ses groupes d'exercices.
-#include "exo5ch09.h"
+#include "chapters/exo5ch09.h"
 
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.

@@ -1,7 +1,7 @@
 // Chapitre 9, « Angles et parallélisme » : nœuds 344 à 387 de l'arbre des exercices.
 #pragma once
 
-#include "chapitres.h"
+#include "chapters/chapitres.h"
 
 void EnonceExoCh09();
 void ValiderExoCh09();

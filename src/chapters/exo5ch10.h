@@ -1,7 +1,7 @@
 // Chapitre 10, « Triangles : constructions » : nœuds 388 à 444 de l'arbre des exercices.
 #pragma once
 
-#include "chapitres.h"
+#include "chapters/chapitres.h"
 
 void EnonceExoCh10();
 void ValiderExoCh10();

@@ -1,7 +1,7 @@
 // Chapitre 11, « Prismes et cylindres » : nœuds 445 à 498 de l'arbre des exercices.
 #pragma once
 
-#include "chapitres.h"
+#include "chapters/chapitres.h"
 
 void EnonceExoCh11();
 void ValiderExoCh11();

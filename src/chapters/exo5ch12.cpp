@@ -1,5 +1,5 @@
 // Chapitre 12 : ses dispatcheurs, sur la liste de ses groupes d'exercices.
-#include "exo5ch12.h"
+#include "chapters/exo5ch12.h"
 
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.

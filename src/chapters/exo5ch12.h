@@ -1,7 +1,7 @@
 // Chapitre 12, « Calculs d'aires » : nœuds 499 à 551 de l'arbre des exercices.
 #pragma once
 
-#include "chapitres.h"
+#include "chapters/chapitres.h"
 
 void EnonceExoCh12();
 void ValiderExoCh12();

@@ -1,7 +1,7 @@
 // Chapitre 13, « Volumes » : nœuds 552 à 583 de l'arbre des exercices.
 #pragma once
 
-#include "chapitres.h"
+#include "chapters/chapitres.h"
 
 void EnonceExoCh13();
 void ValiderExoCh13();

@@ -3,7 +3,7 @@
 // fois au démarrage (InscrireChapitres). Une entrée vide ne fait rien.
 #pragma once
 
-#include "tableaux.h"
+#include "page_engine/tableaux.h"
 
 constexpr int nbChapitres = 13;
 

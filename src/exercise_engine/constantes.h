@@ -1,7 +1,7 @@
 // Constantes que les chapitres nomment sans qu'une partie du moteur les définisse.
 #pragma once
 
-#include "plateforme/types.h"
+#include "platform/types.h"
 
 constexpr int reponseVrai = 0;
 constexpr int reponseFaux = 1;

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <string>
 
-#include "balisage.h"
-#include "construction_question.h"
-#include "primitives.h"
+#include "page_engine/balisage.h"
+#include "exercise_engine/construction_question.h"
+#include "page_engine/primitives.h"
 
 namespace {
 // Bas de la grille des cases, avant l'écart.

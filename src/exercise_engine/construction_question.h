@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "donnees_communes.h"
-#include "plateforme/canevas.h"
+#include "exercise_engine/donnees_communes.h"
+#include "platform/canevas.h"
 
 // Champs de réponse.
 constexpr int largeurReponseStandard = 121;

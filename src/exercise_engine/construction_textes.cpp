@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <string>
 
-#include "construction_question.h"
-#include "createurs.h"
+#include "exercise_engine/construction_question.h"
+#include "page_engine/createurs.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Images des verdicts, sons et image de la calculatrice.
 #include <string>
 
-#include "codes_reponses.h"
-#include "construction_question.h"
-#include "createurs.h"
-#include "objets.h"
+#include "exercise_engine/codes_reponses.h"
+#include "exercise_engine/construction_question.h"
+#include "page_engine/createurs.h"
+#include "page_engine/objets.h"
 
 void JouerSon(TdonneesCommunes& c, const std::string& nom) {
   TlecteurMedia* lecteur = c.MediaPlayerErreur;

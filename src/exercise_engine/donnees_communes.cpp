@@ -1,5 +1,5 @@
 // L'enregistrement partagé : créé à l'initialisation du module, libéré à sa fin.
-#include "donnees_communes.h"
+#include "exercise_engine/donnees_communes.h"
 
 #include <memory>
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "plateforme/controles.h"
-#include "tableaux.h"
-#include "zone.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/zone.h"
+#include "platform/controles.h"
 
 // Un des trois champs de réponse tapée.
 struct TchampReponse {

@@ -1,12 +1,17 @@
 // Chargement, analyse et évaluation des expressions.
-#include "expression.h"
+#include "exercise_engine/expression.h"
 
 #include <cmath>
 #include <limits>
 
-#include "codes_reponses.h"
-#include "lecture_reponses.h"
-#include "outils.h"
+#include "exercise_engine/codes_reponses.h"
+#include "exercise_engine/lecture_reponses.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
 
 Tbranche& Tbranches::operator[](int i) {
   if (i < 1 || i > Nombre()) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tableaux.h"
+#include "page_engine/tableaux.h"
 
 // Genres de nœuds.
 constexpr int brancheSomme = 1;

@@ -2,10 +2,15 @@
 #include <cmath>
 #include <utility>
 
-#include "expression.h"
-#include "codes_reponses.h"
-#include "lecture_reponses.h"
-#include "outils.h"
+#include "exercise_engine/expression.h"
+#include "exercise_engine/codes_reponses.h"
+#include "exercise_engine/lecture_reponses.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
 
 bool EstCarreParfait(double x) {
   const double r = std::sqrt(x);

@@ -1,10 +1,15 @@
 // Le compte à rebours des questions chronométrées.
-#include "horloge.h"
+#include "exercise_engine/horloge.h"
 
 #include <cmath>
 
-#include "outils.h"
-#include "primitives.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "page_engine/primitives.h"
 
 Thorloge* horlogeQuestions = nullptr;
 

@@ -5,7 +5,7 @@
 // LibererHorloge), chaque routine ne fait rien et HorlogeTerminee est faux.
 #pragma once
 
-#include "plateforme/canevas.h"
+#include "platform/canevas.h"
 
 struct Thorloge {
   bool visible = false;

@@ -5,10 +5,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "codes_reponses.h"
-#include "construction_question.h"
-#include "donnees_communes.h"
-#include "lecture_reponses.h"
+#include "exercise_engine/codes_reponses.h"
+#include "exercise_engine/construction_question.h"
+#include "exercise_engine/donnees_communes.h"
+#include "exercise_engine/lecture_reponses.h"
 
 // Le message des données d'un exercice qui ne se lisent pas.
 inline const std::string messageAttenduIncorrect = "Expression prof incorrecte !!!";

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "donnees_communes.h"
+#include "exercise_engine/donnees_communes.h"
 
 // ---------------------------------------------------------------- noms
 

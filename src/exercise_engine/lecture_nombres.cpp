@@ -5,8 +5,13 @@
 #include <numeric>
 #include <string>
 
-#include "lecture_reponses.h"
-#include "outils.h"
+#include "exercise_engine/lecture_reponses.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
 
 namespace {
 constexpr std::size_t nbMaxChiffres = 15;

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <string>
 
-#include "codes_reponses.h"
-#include "donnees_communes.h"
+#include "exercise_engine/codes_reponses.h"
+#include "exercise_engine/donnees_communes.h"
 
 // Ce que l'élève tape arrive en Windows-1252 : l'espace insécable (0xA0)
 // devient une espace, les tirets demi-cadratin et cadratin (0x96, 0x97) un « - ».

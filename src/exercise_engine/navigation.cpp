@@ -1,10 +1,10 @@
 // Navigation entre les pages : ouverture d'une page de cours et son historique.
-#include "navigation.h"
+#include "exercise_engine/navigation.h"
 
-#include "appels_fenetre.h"
-#include "donnees_communes.h"
-#include "pages.h"
-#include "zone.h"
+#include "exercise_engine/appels_fenetre.h"
+#include "exercise_engine/donnees_communes.h"
+#include "page_engine/pages.h"
+#include "page_engine/zone.h"
 
 namespace {
 

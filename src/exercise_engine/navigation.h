@@ -2,7 +2,7 @@
 // ouverture d'une page de cours et son historique.
 #pragma once
 
-#include "plateforme/controles.h"
+#include "platform/controles.h"
 
 // Pages de cours : 1000 + indice du nœud dans l'arbre des cours.
 constexpr int premierePageCours = 1000;

@@ -1,16 +1,21 @@
 // Le panneau des outils de tracé et les instruments imposés.
-#include "panneau_outils.h"
+#include "exercise_engine/panneau_outils.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
 
-#include "appels_fenetre.h"
-#include "balisage.h"
-#include "outils.h"
-#include "primitives.h"
-#include "souris.h"
+#include "exercise_engine/appels_fenetre.h"
+#include "page_engine/balisage.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "page_engine/primitives.h"
+#include "page_engine/souris.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // sauve et restaure. Les positions sont en pixels de ZoneOutilsDessin.
 #pragma once
 
-#include "donnees_communes.h"
-#include "plateforme/canevas.h"
+#include "exercise_engine/donnees_communes.h"
+#include "platform/canevas.h"
 
 // Numéro de bouton des emplacements pour DessinerBoutonOutil (0 à 8 : un genre).
 constexpr int boutonEmplacementOutil = 100;

@@ -1,13 +1,13 @@
 // Le choix de la vérification par défaut, les réponses tapées, la case unique
 // et le calcul mental.
-#include "verifications.h"
+#include "exercise_engine/verifications.h"
 
 #include <algorithm>
 
-#include "codes_reponses.h"
-#include "construction_question.h"
-#include "lecture_reponses.h"
-#include "objets.h"
+#include "exercise_engine/codes_reponses.h"
+#include "exercise_engine/construction_question.h"
+#include "exercise_engine/lecture_reponses.h"
+#include "page_engine/objets.h"
 
 namespace {
 

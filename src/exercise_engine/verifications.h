@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "donnees_communes.h"
+#include "exercise_engine/donnees_communes.h"
 
 // Choisit la vérification selon la forme de la question.
 void VerifierQuestionParDefaut(TdonneesCommunes& communes);

@@ -4,13 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "codes_reponses.h"
-#include "construction_question.h"
-#include "grille_cases.h"
-#include "objets.h"
-#include "outils.h"
-#include "prisme_grille.h"
-#include "verifications.h"
+#include "exercise_engine/codes_reponses.h"
+#include "exercise_engine/construction_question.h"
+#include "page_engine/grille_cases.h"
+#include "page_engine/objets.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "page_engine/prisme_grille.h"
+#include "exercise_engine/verifications.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "codes_reponses.h"
-#include "comparaison_expressions.h"
-#include "expression.h"
-#include "jugement.h"
-#include "lecteurs_reponses.h"
+#include "exercise_engine/codes_reponses.h"
+#include "exercise_engine/comparaison_expressions.h"
+#include "exercise_engine/expression.h"
+#include "exercise_engine/jugement.h"
+#include "exercise_engine/lecteurs_reponses.h"
 
 namespace {
 

@@ -5,11 +5,16 @@
 #include <cmath>
 #include <string>
 
-#include "codes_reponses.h"
-#include "expression.h"
-#include "jugement.h"
-#include "lecteurs_reponses.h"
-#include "outils.h"
+#include "exercise_engine/codes_reponses.h"
+#include "exercise_engine/expression.h"
+#include "exercise_engine/jugement.h"
+#include "exercise_engine/lecteurs_reponses.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
 
 namespace {
 

@@ -1,19 +1,21 @@
 // La vie d'une question : de la mise en place au score.
-#include "vie_question.h"
+#include "exercise_engine/vie_question.h"
 
 #include <string>
+#include <utility>
 
-#include "appels_chapitres.h"
-#include "codes_reponses.h"
-#include "construction_question.h"
-#include "donnees_communes.h"
-#include "horloge.h"
-#include "outils.h"
-#include "pages.h"
-#include "panneau_outils.h"
-#include "plateforme/services.h"
-#include "verifications.h"
-#include "zone.h"
+#include "exercise_engine/appels_chapitres.h"
+#include "exercise_engine/codes_reponses.h"
+#include "exercise_engine/construction_question.h"
+#include "exercise_engine/donnees_communes.h"
+#include "exercise_engine/horloge.h"
+#include "exercise_engine/panneau_outils.h"
+#include "exercise_engine/verifications.h"
+#include "page_engine/nombres.h"
+#include "page_engine/pages.h"
+#include "page_engine/textes.h"
+#include "page_engine/zone.h"
+#include "platform/services.h"
 
 namespace {
 

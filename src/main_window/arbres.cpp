@@ -1,11 +1,11 @@
 // Les arbres du catalogue : lecture des données compilées dans le programme,
 // remplissage des vues, table des destinations des deux index.
-#include "arbres.h"
+#include "main_window/arbres.h"
 
 #include <charconv>
 #include <string_view>
 
-#include "fenetre_principale.h"
+#include "main_window/fenetre_principale.h"
 
 // Fabriqués à la construction depuis src/main_window/donnees/*.txt.
 extern const char donnees_arbre_choix_exercice[];

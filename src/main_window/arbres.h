@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "navigation.h"
-#include "plateforme/controles.h"
+#include "exercise_engine/navigation.h"
+#include "platform/controles.h"
 
 class TfenetrePrincipale;
 

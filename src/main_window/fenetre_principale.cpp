@@ -1,26 +1,31 @@
 // La fenêtre principale : création des contrôles (disposition de la fiche)
 // et gestionnaires de la fiche.
-#include "fenetre_principale.h"
+#include "main_window/fenetre_principale.h"
 
-#include "appels_fenetre.h"
-#include "arbres.h"
-#include "chapitres.h"
-#include "couleurs.h"
-#include "createurs.h"
-#include "donnees_communes.h"
-#include "figuranimes.h"
-#include "horloge.h"
-#include "info.h"
-#include "outils.h"
-#include "pages.h"
-#include "pages_cours.h"
-#include "peintures_fenetre.h"
-#include "plateforme/application.h"
-#include "plateforme/images_integrees.h"
-#include "plateforme/services.h"
-#include "souris_fenetre.h"
-#include "vie_question.h"
-#include "zone.h"
+#include "exercise_engine/appels_fenetre.h"
+#include "main_window/arbres.h"
+#include "chapters/chapitres.h"
+#include "page_engine/couleurs.h"
+#include "page_engine/createurs.h"
+#include "exercise_engine/donnees_communes.h"
+#include "exercise_engine/horloge.h"
+#include "exercise_engine/vie_question.h"
+#include "main_window/figuranimes.h"
+#include "main_window/info.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "page_engine/pages.h"
+#include "main_window/pages_cours.h"
+#include "main_window/peintures_fenetre.h"
+#include "platform/application.h"
+#include "platform/images_integrees.h"
+#include "platform/services.h"
+#include "main_window/souris_fenetre.h"
+#include "page_engine/zone.h"
 
 TfenetrePrincipale* fenetrePrincipale = nullptr;
 
@@ -86,7 +91,7 @@ TimageControle* Support(Tcontrole* parent, const char* nom, int largeur, int hau
   return i;
 }
 
-Tetiquette* EtiquetteChapitre(TbarreOutils* barre, const char* nom, int largeur, TCouleur couleur, int hauteurPolice) {
+Tetiquette* EtiquetteChapitre(TbarreBoutons* barre, const char* nom, int largeur, TCouleur couleur, int hauteurPolice) {
   auto* e = Creer<Tetiquette>(barre, nom, 0, 0, largeur, 27);
   e->DefinirCentre(true);
   e->DefinirPolice(Police("MS Sans Serif", hauteurPolice, fsGras, clBlanc));
@@ -94,8 +99,8 @@ Tetiquette* EtiquetteChapitre(TbarreOutils* barre, const char* nom, int largeur,
   return e;
 }
 
-TbarreOutils* BarreOutils(Tcontrole* parent, const char* nom, TCouleur couleur) {
-  auto* b = Creer<TbarreOutils>(parent, nom, 0, 0, 100, 30, alHaut);
+TbarreBoutons* BarreBoutons(Tcontrole* parent, const char* nom, TCouleur couleur) {
+  auto* b = Creer<TbarreBoutons>(parent, nom, 0, 0, 100, 30, alHaut);
   b->DefinirHauteurBoutons(27);
   b->DefinirCouleur(couleur);
   return b;
@@ -151,7 +156,7 @@ void TfenetrePrincipale::CreerControles() {
 
   // --- Sommaire
   PageMenu = PageControle->AjouterFeuille("PageMenu");
-  ToolBarSommaire = BarreOutils(PageMenu, "ToolBarSommaire", couleurSommaire);
+  ToolBarSommaire = BarreBoutons(PageMenu, "ToolBarSommaire", couleurSommaire);
   BoutonQuitterSommaire = Bouton<TboutonRapide>(ToolBarSommaire, "BoutonQuitterSommaire", 0, 0, 75, 27, "Quitter",
                                                 "Vers la page d'accueil");
   BoiteChoixCoursTitre = Creer<Tpanneau>(PageMenu, "BoiteChoixCoursTitre", 0, 30, 389, 500, alGauche);
@@ -175,7 +180,7 @@ void TfenetrePrincipale::CreerControles() {
 
   // --- Cours
   PageCours = PageControle->AjouterFeuille("PageCours");
-  ToolBarCours = BarreOutils(PageCours, "ToolBarCours", couleurCours);
+  ToolBarCours = BarreBoutons(PageCours, "ToolBarCours", couleurCours);
   BoutonQuitterCours =
       Bouton<TboutonBitmap>(ToolBarCours, "BoutonQuitterCours", 0, 0, 75, 27, "Quitter", "Vers la page d'accueil");
   LabelChapitreCours = EtiquetteChapitre(ToolBarCours, "LabelChapitreCours", 535, couleurCours, 16);
@@ -200,7 +205,7 @@ void TfenetrePrincipale::CreerControles() {
 
   // --- Exercices
   PageExercice = PageControle->AjouterFeuille("PageExercice");
-  ToolBarExercice = BarreOutils(PageExercice, "ToolBarExercice", couleurExercices);
+  ToolBarExercice = BarreBoutons(PageExercice, "ToolBarExercice", couleurExercices);
   BoutonQuitterExo =
       Bouton<TboutonRapide>(ToolBarExercice, "BoutonQuitterExo", 0, 0, 75, 27, "Quitter", "Vers la page d'accueil");
   LabelChapitreExercice = EtiquetteChapitre(ToolBarExercice, "LabelChapitreExercice", 615, couleurExercices, 11);
@@ -273,7 +278,7 @@ void TfenetrePrincipale::CreerControles() {
 
   // --- Figuranimes
   PageFiguranime = PageControle->AjouterFeuille("PageFiguranime");
-  ToolBarFiguranime = BarreOutils(PageFiguranime, "ToolBarFiguranime", couleurFiguranime);
+  ToolBarFiguranime = BarreBoutons(PageFiguranime, "ToolBarFiguranime", couleurFiguranime);
   boutonQuitterFiguranime = Bouton<TboutonRapide>(ToolBarFiguranime, "boutonQuitterFiguranime", 0, 0, 75, 27,
                                                   "Quitter", "Vers la page d'accueil");
   LabelChapitreFiguranime = EtiquetteChapitre(ToolBarFiguranime, "LabelChapitreFiguranime", 690, couleurFiguranime, 11);
@@ -318,7 +323,7 @@ void TfenetrePrincipale::CreerControles() {
 
   // --- Index
   PageVocabulaire = PageControle->AjouterFeuille("PageVocabulaire");
-  ToolBarIndex = BarreOutils(PageVocabulaire, "ToolBarIndex", couleurIndex);
+  ToolBarIndex = BarreBoutons(PageVocabulaire, "ToolBarIndex", couleurIndex);
   BoutonQuitterIndex = Bouton<TboutonRapide>(ToolBarIndex, "BoutonQuitterIndex", 0, 0, 75, 27, "Quitter", nullptr);
   BoitePartheme = Creer<Tpanneau>(PageVocabulaire, "BoitePartheme", 0, 30, 389, 500, alGauche);
   TitreParTheme = Titre(BoitePartheme, "TitreParTheme", "Classement par thème", couleurIndex);
@@ -409,36 +414,35 @@ void TfenetrePrincipale::FormShow() {
   TimerAnimationAccueil->DefinirActive(true);
 }
 
+// La préparation au premier affichage. Le curseur n° 5 de l'application, la
+// croix du système, est crCurseur5 de la plateforme : rien à enregistrer. Rien
+// n'est écrit ici qu'une écriture suivante remplace : l'alignement replace
+// aussitôt un contrôle aligné, le classeur ses feuilles.
 void TfenetrePrincipale::PreparerFenetre() {
   TdonneesCommunes& c = *donneesCommunes;
-  // 1. Le curseur d'application n° 5 est la croix du système (crCurseur5).
-  // 2.
   c.numeroPageCours = 0;
-  // 3. à 5.
+
+  // Les pages d'abord à la taille du classeur de 790 x 570 ; la fiche, d'un
+  // pixel moins haute, reprend ses 600 pixels dans FormShow, et FormResize
+  // étend alors le classeur à toute la zone cliente.
   fiche->DefinirLimites(0, 0, 800, 599);
   PageControle->DefinirLimites(PageControle->Gauche(), PageControle->Haut(), 790, 570);
   BoiteEnonce->DefinirHauteur(300);
-  for (TfeuilleOnglet* feuille : {PageMenu, PageCours, PageExercice, PageFiguranime, PageVocabulaire}) {
-    feuille->DefinirLargeur(PageControle->Largeur() - 8);
-    feuille->DefinirHauteur(PageControle->Hauteur() - 40);
-  }
-  // 6.
   BoiteChoixCoursTitre->DefinirLargeur(PageMenu->LargeurClient() / 2 - 2);
-  BoiteChoixCoursTitre->DefinirHauteur(PageMenu->HauteurClient());
   BoitePartheme->DefinirLargeur(PageFiguranime->LargeurClient() / 2 - 2);
-  // 7.
+  // Les pages alignées sur leur feuille, l'accueil sur toute la fiche ;
+  // l'accueil se montre, le classeur est caché.
   ScrollBoiteCours->DefinirAlignement(alClient);
   BoiteFiguranime->DefinirAlignement(alClient);
-  ZoneFigureFiguranime->Cacher();
   BoiteAccueil->DefinirAlignement(alClient);
+  ZoneFigureFiguranime->Cacher();
   PageControle->Cacher();
-  // 8.
   ArbreChoixCours->DefinirHauteur(ArrondiEntier(0.63 * BoiteChoixCoursTitre->HauteurClient()));
-  // 9.
   fiche->DefinirTexte("Corvilane Vareno 5e 2006     CD-Rom de l'élève");
-  // 10.
+
   InitialiserDonneesCommunes(c);
-  // 11.
+
+  // Les fonds des zones, avant les zones, qui les prennent à leur création.
   ScrollBoiteCours->DefinirCouleur(clBlanc);
   ZoneTexteCours->DefinirCouleur(clBlanc);
   zoneTexteEnonce->DefinirCouleur(couleurFondEnonce);
@@ -446,10 +450,42 @@ void TfenetrePrincipale::PreparerFenetre() {
   ZoneTexteSolution->DefinirCouleur(couleurFondSolution);
   BoiteAccueil->DefinirCouleur(couleurFondAccueil);
   ZoneFigureAccueil->DefinirCouleur(couleurFondAccueil);
-  // 12.
-  ZoneFigureAccueil->DefinirLimites(PageControle->Gauche(), PageControle->Haut(), PageControle->Largeur(),
-                                    PageControle->Hauteur());
-  // 13. Les huit zones, chacune sur sa boîte de dessin.
+  CreerZones();
+  for (Tcontrole* b : {static_cast<Tcontrole*>(BoiteEnonce), static_cast<Tcontrole*>(BoiteSolution),
+                       static_cast<Tcontrole*>(ScrollBoiteCours), static_cast<Tcontrole*>(BoiteFiguranime),
+                       static_cast<Tcontrole*>(BoiteAccueil), static_cast<Tcontrole*>(PageControle)})
+    b->DefinirDoubleTampon(true);
+
+  RangerControles();
+  c.handleFenetre = fiche.get();
+  TrouverDossierEtSon();
+  // Les rubriques du cours déployées ; les chapitres restent comme ils sont.
+  DeployerRubriquesCours(*ArbreChoixCours);
+  ArbreChoixExercice->DefinirDeploiementAuto(false);
+
+  // La page de cours : sa zone au moins aussi haute que sa boîte.
+  ZoneTexteCours->DefinirLargeur(ScrollBoiteCours->LargeurClient() - 15);
+  c.hauteurCours = ScrollBoiteCours->HauteurClient() - 5;
+  PageControle->DefinirFeuilleActive(PageMenu);
+
+  ColorerBarresEtTitres();
+  // Les invitations des zones encore vides.
+  AjouterTexteNoir(c.zoneTexteCours, "$gChoisir une page de cours dans le sommaire.", 30, 8);
+  AjouterTexteNoir(c.zoneTexteEnonce, "$gChoisir un exercice dans le sommaire.", 35, 8);
+  AjouterTexteNoir(c.zoneTexteFiguranime, "$gChoisir un Figuranime dans le sommaire.", 33, 8);
+  PlacerBoutons();
+  ConstruireAccueil();
+  // Le pointeur vers le bouton d'entrée (là où la plateforme le permet).
+  Services().DeplacerPointeur({410, 515});
+  PreparerPanneauOutilsDessin();
+  // L'horloge des questions arrêtée ; FormShow lance l'animation de l'accueil.
+  Timer->DefinirActive(false);
+}
+
+// Les huit zones, chacune sur sa boîte de dessin ; chacune prend ensuite la
+// taille de sa boîte.
+void TfenetrePrincipale::CreerZones() {
+  TdonneesCommunes& c = *donneesCommunes;
   CreerZone(zoneFigureEnonce, 320, 290, c.zoneFigureEnonce);
   CreerZone(ZoneFigureSolution, 248, 155, c.zoneFigureSolution);
   CreerZone(zoneTexteEnonce, 456, 290, c.zoneTexteEnonce);
@@ -458,84 +494,54 @@ void TfenetrePrincipale::PreparerFenetre() {
   CreerZone(ZoneTexteCours, 388, 485, c.zoneTexteCours);
   CreerZone(ZoneTexteFiguranime, 388, 485, c.zoneTexteFiguranime);
   CreerZone(ZoneFigureAccueil, 790, 570, c.zoneFigureAccueil);
-  // 14.
-  for (Tcontrole* b : {static_cast<Tcontrole*>(BoiteEnonce), static_cast<Tcontrole*>(BoiteSolution),
-                       static_cast<Tcontrole*>(ScrollBoiteCours), static_cast<Tcontrole*>(BoiteFiguranime),
-                       static_cast<Tcontrole*>(BoiteAccueil)})
-    b->DefinirDoubleTampon(true);
-  // 15.
-  RangerControles();
-  // 16.
-  Edit1->DefinirGauche(300);
-  Edit2->DefinirGauche(Edit1->Gauche());
-  Edit3->DefinirGauche(Edit1->Gauche());
-  ZoneTexteCours->DefinirCouleur(clBlanc);
-  // 17. Le dossier du programme, tel qu'il se montre : son chemin coupé après le
-  // dernier séparateur. Les fichiers, eux, se cherchent par leur nom sous le
-  // dossier natif que garde la couche graphique (plateforme/fichiers.h).
+}
+
+// Le dossier du programme, tel qu'il se montre (son chemin coupé après le
+// dernier séparateur), et le son d'erreur, qui manque sans rien arrêter. Les
+// fichiers se cherchent par leur nom sous le dossier natif que garde la couche
+// graphique (platform/fichiers.h).
+void TfenetrePrincipale::TrouverDossierEtSon() {
+  TdonneesCommunes& c = *donneesCommunes;
   std::string dossier = Services().CheminProgramme().substr(0, 255);
   while (!dossier.empty() && dossier.back() != '\\' && dossier.back() != '/' && dossier.back() != ':')
     dossier.pop_back();
   c.repertoire = dossier;
   repertoireProgramme = c.repertoire;
-  // 18. Le son d'erreur : s'il ne s'ouvre pas, on continue sans.
   MediaPlayerErreur->nomFichier = "erreur.wav";
   if (!MediaPlayerErreur->Ouvrir()) MediaPlayerErreur->nomFichier.clear();
-  // 19. Les rubriques du cours déployées ; les chapitres restent comme ils sont.
-  DeployerRubriquesCours(*ArbreChoixCours);
-  // 20.
-  ScrollBoiteCours->DefinirLimites(ScrollBoiteCours->Gauche(), ScrollBoiteCours->Haut(), PageCours->LargeurClient(),
-                                   PageCours->HauteurClient());
-  ZoneTexteCours->DefinirLargeur(ScrollBoiteCours->LargeurClient() - 15);
-  BoiteFiguranime->DefinirLargeur(PageFiguranime->LargeurClient());
-  ZoneTexteFiguranime->DefinirLargeur(BoiteFiguranime->LargeurClient());
-  // 21.
-  c.hauteurCours = ScrollBoiteCours->HauteurClient() - 5;
-  // 22.
-  PageControle->DefinirFeuilleActive(PageMenu);
-  // 23.
-  ToolBarSommaire->DefinirCouleur(couleurSommaire);
-  ToolBarCours->DefinirCouleur(couleurCours);
-  ToolBarExercice->DefinirCouleur(couleurExercices);
-  ToolBarFiguranime->DefinirCouleur(couleurFiguranime);
-  ToolBarIndex->DefinirCouleur(couleurIndex);
-  LabelCours->DefinirCouleur(couleurCours);
-  LabelFiguranime->DefinirCouleur(couleurFiguranime);
-  LabelExercice->DefinirCouleur(couleurExercices);
+}
+
+// Chaque onglet dans sa couleur : barres, titres, étiquettes de chapitre,
+// séparateurs ; les titres des pages vides.
+void TfenetrePrincipale::ColorerBarresEtTitres() {
+  const std::pair<Tcontrole*, TCouleur> couleurs[] = {
+      {ToolBarSommaire, couleurSommaire},          {ToolBarCours, couleurCours},
+      {ToolBarExercice, couleurExercices},         {ToolBarFiguranime, couleurFiguranime},
+      {ToolBarIndex, couleurIndex},                {LabelCours, couleurCours},
+      {LabelFiguranime, couleurFiguranime},        {LabelExercice, couleurExercices},
+      {LabelChapitreCours, couleurCours},          {LabelChapitreExercice, couleurExercices},
+      {LabelChapitreFiguranime, couleurFiguranime}, {TitreParTheme, couleurIndex},
+      {TitreAlphabetique, couleurIndex},           {Splitter1, couleurIndex},
+      {Splitter2, couleurSommaire},                {Splitter3, couleurSommaire},
+      {SepareEnonceSolution, couleurExercices},    {fiche.get(), couleurGrisClair},
+      {LabelTitreExercice, couleurFondEnonce},     {LabelTitreFiguranime, couleurFondEnonce},
+      {SurTitreFiguranime, couleurFondEnonce},     {SurTitreExercice, couleurFondEnonce},
+  };
+  for (auto [controle, couleur] : couleurs) controle->DefinirCouleur(couleur);
   FondPageControle->DefinirTexte("");
-  PageControle->DefinirDoubleTampon(true);
-  // 24.
-  LabelChapitreCours->DefinirCouleur(couleurCours);
-  LabelChapitreExercice->DefinirCouleur(couleurExercices);
-  LabelChapitreFiguranime->DefinirCouleur(couleurFiguranime);
-  LabelChapitreCours->DefinirLargeur(540);
+  LabelTitreExercice->DefinirTexte("");
+  LabelTitreFiguranime->DefinirTexte("");
+  LabelChapitreCours->DefinirLargeur(535);
   LabelChapitreExercice->DefinirLargeur(615);
   LabelChapitreFiguranime->DefinirLargeur(690);
-  LabelChapitreCours->DefinirLargeur(535);
-  // 25.
-  TitreParTheme->DefinirCouleur(couleurIndex);
-  TitreAlphabetique->DefinirCouleur(couleurIndex);
-  Splitter1->DefinirCouleur(couleurIndex);
-  Splitter2->DefinirCouleur(couleurSommaire);
-  Splitter3->DefinirCouleur(couleurSommaire);
-  SepareEnonceSolution->DefinirCouleur(couleurExercices);
-  fiche->DefinirCouleur(couleurGrisClair);
-  // 26. Les invitations des zones encore vides.
-  AjouterTexteNoir(c.zoneTexteCours, "$gChoisir une page de cours dans le sommaire.", 30, 8);
-  AjouterTexteNoir(c.zoneTexteEnonce, "$gChoisir un exercice dans le sommaire.", 35, 8);
-  AjouterTexteNoir(c.zoneTexteFiguranime, "$gChoisir un Figuranime dans le sommaire.", 33, 8);
-  // 27.
-  LabelTitreExercice->DefinirTexte("");
-  LabelTitreExercice->DefinirCouleur(couleurFondEnonce);
-  ToolBarFiguranime->DefinirCouleur(couleurFiguranime);
-  LabelTitreFiguranime->DefinirCouleur(couleurFondEnonce);
-  SurTitreFiguranime->DefinirCouleur(couleurFondEnonce);
-  SurTitreExercice->DefinirCouleur(couleurFondEnonce);
-  LabelTitreFiguranime->DefinirTexte("");
-  LabelTitreExercice->DefinirLargeur(780);
-  zoneTexteEnonce->DefinirLargeur(780);
-  zoneTexteEnonce->DefinirHauteur(271);
-  // 28.
+}
+
+// Les boutons de réponse l'un sur l'autre, cachés ; Revoir le cours en bas de
+// l'énoncé ; Retour en haut de la page de cours.
+void TfenetrePrincipale::PlacerBoutons() {
+  Edit1->DefinirGauche(300);
+  Edit2->DefinirGauche(Edit1->Gauche());
+  Edit3->DefinirGauche(Edit1->Gauche());
   BoutonSolution->DefinirGauche(420);
   BoutonSolution->DefinirHaut(0);
   BoutonSuite->DefinirGauche(320);
@@ -551,35 +557,24 @@ void TfenetrePrincipale::PreparerFenetre() {
   BoutonSolution->Cacher();
   BoutonSuite->Cacher();
   BoutonBilan->DefinirActif(false);
-  // 29.
-  c.handleFenetre = fiche.get();
-  // 30.
   BoutonRevoirCours->DefinirGauche(5);
-  BoutonRevoirCours->DefinirHaut(zoneTexteEnonce->Haut() + zoneTexteEnonce->Hauteur() - BoutonRevoirCours->Hauteur() - 5);
-  // 31.
-  ToolBarFiguranime->DefinirCouleur(couleurFiguranime);
-  LabelChapitreFiguranime->DefinirCouleur(couleurFiguranime);
-  // 32.
-  ConstruireAccueil();
-  // 33.
+  BoutonRevoirCours->DefinirHaut(zoneTexteEnonce->Haut() + zoneTexteEnonce->Hauteur() - BoutonRevoirCours->Hauteur() -
+                                 5);
   BoutonRetour->DefinirGauche(20);
   BoutonRetour->DefinirHaut(20);
   BoutonRetour->Cacher();
-  // 34.
-  ArbreChoixExercice->DefinirDeploiementAuto(false);
-  // 35. Le pointeur vers le bouton d'entrée (là où la plateforme le permet).
-  Services().DeplacerPointeur({410, 515});
-  // 36.
+}
+
+// Le panneau des outils de dessin, caché, dans l'énoncé à droite.
+void TfenetrePrincipale::PreparerPanneauOutilsDessin() {
+  TdonneesCommunes& c = *donneesCommunes;
   PanelOutilsDessin->Cacher();
   PanelOutilsDessin->DefinirLimites(777 - 547, 37, 547, 130);
   PanelOutilsDessin->DefinirCouleur(clBlanc);
-  c.ZoneOutilsDessin = ZoneOutilsDessin;
+  PanelOutilsDessin->DefinirDoubleTampon(true);
   ZoneOutilsDessin->DefinirCouleur(clBlanc);
   c.PanelOutilsDessin = PanelOutilsDessin;
-  PanelOutilsDessin->DefinirDoubleTampon(true);
-  // 38.
-  TimerAnimationAccueil->DefinirActive(false);
-  Timer->DefinirActive(false);
+  c.ZoneOutilsDessin = ZoneOutilsDessin;
 }
 
 // Chaque contrôle dans le champ de son nom de l'enregistrement partagé.
@@ -759,14 +754,49 @@ void TfenetrePrincipale::TimerTimer() {
 
 namespace {
 
-// Rectangles sensibles de l'accueil, bornes exclues.
-bool Dans(int x, int y, int gauche, int droite, int haut, int bas) {
-  return x > gauche && x < droite && y > haut && y < bas;
+// Rectangles sensibles de l'accueil, bornes exclues (DansRectangle).
+constexpr Trect rectangleApropos{28, 517, 111, 547};
+constexpr Trect rectangleContenu{28, 477, 111, 507};
+constexpr Trect rectangleQuitter{680, 517, 759, 551};
+constexpr Trect rectangleEntrer{341, 458, 470, 523};
+
+// Les trois survols de l'accueil : leurs rectangles, leur drapeau de
+// l'enregistrement partagé, et les images qu'ils échangent (À propos et Contenu
+// n'en échangent aucune).
+struct Tsurvol {
+  bool TdonneesCommunes::*drapeau;
+  Trect rectangles[2];
+  int nbRectangles;
+  const char* imageActive;  // nullptr : aucune
+  const char* imageInactive;
+};
+
+const Tsurvol survols[] = {
+    {&TdonneesCommunes::survolApropos, {rectangleApropos, rectangleContenu}, 2, nullptr, nullptr},
+    {&TdonneesCommunes::survolQuitter, {rectangleQuitter}, 1, "Quitter_actif", "Quitter_inactif"},
+    {&TdonneesCommunes::survolEntree, {rectangleEntrer}, 1, "Entree_actif", "Entree_inactif"},
+};
+
+// Le survol dont un rectangle contient le point ; nullptr ailleurs.
+const Tsurvol* SurvolEn(int x, int y) {
+  for (const Tsurvol& s : survols)
+    for (int k = 0; k < s.nbRectangles; ++k)
+      if (DansRectangle(x, y, s.rectangles[k])) return &s;
+  return nullptr;
 }
-bool DansApropos(int x, int y) { return Dans(x, y, 28, 111, 517, 547); }
-bool DansContenu(int x, int y) { return Dans(x, y, 28, 111, 477, 507); }
-bool DansQuitter(int x, int y) { return Dans(x, y, 680, 759, 517, 551); }
-bool DansEntrer(int x, int y) { return Dans(x, y, 341, 470, 458, 523); }
+
+// Entre dans un survol ou en sort : son drapeau et ses images.
+void Survoler(Tzone* z, const Tsurvol& s, bool dessus) {
+  donneesCommunes->*s.drapeau = dessus;
+  if (!s.imageActive) return;
+  if (dessus) {
+    MontrerObjet(z, s.imageActive);
+    CacherObjet(z, s.imageInactive);
+  } else {
+    CacherObjet(z, s.imageActive);
+    MontrerObjet(z, s.imageInactive);
+  }
+}
 
 }  // namespace
 
@@ -788,9 +818,7 @@ void TfenetrePrincipale::ConstruireAccueil() {
   AjouterImageInterneNommee(z, "Entree_actif", EntreeActif, 42.625, 458.0 / 18.0);
   CacherObjet(z, "Entree_actif");
   AjouterImageInterneNommee(z, "Entree_inactif", EntreeNonActif, 42.625, 458.0 / 18.0);
-  c.survolApropos = false;
-  c.survolQuitter = false;
-  c.survolEntree = false;
+  for (const Tsurvol& s : survols) c.*s.drapeau = false;
 }
 
 // Un battement : la seconde image montrée du battement 4 au battement 8 d'un cycle de 30.
@@ -815,55 +843,35 @@ void TfenetrePrincipale::TimerAnimationAccueilTimer() {
   BoiteAccueil->Repeindre();
 }
 
+// Dans un rectangle, son survol commence (une fois) ; ailleurs, un seul survol
+// en cours s'arrête à chaque mouvement, le premier de la table.
 void TfenetrePrincipale::ZoneFigureAccueilMouseMove(int x, int y) {
   TdonneesCommunes& c = *donneesCommunes;
   Tzone* z = c.zoneFigureAccueil;
   if (PageControle->Visible() || !z) return;
-  if (DansApropos(x, y) || DansContenu(x, y)) {
-    if (c.survolApropos) return;
-    c.survolApropos = true;
-    ZoneFigureAccueil->DefinirCurseur(crMain);
-    BoiteAccueil->Repeindre();
-  } else if (DansQuitter(x, y)) {
-    if (c.survolQuitter) return;
-    c.survolQuitter = true;
-    ZoneFigureAccueil->DefinirCurseur(crMain);
-    MontrerObjet(z, "Quitter_actif");
-    CacherObjet(z, "Quitter_inactif");
-    BoiteAccueil->Repeindre();
-  } else if (DansEntrer(x, y)) {
-    if (c.survolEntree) return;
-    c.survolEntree = true;
-    ZoneFigureAccueil->DefinirCurseur(crMain);
-    MontrerObjet(z, "Entree_actif");
-    CacherObjet(z, "Entree_inactif");
-    BoiteAccueil->Repeindre();
-  } else if (c.survolApropos) {
-    c.survolApropos = false;
-    ZoneFigureAccueil->DefinirCurseur(crDefaut);
-    BoiteAccueil->Repeindre();
-  } else if (c.survolQuitter) {
-    c.survolQuitter = false;
-    ZoneFigureAccueil->DefinirCurseur(crDefaut);
-    CacherObjet(z, "Quitter_actif");
-    MontrerObjet(z, "Quitter_inactif");
-    BoiteAccueil->Repeindre();
-  } else if (c.survolEntree) {
-    c.survolEntree = false;
-    ZoneFigureAccueil->DefinirCurseur(crDefaut);
-    CacherObjet(z, "Entree_actif");
-    MontrerObjet(z, "Entree_inactif");
-    BoiteAccueil->Repeindre();
+  const Tsurvol* sous = SurvolEn(x, y);
+  if (sous && c.*sous->drapeau) return;
+  if (!sous) {
+    for (const Tsurvol& s : survols)
+      if (c.*s.drapeau) {
+        sous = &s;
+        break;
+      }
+    if (!sous) return;
   }
+  const bool dessus = !(c.*sous->drapeau);
+  Survoler(z, *sous, dessus);
+  ZoneFigureAccueil->DefinirCurseur(dessus ? crMain : crDefaut);
+  BoiteAccueil->Repeindre();
 }
 
 void TfenetrePrincipale::ZoneFigureAccueilMouseDown(int x, int y) {
   TdonneesCommunes& c = *donneesCommunes;
   if (infoAffichee) {
     FermerInfo();
-  } else if (DansApropos(x, y)) {
+  } else if (DansRectangle(x, y, rectangleApropos)) {
     AfficherInfo(infoAPropos);
-  } else if (DansContenu(x, y)) {
+  } else if (DansRectangle(x, y, rectangleContenu)) {
     // Le programme compagnon n'existe pas ici : ce lancement échoue sans rien dire.
     OuvrirFichier("documents\\zaravav.exe");
   } else if (c.survolQuitter) {
@@ -873,21 +881,12 @@ void TfenetrePrincipale::ZoneFigureAccueilMouseDown(int x, int y) {
   }
 }
 
+// Vers le classeur : chaque survol en cours s'arrête.
 void TfenetrePrincipale::BoutonMenuClick() {
   TdonneesCommunes& c = *donneesCommunes;
-  Tzone* z = c.zoneFigureAccueil;
   BoiteAccueil->Cacher();
-  if (c.survolQuitter) {
-    c.survolQuitter = false;
-    CacherObjet(z, "Quitter_actif");
-    MontrerObjet(z, "Quitter_inactif");
-  }
-  if (c.survolEntree) {
-    c.survolEntree = false;
-    CacherObjet(z, "Entree_actif");
-    MontrerObjet(z, "Entree_inactif");
-  }
-  c.survolApropos = false;
+  for (const Tsurvol& s : survols)
+    if (c.*s.drapeau) Survoler(c.zoneFigureAccueil, s, false);
   ZoneFigureAccueil->DefinirCurseur(crDefaut);
   PageControle->Montrer();
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "plateforme/controles.h"
+#include "platform/controles.h"
 
 class TfenetrePrincipale {
  public:
@@ -26,7 +26,7 @@ class TfenetrePrincipale {
 
   // Onglet Sommaire.
   TfeuilleOnglet* PageMenu;
-  TbarreOutils* ToolBarSommaire;
+  TbarreBoutons* ToolBarSommaire;
   TboutonRapide* BoutonQuitterSommaire;
   Tpanneau* BoiteChoixCoursTitre;
   Tetiquette* LabelCours;
@@ -41,7 +41,7 @@ class TfenetrePrincipale {
 
   // Onglet Cours.
   TfeuilleOnglet* PageCours;
-  TbarreOutils* ToolBarCours;
+  TbarreBoutons* ToolBarCours;
   TboutonBitmap* BoutonQuitterCours;
   Tetiquette* LabelChapitreCours;
   TboutonRapide* BoutonCoursPrecedent;
@@ -57,7 +57,7 @@ class TfenetrePrincipale {
 
   // Onglet Exercices.
   TfeuilleOnglet* PageExercice;
-  TbarreOutils* ToolBarExercice;
+  TbarreBoutons* ToolBarExercice;
   TboutonRapide* BoutonQuitterExo;
   Tetiquette* LabelChapitreExercice;
   TboutonRapide* BoutonBilan;
@@ -87,7 +87,7 @@ class TfenetrePrincipale {
 
   // Onglet Figuranimes.
   TfeuilleOnglet* PageFiguranime;
-  TbarreOutils* ToolBarFiguranime;
+  TbarreBoutons* ToolBarFiguranime;
   TboutonRapide* boutonQuitterFiguranime;
   Tetiquette* LabelChapitreFiguranime;
   Tpanneau* BoiteFiguranime;
@@ -113,7 +113,7 @@ class TfenetrePrincipale {
 
   // Onglet Index.
   TfeuilleOnglet* PageVocabulaire;
-  TbarreOutils* ToolBarIndex;
+  TbarreBoutons* ToolBarIndex;
   TboutonRapide* BoutonQuitterIndex;
   Tpanneau* BoitePartheme;
   Tetiquette* TitreParTheme;
@@ -152,7 +152,12 @@ class TfenetrePrincipale {
   void CreerControles();
   void PoserImages();
   void BrancherEvenements();
+  void CreerZones();
   void RangerControles();
+  void TrouverDossierEtSon();
+  void ColorerBarresEtTitres();
+  void PlacerBoutons();
+  void PreparerPanneauOutilsDessin();
   bool preparee_ = false;
 };
 

@@ -1,18 +1,18 @@
 // Ouverture des pages de Figuranimes et moteur des étapes des constructions.
-#include "figuranimes.h"
+#include "main_window/figuranimes.h"
 
 #include <charconv>
 #include <span>
 #include <string_view>
 
-#include "construction_question.h"
-#include "couleurs.h"
-#include "createurs.h"
-#include "donnees_communes.h"
-#include "figuranimes_pages.h"
-#include "pages.h"
-#include "objets.h"
-#include "zone.h"
+#include "exercise_engine/construction_question.h"
+#include "page_engine/couleurs.h"
+#include "page_engine/createurs.h"
+#include "exercise_engine/donnees_communes.h"
+#include "main_window/figuranimes_pages.h"
+#include "page_engine/pages.h"
+#include "page_engine/objets.h"
+#include "page_engine/zone.h"
 
 namespace {
 

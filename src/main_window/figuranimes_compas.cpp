@@ -3,13 +3,13 @@
 // quatre dernières en bâtissant un losange que l'élève déforme ensuite en
 // tirant les points bleus. Même forme que les constructions de triangles :
 // la figure entière créée d'un coup, une table pour les étapes.
-#include "constructions.h"
-#include "createurs.h"
-#include "donnees_communes.h"
-#include "figuranimes.h"
-#include "figuranimes_pages.h"
-#include "primitives.h"
-#include "zone.h"
+#include "page_engine/constructions.h"
+#include "page_engine/createurs.h"
+#include "exercise_engine/donnees_communes.h"
+#include "main_window/figuranimes.h"
+#include "main_window/figuranimes_pages.h"
+#include "page_engine/primitives.h"
+#include "page_engine/zone.h"
 
 namespace {
 

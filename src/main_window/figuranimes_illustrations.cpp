@@ -5,13 +5,13 @@
 // des hauteurs et des médianes d'un triangle. Le moteur des pages fait le
 // reste : glisser, recalculer, dessiner, et ne pas dessiner ce qui n'existe
 // plus (un triangle aplati n'a plus de cercle circonscrit).
-#include "constructions.h"
-#include "createurs.h"
-#include "diagrammes.h"
-#include "donnees_communes.h"
-#include "figuranimes_pages.h"
-#include "primitives.h"
-#include "zone.h"
+#include "page_engine/constructions.h"
+#include "page_engine/createurs.h"
+#include "page_engine/diagrammes.h"
+#include "exercise_engine/donnees_communes.h"
+#include "main_window/figuranimes_pages.h"
+#include "page_engine/primitives.h"
+#include "page_engine/zone.h"
 
 namespace {
 

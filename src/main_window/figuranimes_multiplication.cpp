@@ -6,14 +6,19 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "balisage.h"
-#include "createurs.h"
-#include "donnees_communes.h"
-#include "figuranimes_pages.h"
-#include "outils.h"
-#include "primitives.h"
-#include "souris.h"
-#include "zone.h"
+#include "page_engine/balisage.h"
+#include "page_engine/createurs.h"
+#include "exercise_engine/donnees_communes.h"
+#include "main_window/figuranimes_pages.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "page_engine/primitives.h"
+#include "page_engine/souris.h"
+#include "page_engine/zone.h"
 
 namespace {
 

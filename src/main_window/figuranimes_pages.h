@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "plateforme/canevas.h"
+#include "platform/canevas.h"
 
 struct Tzone;
 

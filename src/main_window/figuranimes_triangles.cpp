@@ -3,13 +3,13 @@
 // table de la page dit ce que chaque étape montre et cache (Suite et Retour
 // passent d'une étape à la voisine). L'étape 1 remontre l'invitation à
 // cliquer sur Suite, pour qu'un retour au début retrouve la page ouverte.
-#include "constructions.h"
-#include "createurs.h"
-#include "donnees_communes.h"
-#include "figuranimes.h"
-#include "figuranimes_pages.h"
-#include "primitives.h"
-#include "zone.h"
+#include "page_engine/constructions.h"
+#include "page_engine/createurs.h"
+#include "exercise_engine/donnees_communes.h"
+#include "main_window/figuranimes.h"
+#include "main_window/figuranimes_pages.h"
+#include "page_engine/primitives.h"
+#include "page_engine/zone.h"
 
 namespace {
 

@@ -1,12 +1,17 @@
 // La fenêtre d'information : le numéro demandé ouvre sa page ou montre sa note
 // près du pointeur ; la fenêtre se ferme au clic suivant.
-#include "info.h"
+#include "main_window/info.h"
 
-#include "arbres.h"
-#include "donnees_communes.h"
-#include "infobj.h"
-#include "outils.h"
-#include "plateforme/services.h"
+#include "main_window/arbres.h"
+#include "exercise_engine/donnees_communes.h"
+#include "main_window/infobj.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "platform/services.h"
 
 bool infoAffichee = false;
 

@@ -4,8 +4,8 @@
 // montre sa note dans la fenêtre, près du pointeur.
 #pragma once
 
-#include "figuranimes.h"
-#include "navigation.h"
+#include "main_window/figuranimes.h"
+#include "exercise_engine/navigation.h"
 
 constexpr int premierNumeroInfo = 1990;
 constexpr int infoAPropos = 1998;

@@ -1,16 +1,21 @@
 // Les textes de la fenêtre d'information, rangés en une table : pour chaque
 // note, ses numéros, sa taille, son en-tête et ses lignes. Le bilan seul
 // calcule ses lignes.
-#include "info_textes.h"
+#include "main_window/info_textes.h"
 
 #include <vector>
 
-#include "balisage.h"
-#include "couleurs.h"
-#include "donnees_communes.h"
-#include "info.h"
-#include "outils.h"
-#include "primitives.h"
+#include "page_engine/balisage.h"
+#include "page_engine/couleurs.h"
+#include "exercise_engine/donnees_communes.h"
+#include "main_window/info.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "page_engine/primitives.h"
 
 Tcanevas* canevasInfo = nullptr;
 

@@ -1,10 +1,10 @@
 // La fenêtre d'information : sa surface, ses événements, sa peinture.
-#include "infobj.h"
+#include "main_window/infobj.h"
 
-#include "donnees_communes.h"
-#include "info.h"
-#include "info_textes.h"
-#include "primitives.h"
+#include "exercise_engine/donnees_communes.h"
+#include "main_window/info.h"
+#include "main_window/info_textes.h"
+#include "page_engine/primitives.h"
 
 TInfoObj* InfoObj = nullptr;
 

@@ -4,7 +4,7 @@
 // principale par un message déposé.
 #pragma once
 
-#include "plateforme/controles.h"
+#include "platform/controles.h"
 
 class TInfoObj : public Tfenetre {
  public:

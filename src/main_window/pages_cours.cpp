@@ -1,11 +1,16 @@
 // Les pages de cours : l'image d'une page du manuel, « Pour s'exercer »,
 // les boutons et les liens de la page, ou ce qui dit qu'elle manque.
-#include "pages_cours.h"
+#include "main_window/pages_cours.h"
 
-#include "createurs.h"
-#include "donnees_communes.h"
-#include "outils.h"
-#include "zone.h"
+#include "page_engine/createurs.h"
+#include "exercise_engine/donnees_communes.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "page_engine/zone.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Peinture des boîtes de dessin des zones de la fenêtre principale.
-#include "peintures_fenetre.h"
+#include "main_window/peintures_fenetre.h"
 
 #include <utility>
 
-#include "donnees_communes.h"
-#include "fenetre_principale.h"
-#include "peinture.h"
+#include "exercise_engine/donnees_communes.h"
+#include "main_window/fenetre_principale.h"
+#include "page_engine/peinture.h"
 
 void BrancherPeinturesZones(TfenetrePrincipale& f) {
   // La zone est relue à chaque peinture : elle n'existe qu'une fois la fenêtre

@@ -1,11 +1,11 @@
 // Gestionnaires de souris des boîtes de figure. La zone est relue dans
 // l'enregistrement partagé à chaque événement : rien tant qu'elle n'existe pas
 // (avant le premier affichage, après la fermeture).
-#include "souris_fenetre.h"
+#include "main_window/souris_fenetre.h"
 
-#include "donnees_communes.h"
-#include "fenetre_principale.h"
-#include "souris.h"
+#include "exercise_engine/donnees_communes.h"
+#include "main_window/fenetre_principale.h"
+#include "page_engine/souris.h"
 
 namespace {
 

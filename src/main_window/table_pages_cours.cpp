@@ -1,6 +1,6 @@
 // La table des pages de cours : code de l'image, placement, exercice de
 // « Pour s'exercer » et sa ligne, puis les boutons et les liens de chaque page.
-#include "pages_cours.h"
+#include "main_window/pages_cours.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,16 +1,15 @@
 // Texte balisé : la ligne, ses balises, l'écrivain à pas fixe, les systèmes.
-#include "balisage.h"
+#include "page_engine/balisage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "outils.h"
-#include "primitives.h"
+#include "page_engine/nombres.h"
+#include "page_engine/primitives.h"
+#include "page_engine/textes.h"
 
-bool partieFraction = false;
-bool partieImbriquee = false;
-TlisteLiens* listeLiensCourante = nullptr;
+TetatPlume etatPlume;
 
 namespace {
 
@@ -128,11 +127,10 @@ bool Contient(const std::string& s, const char* motif) { return s.find(motif) !=
 // Les parties imbriquées d'un texte tapé pourraient s'emboîter sans fin
 // (« $0$0$0… ») : au-delà de cette profondeur, une partie n'est plus dessinée.
 constexpr int profondeurMax = 16;
-int profondeur = 0;
 
 struct Tprofondeur {
-  Tprofondeur() { ++profondeur; }
-  ~Tprofondeur() { --profondeur; }
+  Tprofondeur() { ++etatPlume.profondeur; }
+  ~Tprofondeur() { --etatPlume.profondeur; }
   Tprofondeur(const Tprofondeur&) = delete;
   Tprofondeur& operator=(const Tprofondeur&) = delete;
 };
@@ -141,13 +139,14 @@ struct Tprofondeur {
 // sortie, quelle qu'elle soit.
 class Timbrication {
  public:
-  explicit Timbrication(bool fraction) : fraction_(partieFraction), imbriquee_(partieImbriquee) {
-    partieImbriquee = true;
-    if (fraction) partieFraction = true;
+  explicit Timbrication(bool fraction)
+      : fraction_(etatPlume.partieFraction), imbriquee_(etatPlume.partieImbriquee) {
+    etatPlume.partieImbriquee = true;
+    if (fraction) etatPlume.partieFraction = true;
   }
   ~Timbrication() {
-    partieFraction = fraction_;
-    partieImbriquee = imbriquee_;
+    etatPlume.partieFraction = fraction_;
+    etatPlume.partieImbriquee = imbriquee_;
   }
   Timbrication(const Timbrication&) = delete;
   Timbrication& operator=(const Timbrication&) = delete;
@@ -156,22 +155,13 @@ class Timbrication {
   bool fraction_, imbriquee_;
 };
 
-// Dessine une partie imbriquée à partir de x ; rend l'abscisse de sa fin.
-int Partie(Tcanevas& canevas, const std::string& texte, int x, double y, TCouleur couleur, int codeStyle,
-           int taille, bool fraction) {
-  Timbrication imbrication(fraction);
-  double xFin = x;
-  EcrireLigne(canevas, texte, xFin, y, couleur, codeStyle, taille);
-  return Pixel(xFin);
-}
-
 void Trait(Tcanevas& canevas, int x1, int y1, int x2, int y2) { TracerTraitPolice(canevas, x1, y1, x2, y2); }
 
 }  // namespace
 
 void EcrireTexteSimple(Tcanevas& canevas, int x, int y, const std::string& texte) {
   // Dans une fraction, les croix descendent d'un pixel.
-  const int yCroix = partieFraction ? y + 1 : y;
+  const int yCroix = etatPlume.partieFraction ? y + 1 : y;
   const int espace = canevas.LargeurTexte(" ");
   const int deuxEspaces = canevas.LargeurTexte("  ");
   std::size_t i = 0;
@@ -198,260 +188,331 @@ int LargeurTexteSimple(Tcanevas& canevas, const std::string& texte) {
   return canevas.LargeurTexte(s);
 }
 
+namespace {
+
+// Une ligne en cours de dessin : le texte, ce qui reste à lire, la position de
+// la plume, la taille et la couleur courantes, et le code de style de l'appel
+// (que reprennent les parties imbriquées).
+struct Tligne {
+  Tcanevas& canevas;
+  std::string s;
+  std::size_t i = 0;  // début de ce qui reste à dessiner
+  int px = 0, py = 0;
+  long long taille = 0;
+  TCouleur couleur = 0;
+  int codeStyle = 0;
+
+  std::size_t Taille() const { return s.size(); }
+  // La suite du texte jusqu'au marqueur (voir Jusqua).
+  std::string Lire(const std::string& marqueur, bool consommer) { return Jusqua(s, i, marqueur, consommer); }
+  // Une partie imbriquée, à partir de x, à la taille et dans la couleur
+  // courantes ; rend l'abscisse de sa fin.
+  int Partie(const std::string& texte, int x, double y) {
+    Timbrication imbrication(false);
+    double xFin = x;
+    EcrireLigne(canevas, texte, xFin, y, couleur, codeStyle, int(taille));
+    return Pixel(xFin);
+  }
+  void Avancer(long long d) { px = Decaler(px, d); }
+};
+
+// Le texte sans balises de i jusqu'à la position donnée.
+void EcrireJusqua(Tligne& l, std::size_t position) {
+  if (position <= l.i) return;
+  const std::string avant = l.s.substr(l.i, position - l.i);
+  EcrireTexteSimple(l.canevas, l.px, l.py, avant);
+  l.Avancer(LargeurTexteSimple(l.canevas, avant));
+}
+
+// « $( » et « $) » : une grande parenthèse, dix points plus grande.
+void Parenthese(Tligne& l, char balise) {
+  Tcanevas& c = l.canevas;
+  const int hauteur = c.police.hauteur;
+  PoserTaille(c, c.police.Taille() + 10LL);
+  const std::string parenthese(1, balise);
+  c.EcrireTexte(l.px, l.py - 8, parenthese);
+  const int largeur = c.LargeurTexte(parenthese);
+  c.police.hauteur = hauteur;
+  l.Avancer(largeur);
+}
+
+// « $- » : le trait du signe moins.
+void Moins(Tligne& l) {
+  const int yTrait = l.py + HauteurCaractere(l.canevas) / 2 + 1;
+  Trait(l.canevas, l.px, yTrait, l.px + 6, yTrait);
+  const char suivant = l.i < l.Taille() ? l.s[l.i] : '\0';
+  l.Avancer((suivant == ' ' || suivant == '1' || suivant == '8') ? 8 : 9);
+}
+
+// « $0 » : l'exposant, jusqu'au « $1 » qui reste et ne fait rien.
+void Exposant(Tligne& l) {
+  const std::string exposant = l.Lire("$1", false);
+  const int c = HauteurCaractere(l.canevas);
+  l.px = Decaler(l.Partie("$<$<" + exposant + "$>$>", l.px + 2, l.py - c / 2 + 2), -2);
+}
+
+// « $2 » : l'indice, sans balises ni croix, jusqu'au « $1 ».
+void Indice(Tligne& l) {
+  Tcanevas& c = l.canevas;
+  const std::string indice = l.Lire("$1", false);
+  const int hauteur = c.police.hauteur;
+  PoserTaille(c, c.police.Taille() - 2LL);
+  c.EcrireTexte(l.px, l.py + HauteurCaractere(c) / 2, indice);
+  const int largeur = c.LargeurTexte(indice);
+  c.police.hauteur = hauteur;
+  l.Avancer(largeur);
+}
+
+// « $3 » : le chapeau d'un angle, jusqu'au « $ » suivant.
+void ChapeauAngle(Tligne& l) {
+  Tcanevas& c = l.canevas;
+  const std::string angle = l.Lire("$", false);
+  c.EcrireTexte(l.px, l.py, angle);
+  const int largeur = c.LargeurTexte(angle);
+  Trait(c, l.px, l.py + 2, l.px + largeur / 2, l.py - 3);
+  Trait(c, l.px + largeur, l.py + 2, l.px + largeur / 2, l.py - 3);
+  l.Avancer(largeur);
+}
+
+// « $4 » : la racine carrée, jusqu'au « $4 » qui la ferme.
+void Racine(Tligne& l) {
+  const std::string radicande = l.Lire("$4", true);
+  const int px = l.px, py = l.py;
+  int haut = py;
+  const int bas = Contient(radicande, "$F") ? py + 25 : py + 16;
+  if (Contient(radicande, "$F")) haut = py - 8;
+  else if (Contient(radicande, "$0")) haut = py - 5;
+  Trait(l.canevas, px, py + 8, px + 4, bas);
+  Trait(l.canevas, px + 8, haut, px + 4, bas);
+  const int xFin = l.Partie(radicande, px + 10, py);
+  Trait(l.canevas, px + 8, haut, xFin, haut);
+  l.px = xFin;
+}
+
+// « $5 » : la flèche d'un vecteur, jusqu'au « $ » suivant.
+void Vecteur(Tligne& l) {
+  Tcanevas& c = l.canevas;
+  const std::string vecteur = l.Lire("$", false);
+  c.EcrireTexte(l.px, l.py, vecteur);
+  const int largeur = c.LargeurTexte(vecteur);
+  Trait(c, l.px, l.py - 1, l.px + largeur, l.py - 1);
+  Trait(c, l.px + largeur, l.py - 1, l.px + largeur - 5, l.py - 3);
+  Trait(c, l.px + largeur, l.py - 1, l.px + largeur - 5, l.py + 1);
+  l.Avancer(largeur);
+}
+
+// « $D » et « $M » : un décalage vertical jusqu'à la fin de la ligne.
+void Decalage(Tligne& l, char balise) {
+  if (l.i >= l.Taille()) return;
+  const char chiffre = l.s[l.i++];
+  const int decalage = (chiffre >= '0' && chiffre <= '9') ? chiffre - '0' : 0;
+  l.py = Decaler(l.py, balise == 'D' ? decalage : -decalage);
+}
+
+// Les deux termes d'une fraction, partant du même x, puis la barre jusqu'au
+// plus long ; partie : les termes gardent la police telle qu'elle est.
+void DeuxTermes(Tligne& l, bool partie, const std::string& numerateur, int yNumerateur,
+                const std::string& denominateur, int yDenominateur, int yBarre) {
+  double xn = l.px, xd = l.px;
+  {
+    Timbrication imbrication(partie);
+    EcrireLigne(l.canevas, numerateur, xn, yNumerateur, l.couleur, l.codeStyle, int(l.taille));
+    EcrireLigne(l.canevas, denominateur, xd, yDenominateur, l.couleur, l.codeStyle, int(l.taille));
+  }
+  const int e = std::max(Pixel(xn), Pixel(xd));
+  Trait(l.canevas, l.px, yBarre, e, yBarre);
+  l.px = e;
+}
+
+// « $F » numérateur « ; » dénominateur « ; » : les termes dans la police telle qu'elle est.
+void Fraction(Tligne& l) {
+  const std::string numerateur = Court(l.Lire(";", true));
+  const std::string denominateur = Court(l.Lire(";", true));
+  const int c = HauteurCaractere(l.canevas);
+  int yDenominateur = l.py + c / 2 + 1;
+  if (Contient(denominateur, "$0")) yDenominateur += 6;
+  if (Contient(denominateur, "$4")) yDenominateur += 4;
+  DeuxTermes(l, true, numerateur, l.py - 1 - c / 2, denominateur, yDenominateur, l.py + c / 2 + 1);
+}
+
+// « $W » numérateur « \ » dénominateur « \ » : des termes qui peuvent porter
+// des « $F », chacun dans une police remise.
+void FractionComposee(Tligne& l) {
+  const std::string numerateur = Court(l.Lire("\\", true));
+  const std::string denominateur = Court(l.Lire("\\", true));
+  const int c = HauteurCaractere(l.canevas);
+  int yNumerateur = l.py - 1 - c / 2;
+  if (Contient(numerateur, "$F")) yNumerateur -= c / 2 + 1;
+  int yDenominateur = l.py + c / 2 + 1;
+  if (Contient(denominateur, "$F")) yDenominateur += c / 2 + 1;
+  DeuxTermes(l, false, numerateur, yNumerateur, denominateur, yDenominateur, l.py + c / 2 + 1);
+}
+
+// « $L » code « ; » étiquette « ; » : un lien, enregistré pendant la peinture
+// d'une zone ; hors peinture, l'étiquette est dessinée de même, sans rien
+// enregistrer.
+void Lien(Tligne& l) {
+  Tcanevas& c = l.canevas;
+  const std::string code = Court(l.Lire(";", true));
+  const std::string etiquette = Court(l.Lire(";", true));
+  const int largeur = c.LargeurTexte(etiquette);
+  const int hauteur = c.HauteurTexte(etiquette);
+  const int x0 = l.px, py = l.py;
+  l.Avancer(largeur);
+  if (TlisteLiens* liens = etatPlume.listeLiensCourante) {
+    const int gauche = x0 - 1, haut = py, droite = Decaler(x0, largeur + 2LL), bas = Decaler(py, hauteur + 2LL);
+    if (AjouterLienCode(*liens, code, gauche, haut, droite, bas) > 0) {
+      if (!code.empty() && code[0] == 'P') {  // page d'index : étiquette soulignée
+        c.police.style = c.police.style == fsGras ? fsGras | fsSouligne : fsSouligne;
+      } else {
+        RemplirRectangle(c, liens->couleur, gauche, haut, droite, bas);
+        c.pinceau.style = bsVide;
+      }
+    }
+  }
+  c.EcrireTexte(x0, py, etiquette);
+  c.police.style = c.police.style == (fsGras | fsSouligne) ? fsGras : 0;
+}
+
+// « $s » : un système avec son accolade, jusqu'au « $s » qui le ferme.
+void Systeme(Tligne& l) {
+  Tcanevas& c = l.canevas;
+  TsystemeAdessiner systeme;
+  systeme.source = l.Lire("$s", true);
+  LireSysteme(systeme);
+  const int w = LargeurCaractere(c);
+  const double hl = HauteurLigne(c);
+  const double h = systeme.demiHauteur;
+  TracerAccolade(c, c.police.couleur, l.px, l.py + hl / 2 - h * hl + 0.1 * hl, 2 * h * hl + 1);
+  int xFin = Decaler(l.px, w);
+  for (int k = 1; k <= systeme.nbLignes; ++k)
+    xFin = std::max(xFin, l.Partie(systeme.lignes[k], Decaler(l.px, w), l.py + hl * systeme.positions[k]));
+  l.px = xFin;
+}
+
+// « $~ » : le caractère suivant, dans la police Symbol.
+void CaractereSymbole(Tligne& l) {
+  Tcanevas& c = l.canevas;
+  if (l.i >= l.Taille()) return;
+  const std::string caractere(1, l.s[l.i++]);
+  c.police.nom = "Symbol";
+  c.EcrireTexte(l.px + 1, l.py, caractere);
+  const int largeur = c.LargeurTexte(caractere);
+  c.police.nom = "Times New Roman";
+  l.Avancer(largeur + 2LL);
+}
+
+// Les petits dessins : carré plein, point plein, flèches.
+void CarrePlein(Tligne& l) {
+  RemplirRectangle(l.canevas, l.canevas.police.couleur, l.px + 1, l.py + 9, l.px + 7, l.py + 15);
+  l.canevas.pinceau.style = bsVide;
+  l.Avancer(10);
+}
+
+void PointPlein(Tligne& l) {
+  RemplirEllipse(l.canevas, remplissagePlein, l.canevas.police.couleur, l.px + 1, l.py + 10, l.px + 4, l.py + 15);
+  l.canevas.pinceau.style = bsVide;
+  l.Avancer(6);
+}
+
+void FlecheDroite(Tligne& l) {
+  const int px = l.px, py = l.py;
+  Trait(l.canevas, px, py + 11, px + 13, py + 11);
+  Trait(l.canevas, px + 13, py + 11, px + 8, py + 10);
+  Trait(l.canevas, px + 13, py + 11, px + 8, py + 12);
+  l.Avancer(16);
+}
+
+// À côté d'un multiplicateur, une flèche en crochet vers le bas.
+void FlecheCrochet(Tligne& l) {
+  const int px = l.px, py = l.py;
+  Trait(l.canevas, px, py, px + 4, py + 6);
+  Trait(l.canevas, px + 4, py + 14, px + 4, py + 5);
+  Trait(l.canevas, px, py + 19, px + 4, py + 14);
+  Trait(l.canevas, px, py + 19, px + 2, py + 14);
+  Trait(l.canevas, px, py + 19, px + 4, py + 18);
+  l.Avancer(10);
+}
+
+void Asterisque(Tligne& l) {
+  l.canevas.EcrireTexte(l.px, l.py + 2, "*");
+  l.Avancer(8);
+}
+
+// Taille, style, police et couleur ; toute autre balise ne fait rien.
+void Police(Tligne& l, char balise) {
+  Tcanevas& c = l.canevas;
+  unsigned style = 0;
+  TCouleur couleur = 0;
+  switch (balise) {
+    case '<': PoserTaille(c, --l.taille); break;
+    case '>': PoserTaille(c, ++l.taille); break;
+    case 'N': c.police.style = 0; break;
+    case 'H': c.police.nom = "Arial"; break;
+    case 'T': c.police.nom = "Times New Roman"; break;
+    default:
+      if (StyleDeBalise(balise, style)) {
+        c.police.style = style;
+      } else if (CouleurDeBalise(balise, false, couleur)) {
+        c.police.couleur = couleur;
+        l.couleur = couleur;
+      }
+      break;
+  }
+}
+
+void Baliser(Tligne& l, char balise) {
+  switch (balise) {
+    case '(':
+    case ')': Parenthese(l, balise); break;
+    case '-': Moins(l); break;
+    case '0': Exposant(l); break;
+    case '1': break;  // la fin d'un exposant ou d'un indice
+    case '2': Indice(l); break;
+    case '3': ChapeauAngle(l); break;
+    case '4': Racine(l); break;
+    case '5': Vecteur(l); break;
+    case 'D':
+    case 'M': Decalage(l, balise); break;
+    case 'F': Fraction(l); break;
+    case 'W': FractionComposee(l); break;
+    case 'L': Lien(l); break;
+    case 's': Systeme(l); break;
+    case '~': CaractereSymbole(l); break;
+    case 'Z': CarrePlein(l); break;
+    case 'z': PointPlein(l); break;
+    case 'd': FlecheDroite(l); break;
+    case 'e': Asterisque(l); break;
+    case 'f': FlecheCrochet(l); break;
+    default: Police(l, balise); break;
+  }
+}
+
+}  // namespace
+
 void EcrireLigne(Tcanevas& canevas, const std::string& texte, double& x, double y, TCouleur couleur,
                  int codeStyle, int taille) {
-  if (profondeur >= profondeurMax) return;
+  if (etatPlume.profondeur >= profondeurMax) return;
   const Tprofondeur niveau;
 
-  std::string s = texte;
-  Substituer(s);
-  if (!partieImbriquee) EchangerMoins(s);
-
-  int px = Pixel(x), py = Pixel(y);
-  long long tailleCourante = taille;
-  TCouleur couleurCourante = couleur;
-  if (!partieFraction) {
+  Tligne l{canevas, texte, 0, Pixel(x), Pixel(y), taille, couleur, codeStyle};
+  Substituer(l.s);
+  if (!etatPlume.partieImbriquee) EchangerMoins(l.s);
+  if (!etatPlume.partieFraction) {
     canevas.police.nom = "Times New Roman";
     canevas.police.couleur = couleur;
     PoserTaille(canevas, taille);
     canevas.police.style = StyleDuCode(codeStyle);
     canevas.DefinirFondTransparent();
   }
-
-  // Les deux termes d'une fraction, partant du même x, puis la barre jusqu'au
-  // plus long ("$F" dans la police telle qu'elle est, "$W" police remise).
-  auto fraction = [&](bool partie, const std::string& numerateur, int yNumerateur, const std::string& denominateur,
-                      int yDenominateur, int yBarre) {
-    double xn = px, xd = px;
-    {
-      Timbrication imbrication(partie);
-      EcrireLigne(canevas, numerateur, xn, yNumerateur, couleurCourante, codeStyle, int(tailleCourante));
-      EcrireLigne(canevas, denominateur, xd, yDenominateur, couleurCourante, codeStyle, int(tailleCourante));
-    }
-    const int e = std::max(Pixel(xn), Pixel(xd));
-    Trait(canevas, px, yBarre, e, yBarre);
-    px = e;
-  };
-
-  const std::size_t n = s.size();
-  std::size_t i = 0;  // début de ce qui reste à dessiner
-  for (std::size_t d = s.find('$'); d != fin; d = s.find('$', i)) {
-    if (d > i) {
-      const std::string avant = s.substr(i, d - i);
-      EcrireTexteSimple(canevas, px, py, avant);
-      px = Decaler(px, LargeurTexteSimple(canevas, avant));
-    }
-    i = d + 1;
-    if (i >= n) break;  // un "$" final est ôté
-    const char balise = s[i++];
-    switch (balise) {
-      case '(':
-      case ')': {
-        const int hauteur = canevas.police.hauteur;
-        PoserTaille(canevas, canevas.police.Taille() + 10LL);
-        const std::string parenthese(1, balise);
-        canevas.EcrireTexte(px, py - 8, parenthese);
-        const int l = canevas.LargeurTexte(parenthese);
-        canevas.police.hauteur = hauteur;
-        px = Decaler(px, l);
-        break;
-      }
-      case '-': {
-        const int yTrait = py + HauteurCaractere(canevas) / 2 + 1;
-        Trait(canevas, px, yTrait, px + 6, yTrait);
-        const char suivant = i < n ? s[i] : '\0';
-        px = Decaler(px, (suivant == ' ' || suivant == '1' || suivant == '8') ? 8 : 9);
-        break;
-      }
-      case '0': {  // exposant, jusqu'au "$1" qui reste et ne fait rien
-        const std::string exposant = Jusqua(s, i, "$1", false);
-        const int c = HauteurCaractere(canevas);
-        const int xFin = Partie(canevas, "$<$<" + exposant + "$>$>", px + 2, py - c / 2 + 2, couleurCourante,
-                                codeStyle, int(tailleCourante), false);
-        px = Decaler(xFin, -2);
-        break;
-      }
-      case '2': {  // indice, sans balises ni croix
-        const std::string indice = Jusqua(s, i, "$1", false);
-        const int hauteur = canevas.police.hauteur;
-        PoserTaille(canevas, canevas.police.Taille() - 2LL);
-        canevas.EcrireTexte(px, py + HauteurCaractere(canevas) / 2, indice);
-        const int l = canevas.LargeurTexte(indice);
-        canevas.police.hauteur = hauteur;
-        px = Decaler(px, l);
-        break;
-      }
-      case '1': break;
-      case '3': {  // chapeau d'angle
-        const std::string angle = Jusqua(s, i, "$", false);
-        canevas.EcrireTexte(px, py, angle);
-        const int l = canevas.LargeurTexte(angle);
-        Trait(canevas, px, py + 2, px + l / 2, py - 3);
-        Trait(canevas, px + l, py + 2, px + l / 2, py - 3);
-        px = Decaler(px, l);
-        break;
-      }
-      case '4': {  // racine carrée, jusqu'au "$4" qui la ferme
-        const std::string radicande = Jusqua(s, i, "$4", true);
-        int haut = py;
-        const int bas = Contient(radicande, "$F") ? py + 25 : py + 16;
-        if (Contient(radicande, "$F")) haut = py - 8;
-        else if (Contient(radicande, "$0")) haut = py - 5;
-        Trait(canevas, px, py + 8, px + 4, bas);
-        Trait(canevas, px + 8, haut, px + 4, bas);
-        const int xFin =
-            Partie(canevas, radicande, px + 10, py, couleurCourante, codeStyle, int(tailleCourante), false);
-        Trait(canevas, px + 8, haut, xFin, haut);
-        px = xFin;
-        break;
-      }
-      case '5': {  // vecteur
-        const std::string vecteur = Jusqua(s, i, "$", false);
-        canevas.EcrireTexte(px, py, vecteur);
-        const int l = canevas.LargeurTexte(vecteur);
-        Trait(canevas, px, py - 1, px + l, py - 1);
-        Trait(canevas, px + l, py - 1, px + l - 5, py - 3);
-        Trait(canevas, px + l, py - 1, px + l - 5, py + 1);
-        px = Decaler(px, l);
-        break;
-      }
-      case '<':
-        --tailleCourante;
-        PoserTaille(canevas, tailleCourante);
-        break;
-      case '>':
-        ++tailleCourante;
-        PoserTaille(canevas, tailleCourante);
-        break;
-      case 'D':
-      case 'M': {  // décalage vertical jusqu'à la fin de la ligne
-        if (i >= n) break;
-        const char chiffre = s[i++];
-        const int decalage = (chiffre >= '0' && chiffre <= '9') ? chiffre - '0' : 0;
-        py = Decaler(py, balise == 'D' ? decalage : -decalage);
-        break;
-      }
-      case 'F': {  // fraction : les deux termes dans la police telle qu'elle est
-        const std::string numerateur = Court(Jusqua(s, i, ";", true));
-        const std::string denominateur = Court(Jusqua(s, i, ";", true));
-        const int c = HauteurCaractere(canevas);
-        int yDenominateur = py + c / 2 + 1;
-        if (Contient(denominateur, "$0")) yDenominateur += 6;
-        if (Contient(denominateur, "$4")) yDenominateur += 4;
-        fraction(true, numerateur, py - 1 - c / 2, denominateur, yDenominateur, py + c / 2 + 1);
-        break;
-      }
-      case 'W': {  // fraction dont les termes peuvent porter des "$F"
-        const std::string numerateur = Court(Jusqua(s, i, "\\", true));
-        const std::string denominateur = Court(Jusqua(s, i, "\\", true));
-        const int c = HauteurCaractere(canevas);
-        int yNumerateur = py - 1 - c / 2;
-        if (Contient(numerateur, "$F")) yNumerateur -= c / 2 + 1;
-        int yDenominateur = py + c / 2 + 1;
-        if (Contient(denominateur, "$F")) yDenominateur += c / 2 + 1;
-        fraction(false, numerateur, yNumerateur, denominateur, yDenominateur, py + c / 2 + 1);
-        break;
-      }
-      case 'L': {  // lien : code, puis étiquette
-        const std::string code = Court(Jusqua(s, i, ";", true));
-        const std::string etiquette = Court(Jusqua(s, i, ";", true));
-        const int l = canevas.LargeurTexte(etiquette);
-        const int h = canevas.HauteurTexte(etiquette);
-        const int x0 = px;
-        px = Decaler(px, l);
-        if (listeLiensCourante) {
-          const int gauche = x0 - 1, haut = py, droite = Decaler(x0, l + 2LL), bas = Decaler(py, h + 2LL);
-          if (AjouterLienCode(*listeLiensCourante, code, gauche, haut, droite, bas) > 0) {
-            if (!code.empty() && code[0] == 'P') {  // page d'index : étiquette soulignée
-              canevas.police.style = canevas.police.style == fsGras ? fsGras | fsSouligne : fsSouligne;
-            } else {
-              RemplirRectangle(canevas, listeLiensCourante->couleur, gauche, haut, droite, bas);
-              canevas.pinceau.style = bsVide;
-            }
-          }
-        }
-        // Hors peinture, l'étiquette est dessinée de même, sans rien enregistrer.
-        canevas.EcrireTexte(x0, py, etiquette);
-        canevas.police.style = canevas.police.style == (fsGras | fsSouligne) ? fsGras : 0;
-        break;
-      }
-      case 's': {  // système avec son accolade, jusqu'au "$s" qui le ferme
-        TsystemeAdessiner systeme;
-        systeme.source = Jusqua(s, i, "$s", true);
-        LireSysteme(systeme);
-        const int w = LargeurCaractere(canevas);
-        const double l = HauteurLigne(canevas);
-        const double h = systeme.demiHauteur;
-        TracerAccolade(canevas, canevas.police.couleur, px, py + l / 2 - h * l + 0.1 * l, 2 * h * l + 1);
-        int xFin = Decaler(px, w);
-        for (int k = 1; k <= systeme.nbLignes; ++k) {
-          const int xLigne = Partie(canevas, systeme.lignes[k], Decaler(px, w), py + l * systeme.positions[k],
-                                    couleurCourante, codeStyle, int(tailleCourante), false);
-          xFin = std::max(xFin, xLigne);
-        }
-        px = xFin;
-        break;
-      }
-      case '~': {  // un caractère de la police Symbol
-        if (i >= n) break;
-        const std::string caractere(1, s[i++]);
-        canevas.police.nom = "Symbol";
-        canevas.EcrireTexte(px + 1, py, caractere);
-        const int l = canevas.LargeurTexte(caractere);
-        canevas.police.nom = "Times New Roman";
-        px = Decaler(px, l + 2LL);
-        break;
-      }
-      case 'Z':  // carré plein
-        RemplirRectangle(canevas, canevas.police.couleur, px + 1, py + 9, px + 7, py + 15);
-        canevas.pinceau.style = bsVide;
-        px = Decaler(px, 10);
-        break;
-      case 'z':  // point plein
-        RemplirEllipse(canevas, remplissagePlein, canevas.police.couleur, px + 1, py + 10, px + 4, py + 15);
-        canevas.pinceau.style = bsVide;
-        px = Decaler(px, 6);
-        break;
-      case 'd':  // flèche vers la droite
-        Trait(canevas, px, py + 11, px + 13, py + 11);
-        Trait(canevas, px + 13, py + 11, px + 8, py + 10);
-        Trait(canevas, px + 13, py + 11, px + 8, py + 12);
-        px = Decaler(px, 16);
-        break;
-      case 'e':  // un vrai astérisque
-        canevas.EcrireTexte(px, py + 2, "*");
-        px = Decaler(px, 8);
-        break;
-      case 'f':  // flèche crochet vers le bas, à côté d'un multiplicateur
-        Trait(canevas, px, py, px + 4, py + 6);
-        Trait(canevas, px + 4, py + 14, px + 4, py + 5);
-        Trait(canevas, px, py + 19, px + 4, py + 14);
-        Trait(canevas, px, py + 19, px + 2, py + 14);
-        Trait(canevas, px, py + 19, px + 4, py + 18);
-        px = Decaler(px, 10);
-        break;
-      case 'N': canevas.police.style = 0; break;
-      case 'H': canevas.police.nom = "Arial"; break;
-      case 'T': canevas.police.nom = "Times New Roman"; break;
-      default: {
-        unsigned style = 0;
-        TCouleur c = 0;
-        if (StyleDeBalise(balise, style)) {
-          canevas.police.style = style;
-        } else if (CouleurDeBalise(balise, false, c)) {
-          canevas.police.couleur = c;
-          couleurCourante = c;
-        }
-        break;  // toute autre balise : rien
-      }
-    }
+  for (std::size_t d = l.s.find('$'); d != fin; d = l.s.find('$', l.i)) {
+    EcrireJusqua(l, d);
+    l.i = d + 1;
+    if (l.i >= l.Taille()) break;  // un "$" final est ôté
+    Baliser(l, l.s[l.i++]);
   }
-  if (i < n) {
-    const std::string reste = s.substr(i);
-    EcrireTexteSimple(canevas, px, py, reste);
-    px = Decaler(px, LargeurTexteSimple(canevas, reste));
-  }
-  x = px;
+  EcrireJusqua(l, l.Taille());
+  x = l.px;
 }
 
 void EcrireTexteFixe(Tcanevas& canevas, const std::string& texte, TCouleur couleur, double x, double y) {

@@ -11,20 +11,43 @@
 
 #include <string>
 
-#include "liens.h"
-#include "tableaux.h"
-#include "plateforme/canevas.h"
+#include "page_engine/liens.h"
+#include "page_engine/tableaux.h"
+#include "platform/canevas.h"
 
-// Posé pendant le dessin des deux termes d'une fraction « $F » : l'appel
-// imbriqué garde alors la police telle quelle et baisse ses croix d'un pixel.
-extern bool partieFraction;
-// Posé pendant le dessin de toute partie imbriquée : l'échange des signes moins
-// a déjà été fait par l'appel englobant.
-extern bool partieImbriquee;
-// Liste des liens de la zone en cours de peinture (le peintre de zone la pose
-// pour la durée de la peinture) ; nulle à tout autre moment : un « $L » n'y
-// enregistre alors rien.
-extern TlisteLiens* listeLiensCourante;
+// L'état de la plume, que partagent une ligne et les parties qu'elle dessine
+// par des appels imbriqués (exposant, racine, termes d'une fraction, lignes
+// d'un système). Qui le change le remet comme il l'a trouvé, à toute sortie.
+struct TetatPlume {
+  // Posé pendant le dessin des deux termes d'une fraction « $F » : l'appel
+  // imbriqué garde alors la police telle quelle et baisse ses croix d'un pixel.
+  bool partieFraction = false;
+  // Posé pendant le dessin de toute partie imbriquée : l'échange des signes
+  // moins a déjà été fait par l'appel englobant.
+  bool partieImbriquee = false;
+  // Liste des liens de la zone en cours de peinture (TliensDePeinture la pose
+  // pour la durée de la peinture) ; nulle à tout autre moment : un « $L » n'y
+  // enregistre alors rien.
+  TlisteLiens* listeLiensCourante = nullptr;
+  // Appels imbriqués en cours : au-delà de 16, une partie n'est plus dessinée.
+  int profondeur = 0;
+};
+extern TetatPlume etatPlume;
+
+// Pose la liste des liens d'une zone le temps d'une peinture, et remet la
+// précédente à la fin, même quand un peintre sort par une exception.
+class TliensDePeinture {
+ public:
+  explicit TliensDePeinture(TlisteLiens* liste) : precedente_(etatPlume.listeLiensCourante) {
+    etatPlume.listeLiensCourante = liste;
+  }
+  ~TliensDePeinture() { etatPlume.listeLiensCourante = precedente_; }
+  TliensDePeinture(const TliensDePeinture&) = delete;
+  TliensDePeinture& operator=(const TliensDePeinture&) = delete;
+
+ private:
+  TlisteLiens* precedente_;
+};
 
 constexpr int nbMaxLignesSysteme = 4;
 constexpr std::size_t longueurMaxSourceSysteme = 255;

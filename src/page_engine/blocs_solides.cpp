@@ -1,13 +1,19 @@
 // Blocs de solides unités : formes, couleurs des faces et peintre.
-#include "blocs_solides.h"
+#include "page_engine/blocs_solides.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "outils.h"
-#include "primitives.h"
-#include "zone.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "page_engine/primitives.h"
+#include "page_engine/zone.h"
+#include "platform/controles.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "objets.h"
-#include "plateforme/canevas.h"
+#include "page_engine/objets.h"
+#include "platform/canevas.h"
 
 struct Tzone;
 

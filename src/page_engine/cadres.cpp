@@ -1,15 +1,15 @@
 // Cadres et tableaux.
-#include "cadres.h"
+#include "page_engine/cadres.h"
 
 #include <algorithm>
 #include <string>
 
-#include "balisage.h"
-#include "couleurs.h"
-#include "liens.h"
-#include "outils.h"
-#include "primitives.h"
-#include "zone.h"
+#include "page_engine/balisage.h"
+#include "page_engine/couleurs.h"
+#include "page_engine/liens.h"
+#include "page_engine/nombres.h"
+#include "page_engine/primitives.h"
+#include "page_engine/zone.h"
 
 namespace {
 

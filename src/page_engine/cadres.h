@@ -4,9 +4,9 @@
 // rectangle, même quand leur cible est 0 (un tel lien n'ouvre rien).
 #pragma once
 
-#include "createurs.h"  // styles 2, 6, 8, 10 et 11
-#include "plateforme/canevas.h"
-#include "plateforme/types.h"
+#include "page_engine/createurs.h"  // styles 2, 6, 8, 10 et 11
+#include "platform/canevas.h"
+#include "platform/types.h"
 
 struct Tzone;
 

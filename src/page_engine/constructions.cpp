@@ -1,13 +1,13 @@
 // Constructions composées : tableaux et figures de plusieurs objets.
-#include "constructions.h"
+#include "page_engine/constructions.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "createurs.h"
-#include "outils.h"
-#include "primitives.h"
-#include "zone.h"
+#include "page_engine/createurs.h"
+#include "page_engine/nombres.h"
+#include "page_engine/primitives.h"
+#include "page_engine/zone.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "plateforme/types.h"
+#include "platform/types.h"
 
 struct Tzone;
 

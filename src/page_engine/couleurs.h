@@ -1,7 +1,7 @@
 // Couleurs partagées du système (valeurs Windows 0x00BBGGRR).
 #pragma once
 
-#include "plateforme/types.h"
+#include "platform/types.h"
 
 constexpr TCouleur couleurSommaire = 0x6500CA;
 constexpr TCouleur couleurCours = 0xADAA00;

@@ -1,12 +1,14 @@
 // Créateurs des points, des points dépendants, des lignes, des courbes, des
 // polygones, et liste des aimants.
-#include "createurs.h"
+#include "page_engine/createurs.h"
 
+#include <initializer_list>
 #include <vector>
 
-#include "objets.h"
-#include "primitives.h"
-#include "tableaux.h"
+#include "page_engine/genres.h"
+#include "page_engine/objets.h"
+#include "page_engine/primitives.h"
+#include "page_engine/tableaux.h"
 
 namespace {
 
@@ -52,6 +54,58 @@ Tobjet* NouvelleLigne(Tzone* zone, const std::string& nom, int genre, TCouleur c
   o->styleTrait = style;
   o->epaisseur = epaisseur;
   return o;
+}
+
+// Rien de plus à remplir.
+struct Taucun {
+  void operator()(Tobjet&) const {}
+};
+
+// Un objet construit sur d'autres, nommés dans l'ordre des références de la
+// ligne de son genre. Les noms sont cherchés avant l'ajout (un objet ne se
+// nomme pas lui-même) ; un objet nommé qui n'est pas de la famille attendue
+// (un point, une droite, un cercle) ne compte pas plus qu'un nom absent : la
+// référence reste vide et l'objet construit est indéfini. Puis remplir pose
+// les valeurs propres, et l'objet est calculé.
+template <class Nouveau, class Remplir>
+void ConstruireAvec(Tzone* zone, int genre, std::initializer_list<std::string> noms, Nouveau nouveau,
+                    Remplir remplir) {
+  const TgenreObjet& g = GenreObjet(genre);
+  int indices[nbMaxReferences] = {};
+  int k = 0;
+  for (const std::string& nom : noms) {
+    if (k >= g.nbReferences) break;
+    const int i = Indice(zone, nom);
+    const Tobjet* r = Objet(zone, i);
+    indices[k] = r && FamilleDe(*r) == g.references[k].famille ? i : 0;
+    ++k;
+  }
+  Tobjet* o = nouveau();
+  if (!o) return;
+  for (k = 0; k < g.nbReferences; ++k) o->*g.references[k].indice = indices[k];
+  remplir(*o);
+  Calculer(zone);
+}
+
+template <class Remplir = Taucun>
+void Construire(Tzone* zone, const std::string& nom, int genre, std::initializer_list<std::string> noms,
+                Remplir remplir = {}) {
+  ConstruireAvec(zone, genre, noms, [&] { return AjouterObjet(zone, Court(nom), genre); }, remplir);
+}
+
+// Un point construit : étiquette décalée, couleur ; fixe.
+template <class Remplir = Taucun>
+void PointConstruit(Tzone* zone, const std::string& nom, int genre, std::initializer_list<std::string> noms,
+                    double dx, double dy, TCouleur couleur, Remplir remplir = {}) {
+  ConstruireAvec(zone, genre, noms, [&] { return NouveauPoint(zone, nom, genre, dx, dy, couleur); }, remplir);
+}
+
+// Une ligne ou une courbe construite : couleur, style, épaisseur.
+template <class Remplir = Taucun>
+void LigneConstruite(Tzone* zone, const std::string& nom, int genre, std::initializer_list<std::string> noms,
+                     TCouleur couleur, int style, int epaisseur, Remplir remplir = {}) {
+  ConstruireAvec(zone, genre, noms, [&] { return NouvelleLigne(zone, nom, genre, couleur, style, epaisseur); },
+                 remplir);
 }
 
 void AjouterListe(Tzone* zone, const std::string& nom, const std::string& liste, TCouleur couleur,
@@ -136,13 +190,7 @@ void AjouterPointGrille(Tzone* zone, const std::string& nom, TCouleur couleur, d
 
 void AjouterPointSurDroite(Tzone* zone, const std::string& nom, const std::string& a, const std::string& b,
                            double t, double dx, double dy, TCouleur couleur) {
-  const int iA = Indice(zone, a), iB = Indice(zone, b);
-  Tobjet* o = NouveauPoint(zone, nom, genrePointSurDroite, dx, dy, couleur);
-  if (!o) return;
-  o->indiceA = iA;
-  o->indiceB = iB;
-  o->t = t;
-  Calculer(zone);
+  PointConstruit(zone, nom, genrePointSurDroite, {a, b}, dx, dy, couleur, [=](Tobjet& o) { o.t = t; });
 }
 
 void AjouterMilieu(Tzone* zone, const std::string& nom, const std::string& a, const std::string& b, double dx,
@@ -157,15 +205,10 @@ void AjouterSymetriqueCentral(Tzone* zone, const std::string& nom, const std::st
 
 void AjouterPointRepere(Tzone* zone, const std::string& nom, const std::string& o, const std::string& a,
                         const std::string& b, double coefA, double coefB, double dx, double dy, TCouleur couleur) {
-  const int iO = Indice(zone, o), iA = Indice(zone, a), iB = Indice(zone, b);
-  Tobjet* p = NouveauPoint(zone, nom, genrePointRepere, dx, dy, couleur);
-  if (!p) return;
-  p->indiceO = iO;
-  p->indiceA = iA;
-  p->indiceB = iB;
-  p->a = coefA;
-  p->b = coefB;
-  Calculer(zone);
+  PointConstruit(zone, nom, genrePointRepere, {o, a, b}, dx, dy, couleur, [=](Tobjet& p) {
+    p.a = coefA;
+    p.b = coefB;
+  });
 }
 
 void AjouterCentreGravite(Tzone* zone, const std::string& nom, const std::string& p1, const std::string& p2,
@@ -180,129 +223,76 @@ void AjouterQuatriemeSommet(Tzone* zone, const std::string& nom, const std::stri
 
 void AjouterRotation(Tzone* zone, const std::string& nom, const std::string& centre, const std::string& point,
                      double angle, double dx, double dy, TCouleur couleur) {
-  const int iC = Indice(zone, centre), iP = Indice(zone, point);
-  Tobjet* o = NouveauPoint(zone, nom, genreRotation, dx, dy, couleur);
-  if (!o) return;
-  o->indiceCentre = iC;
-  o->indicePoint = iP;
-  o->angle = angle;
-  Calculer(zone);
+  PointConstruit(zone, nom, genreRotation, {centre, point}, dx, dy, couleur, [=](Tobjet& o) { o.angle = angle; });
 }
 
 void AjouterPointTournant(Tzone* zone, const std::string& nom, const std::string& centre,
                           const std::string& depart, double angleMin, double angleMax, double pas, double angle,
                           double dx, double dy, TCouleur couleur) {
-  const int iC = Indice(zone, centre), iD = Indice(zone, depart);
-  Tobjet* o = NouveauPoint(zone, nom, genrePointTournant, dx, dy, couleur, true);
-  if (!o) return;
-  o->indiceCentre = iC;
-  o->indiceDepart = iD;
-  o->angleMin = angleMin;
-  o->angleMax = angleMax;
-  o->pas = pas;
-  o->angle = angle;
-  Calculer(zone);
+  PointConstruit(zone, nom, genrePointTournant, {centre, depart}, dx, dy, couleur, [=](Tobjet& o) {
+    o.deplacable = true;
+    o.angleMin = angleMin;
+    o.angleMax = angleMax;
+    o.pas = pas;
+    o.angle = angle;
+  });
 }
 
 void AjouterSimilitude(Tzone* zone, const std::string& nom, const std::string& centre, const std::string& point,
                        double angle, double rapport, double dx, double dy, TCouleur couleur) {
-  const int iC = Indice(zone, centre), iP = Indice(zone, point);
-  Tobjet* o = NouveauPoint(zone, nom, genreSimilitude, dx, dy, couleur);
-  if (!o) return;
-  o->indiceCentre = iC;
-  o->indicePoint = iP;
-  o->angle = angle;
-  o->rapport = rapport;
-  Calculer(zone);
+  PointConstruit(zone, nom, genreSimilitude, {centre, point}, dx, dy, couleur, [=](Tobjet& o) {
+    o.angle = angle;
+    o.rapport = rapport;
+  });
 }
 
 void ReporterLongueur(Tzone* zone, const std::string& nom, const std::string& o, const std::string& t,
                       const std::string& a, const std::string& b, double dx, double dy, TCouleur couleur) {
-  const int iO = Indice(zone, o), iT = Indice(zone, t), iA = Indice(zone, a), iB = Indice(zone, b);
-  Tobjet* p = NouveauPoint(zone, nom, genreReport, dx, dy, couleur);
-  if (!p) return;
-  p->indiceO = iO;
-  p->indiceT = iT;
-  p->indiceA = iA;
-  p->indiceB = iB;
-  Calculer(zone);
+  PointConstruit(zone, nom, genreReport, {o, t, a, b}, dx, dy, couleur);
 }
 
 void AjouterIntersection(Tzone* zone, const std::string& nom, const std::string& droite1,
                          const std::string& droite2, double dx, double dy, TCouleur couleur) {
-  const int i1 = Indice(zone, droite1), i2 = Indice(zone, droite2);
-  Tobjet* o = NouveauPoint(zone, nom, genreIntersection, dx, dy, couleur);
-  if (!o) return;
-  o->indice1 = i1;
-  o->indice2 = i2;
-  Calculer(zone);
+  PointConstruit(zone, nom, genreIntersection, {droite1, droite2}, dx, dy, couleur);
 }
 
 void AjouterSymetriqueAxial(Tzone* zone, const std::string& nom, const std::string& droite,
                             const std::string& point, double dx, double dy, TCouleur couleur) {
-  const int iD = Indice(zone, droite), iP = Indice(zone, point);
-  Tobjet* o = NouveauPoint(zone, nom, genreSymetriqueAxial, dx, dy, couleur);
-  if (!o) return;
-  o->indiceDroite = iD;
-  o->indicePoint = iP;
-  Calculer(zone);
+  PointConstruit(zone, nom, genreSymetriqueAxial, {droite, point}, dx, dy, couleur);
 }
 
 void AjouterIntersectionCercles(Tzone* zone, const std::string& nom, const std::string& cercle1,
                                 const std::string& cercle2, double dx, double dy, TCouleur couleur) {
-  const int i1 = Indice(zone, cercle1), i2 = Indice(zone, cercle2);
-  Tobjet* o = NouveauPoint(zone, nom, genreIntersectionCercles, dx, dy, couleur);
-  if (!o) return;
-  o->indice1 = i1;
-  o->indice2 = i2;
-  Calculer(zone);
+  PointConstruit(zone, nom, genreIntersectionCercles, {cercle1, cercle2}, dx, dy, couleur);
 }
 
 void AjouterIntersectionDroiteCercle(Tzone* zone, const std::string& nom, const std::string& droite,
                                      const std::string& cercle, double dx, double dy, TCouleur couleur) {
-  const int iD = Indice(zone, droite), iC = Indice(zone, cercle);
-  Tobjet* o = NouveauPoint(zone, nom, genreIntersectionDroiteCercle, dx, dy, couleur);
-  if (!o) return;
-  o->indiceDroite = iD;
-  o->indiceCercle = iC;
-  Calculer(zone);
+  PointConstruit(zone, nom, genreIntersectionDroiteCercle, {droite, cercle}, dx, dy, couleur);
 }
 
+// Les mesures n'ont pas de carré : l'étiquette seule.
 void AjouterMesureLongueur(Tzone* zone, const std::string& nom, const std::string& a, const std::string& b,
                            int decimales, double dx, double dy, TCouleur couleur) {
-  const int iA = Indice(zone, a), iB = Indice(zone, b);
-  Tobjet* o = NouveauPoint(zone, nom, genreMesureLongueur, dx, dy, couleur);
-  if (!o) return;
-  o->epaisseur = 0;  // l'étiquette seule
-  o->indiceA = iA;
-  o->indiceB = iB;
-  o->decimales = decimales;
-  Calculer(zone);
+  PointConstruit(zone, nom, genreMesureLongueur, {a, b}, dx, dy, couleur, [=](Tobjet& o) {
+    o.epaisseur = 0;
+    o.decimales = decimales;
+  });
 }
 
 void AjouterMesureAngle(Tzone* zone, const std::string& nom, const std::string& sommet, const std::string& a,
                         const std::string& b, int decimales, double dx, double dy, TCouleur couleur) {
-  const int iS = Indice(zone, sommet), iA = Indice(zone, a), iB = Indice(zone, b);
-  Tobjet* o = NouveauPoint(zone, nom, genreMesureAngle, dx, dy, couleur);
-  if (!o) return;
-  o->epaisseur = 0;
-  o->indiceSommet = iS;
-  o->indiceA = iA;
-  o->indiceB = iB;
-  o->decimales = decimales;
-  Calculer(zone);
+  PointConstruit(zone, nom, genreMesureAngle, {sommet, a, b}, dx, dy, couleur, [=](Tobjet& o) {
+    o.epaisseur = 0;
+    o.decimales = decimales;
+  });
 }
 
 // ---------------------------------------------------------------- lignes et courbes
 
 void AjouterSegmentStyle(Tzone* zone, const std::string& a, const std::string& b, TCouleur couleur, int style,
                          int epaisseur) {
-  const int iA = Indice(zone, a), iB = Indice(zone, b);
-  Tobjet* o = NouvelleLigne(zone, "[" + a + b + "]", genreSegment, couleur, style, epaisseur);
-  if (!o) return;
-  o->indiceA = iA;
-  o->indiceB = iB;
-  Calculer(zone);
+  LigneConstruite(zone, "[" + a + b + "]", genreSegment, {a, b}, couleur, style, epaisseur);
 }
 
 void AjouterSegment(Tzone* zone, const std::string& a, const std::string& b, TCouleur couleur) {
@@ -315,98 +305,54 @@ void AjouterSegmentPointille(Tzone* zone, const std::string& a, const std::strin
 
 void AjouterDemiDroite(Tzone* zone, const std::string& a, const std::string& b, TCouleur couleur, int style,
                        int epaisseur) {
-  const int iA = Indice(zone, a), iB = Indice(zone, b);
-  Tobjet* o = NouvelleLigne(zone, "[" + a + b + ")", genreDemiDroite, couleur, style, epaisseur);
-  if (!o) return;
-  o->indiceA = iA;
-  o->indiceB = iB;
-  Calculer(zone);
+  LigneConstruite(zone, "[" + a + b + ")", genreDemiDroite, {a, b}, couleur, style, epaisseur);
 }
 
 void AjouterDroite(Tzone* zone, const std::string& a, const std::string& b, TCouleur couleur, int style,
                    int epaisseur) {
-  const int iA = Indice(zone, a), iB = Indice(zone, b);
-  Tobjet* o = NouvelleLigne(zone, "(" + a + b + ")", genreDroite, couleur, style, epaisseur);
-  if (!o) return;
-  o->indice1 = iA;
-  o->indice2 = iB;
-  Calculer(zone);
+  LigneConstruite(zone, "(" + a + b + ")", genreDroite, {a, b}, couleur, style, epaisseur);
 }
-
-namespace {
-
-// Perpendiculaire, parallèle, médiatrice : deux références indice1, indice2.
-void AjouterLigneSurDeux(Tzone* zone, const std::string& nom, int genre, const std::string& premier,
-                         const std::string& second, TCouleur couleur, int style, int epaisseur) {
-  const int i1 = Indice(zone, premier), i2 = Indice(zone, second);
-  Tobjet* o = NouvelleLigne(zone, nom, genre, couleur, style, epaisseur);
-  if (!o) return;
-  o->indice1 = i1;
-  o->indice2 = i2;
-  Calculer(zone);
-}
-
-}  // namespace
 
 void AjouterPerpendiculaire(Tzone* zone, const std::string& nom, const std::string& point,
                             const std::string& droite, TCouleur couleur, int style, int epaisseur) {
-  AjouterLigneSurDeux(zone, nom, genrePerpendiculaire, point, droite, couleur, style, epaisseur);
+  LigneConstruite(zone, nom, genrePerpendiculaire, {point, droite}, couleur, style, epaisseur);
 }
 
 void AjouterParallele(Tzone* zone, const std::string& nom, const std::string& point, const std::string& droite,
                       TCouleur couleur, int style, int epaisseur) {
-  AjouterLigneSurDeux(zone, nom, genreParallele, point, droite, couleur, style, epaisseur);
+  LigneConstruite(zone, nom, genreParallele, {point, droite}, couleur, style, epaisseur);
 }
 
 void AjouterMediatrice(Tzone* zone, const std::string& nom, const std::string& a, const std::string& b,
                        TCouleur couleur, int style, int epaisseur) {
-  AjouterLigneSurDeux(zone, nom, genreMediatrice, a, b, couleur, style, epaisseur);
+  LigneConstruite(zone, nom, genreMediatrice, {a, b}, couleur, style, epaisseur);
 }
 
 void AjouterCercle(Tzone* zone, const std::string& nom, const std::string& centre, const std::string& point,
                    TCouleur couleur, int style, int epaisseur) {
-  const int iC = Indice(zone, centre), iP = Indice(zone, point);
-  Tobjet* o = NouvelleLigne(zone, nom, genreCercle, couleur, style, epaisseur);
-  if (!o) return;
-  o->indiceCentre = iC;
-  o->indicePoint = iP;
-  Calculer(zone);
+  LigneConstruite(zone, nom, genreCercle, {centre, point}, couleur, style, epaisseur);
 }
 
 void AjouterArc(Tzone* zone, const std::string& nom, const std::string& centre, const std::string& a,
                 const std::string& b, TCouleur couleur, int style, int epaisseur) {
-  const int iC = Indice(zone, centre), iA = Indice(zone, a), iB = Indice(zone, b);
-  Tobjet* o = NouvelleLigne(zone, nom, genreArc, couleur, style, epaisseur);
-  if (!o) return;
-  o->indiceCentre = iC;
-  o->indiceA = iA;
-  o->indiceB = iB;
-  Calculer(zone);
+  LigneConstruite(zone, nom, genreArc, {centre, a, b}, couleur, style, epaisseur);
 }
 
 void AjouterEllipse(Tzone* zone, const std::string& nom, const std::string& centre, const std::string& coin,
                     int cote, TCouleur couleur, int style, int epaisseur) {
-  const int iC = Indice(zone, centre), iK = Indice(zone, coin);
-  Tobjet* o = NouvelleLigne(zone, nom, genreEllipse, couleur, style, epaisseur);
-  if (!o) return;
-  o->remplissage = 0;
-  o->indiceCentre = iC;
-  o->indiceCoin = iK;
-  o->cote = cote;
-  Calculer(zone);
+  LigneConstruite(zone, nom, genreEllipse, {centre, coin}, couleur, style, epaisseur, [=](Tobjet& o) {
+    o.remplissage = 0;
+    o.cote = cote;
+  });
 }
 
 void AjouterCote(Tzone* zone, const std::string& nom, const std::string& a, const std::string& b,
                  double decalageX, double decalageY, TCouleur couleur) {
-  const int iA = Indice(zone, a), iB = Indice(zone, b);
-  Tobjet* o = AjouterObjet(zone, Court(nom), genreCote);
-  if (!o) return;
-  o->couleur = couleur;
-  o->indiceA = iA;
-  o->indiceB = iB;
-  o->decalageX = decalageX;
-  o->decalageY = decalageY;
-  Calculer(zone);
+  Construire(zone, nom, genreCote, {a, b}, [=](Tobjet& o) {
+    o.couleur = couleur;
+    o.decalageX = decalageX;
+    o.decalageY = decalageY;
+  });
 }
 
 void AjouterPolygone(Tzone* zone, const std::string& nom, const std::string& liste, TCouleur couleur) {

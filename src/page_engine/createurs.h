@@ -6,8 +6,10 @@
 // - la zone d'abord ; les noms sont des textes courts (120 caractères), le nouvel
 //   objet garde les 20 premiers caractères du sien ;
 // - les objets nommés sont cherchés une fois, à la création (IndiceObjet : le
-//   premier qui porte le nom) ; un nom que personne ne porte laisse la référence
-//   vide, et l'objet construit dessus est indéfini ;
+//   premier qui porte le nom) ; un nom que personne ne porte, ou qui désigne un
+//   objet d'une autre famille que celle qu'attend la construction (un point,
+//   une droite, un cercle : genres.h), laisse la référence vide, et l'objet
+//   construit dessus est indéfini ;
 // - un objet dépendant est calculé une fois, à la fin de son créateur ;
 // - positions et tailles en unités de la zone ; décalages d'étiquette en
 //   largeurs et hauteurs de caractère ; style : code de trait, epaisseur : pixels ;
@@ -21,9 +23,9 @@
 
 #include <string>
 
-#include "plateforme/controles.h"
-#include "plateforme/types.h"
-#include "zone.h"
+#include "page_engine/zone.h"
+#include "platform/controles.h"
+#include "platform/types.h"
 
 // Styles des cadres que produisent ces créateurs (peints avec les cadres).
 constexpr int styleCadreSimple = 2;

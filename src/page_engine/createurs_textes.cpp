@@ -2,13 +2,14 @@
 // placés par colonnes de 8 pixels et lignes de 18 pixels.
 #include <string>
 
-#include "createurs.h"
-#include "objets.h"
-#include "outils.h"
-#include "pages.h"
-#include "plateforme/fichiers.h"
-#include "plateforme/image.h"
-#include "tableaux.h"
+#include "page_engine/createurs.h"
+#include "page_engine/nombres.h"
+#include "page_engine/objets.h"
+#include "page_engine/pages.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "platform/fichiers.h"
+#include "platform/image.h"
 
 namespace {
 

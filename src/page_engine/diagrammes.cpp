@@ -1,15 +1,21 @@
 // Diagrammes statistiques : lecture des deux textes, disposition sur la zone,
 // poignées et leur glisser, peinture.
-#include "diagrammes.h"
+#include "page_engine/diagrammes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "outils.h"
-#include "peinture.h"
-#include "primitives.h"
-#include "souris.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "page_engine/peinture.h"
+#include "page_engine/primitives.h"
+#include "page_engine/souris.h"
+#include "platform/controles.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "objets.h"
-#include "plateforme/canevas.h"
-#include "zone.h"
+#include "page_engine/objets.h"
+#include "platform/canevas.h"
+#include "page_engine/zone.h"
 
 // Genres de diagrammes (typeDiagramme).
 constexpr int diagrammeBarres = 1;

@@ -1,12 +1,17 @@
 // La division posée, calculée sur des textes de chiffres.
-#include "division.h"
+#include "page_engine/division.h"
 
 #include <algorithm>
 
-#include "balisage.h"
-#include "operations.h"
-#include "outils.h"
-#include "primitives.h"
+#include "page_engine/balisage.h"
+#include "page_engine/operations.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "page_engine/primitives.h"
 
 namespace {
 

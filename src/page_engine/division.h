@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plateforme/canevas.h"
+#include "platform/canevas.h"
 
 // Un morceau du bloc de gauche.
 struct TetapeDiv {

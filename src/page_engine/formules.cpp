@@ -1,14 +1,19 @@
 // Formules : mots-fonctions posés sur la grille de cellules fixes, et leurs
 // décorations tracées d'un pixel dans la couleur de la police.
-#include "formules.h"
+#include "page_engine/formules.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "balisage.h"
-#include "outils.h"
-#include "primitives.h"
+#include "page_engine/balisage.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "page_engine/primitives.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "plateforme/canevas.h"
-#include "tableaux.h"
+#include "platform/canevas.h"
+#include "page_engine/tableaux.h"
 
 // Une formule tient sur une ligne de 255 caractères au plus (positions sur un octet).
 constexpr std::size_t longueurMaxFormule = 255;

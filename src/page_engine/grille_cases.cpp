@@ -1,13 +1,19 @@
 // Damier de cases : prédicats, peintre et souris.
-#include "grille_cases.h"
+#include "page_engine/grille_cases.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "outils.h"
-#include "primitives.h"
-#include "souris.h"
-#include "zone.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "page_engine/primitives.h"
+#include "page_engine/souris.h"
+#include "page_engine/zone.h"
+#include "platform/controles.h"
 
 namespace {
 

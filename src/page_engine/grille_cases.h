@@ -10,8 +10,8 @@
 // grille de nbColonnes x nbLignes : le prisme sur quadrillage s'en sert aussi.
 #pragma once
 
-#include "objets.h"
-#include "plateforme/canevas.h"
+#include "page_engine/objets.h"
+#include "platform/canevas.h"
 
 struct Tzone;
 

@@ -1,14 +1,15 @@
 // Le peintre des instruments. Chaque passe fait les trois emplacements avant
 // la suivante : tous les disques sont sous toutes les graduations, elles-mêmes
 // sous tous les traits rouges, et ainsi de suite.
-#include "instruments.h"
+#include "page_engine/instruments.h"
 
 #include <algorithm>
 
-#include "outils.h"
-#include "primitives.h"
-#include "souris.h"
-#include "zone.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/primitives.h"
+#include "page_engine/souris.h"
+#include "page_engine/zone.h"
+#include "platform/controles.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Liste des liens cliquables d'une zone.
-#include "liens.h"
+#include "page_engine/liens.h"
 
 #include <algorithm>
 

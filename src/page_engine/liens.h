@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "pages.h"
-#include "tableaux.h"
-#include "plateforme/types.h"
+#include "page_engine/pages.h"
+#include "page_engine/tableaux.h"
+#include "platform/types.h"
 
 // Un rectangle cliquable, bords compris, et la page qu'il ouvre.
 struct Tlien {

@@ -1,20 +1,21 @@
-// Les objets d'une zone : l'en-tête commun, les champs de chaque genre, les
-// classes de dessin, la création et la destruction d'un objet, et le calcul
-// des objets qui dépendent d'autres objets.
+// Les enregistrements des objets d'une zone : l'en-tête commun, les champs de
+// chaque genre, et les codes des genres et des classes de dessin. Ce que fait
+// chaque genre (classe, défauts, références, calcul) est sa ligne de la table
+// des genres (genres.h) ; les routines sur une zone sont avec la zone (zone.h).
 //
 // Un objet est un seul enregistrement plat : l'en-tête, la partie point, puis
-// les champs des genres simples (chaque genre ne lit que les siens, listés
-// ci-dessous). Les gros enregistrements (tableau, diagramme, prisme, damier,
-// bloc de solides) sont alloués à part, pour leur genre seulement.
+// les champs des genres simples, chaque genre ne lisant que les siens. Les gros
+// enregistrements (tableau, diagramme, prisme, damier, bloc de solides) sont
+// alloués à part, pour leur genre seulement.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "plateforme/image.h"
-#include "plateforme/types.h"
-#include "tableaux.h"
+#include "page_engine/tableaux.h"
+#include "platform/image.h"
+#include "platform/types.h"
 
 struct Tzone;
 
@@ -213,31 +214,9 @@ struct TobjetBlocSolides {
   Ttableau<double, 1, 20> modeleX, modeleY;
 };
 
-// Un objet d'une zone. Champs lus par genre (après l'en-tête) :
-//  points (classePoint) : la partie point, puis
-//    10 indiceA, indiceB, t          13 indiceO, indiceA, indiceB, a, b
-//    12, 21 indice1, indice2          14, 36 indiceCentre, indicePoint, angle (36 : rapport)
-//    15 indiceA, indiceB, indiceO, indiceT     17 indiceDroite, indicePoint
-//    19 min, max, pas                 22 indiceA, indiceB, decimales, longueur
-//    23 xMin, xMax, pasX, yMin, yMax, pasY
-//    31 indiceSommet, indiceA, indiceB, decimales, mesure
-//    32 indiceCentre, indiceDepart, angle, angleMin, angleMax, pas
-//    33 indiceCercle, indiceDroite
-//  3 texte : texte, x, y (pixels), afficher, formule, xFin
-//  4 segment : indiceA, indiceB, xA, yA, xB, yB
-//  5 demi-droite : indiceA, indiceB, x, y (origine), ux, uy
-//  6 cercle : x, y, rayon, xMin, yMin, xMax, yMax, indiceCentre, indicePoint
-//  7 cadre : style, x, y, largeur, hauteur (pixels), cible, legende
-//  8 opération : sousGenre, texte1, texte2, decimales, x, y (pixels), detaillee
-//  9, 11, 30, 45 droites : x, y, ux, uy, indice1, indice2
-//  16 polygone : nbSommets, sommets, xs, ys, ouvert
-//  18 image : x, y (pixels), image (possédée), fichier
-//  20 arc : indiceCentre, indiceA, indiceB, x, y, rayon, xMin, xMax, yMin, yMax, xA, yA, xB, yB
-//  25 image interne : x, y (pixels), image (celle de la fiche, partagée), cible
-//  26 cote : indiceA, indiceB, decalageX, decalageY (pixels), xA, yA, xB, yB
-//  29 ellipse : indiceCentre, indiceCoin, x, y, xCoin, yCoin, xCoinOppose,
-//     yCoinOppose, xDebut, yDebut, xFin, yFin, cote
-//  24, 27, 28, 34, 46 : prisme, tableau, diagramme, blocSolides, grilleCases
+// Un objet d'une zone. Les positions x, y sont en unités de la zone pour les
+// points et les lignes, en pixels de la boîte pour les textes, cadres,
+// opérations et images ; les références sont les indices des objets désignés.
 struct Tobjet {
   // En-tête.
   int genre = 0;
@@ -311,27 +290,3 @@ struct Tobjet {
   std::unique_ptr<TobjetBlocSolides> blocSolides;
   std::unique_ptr<TobjetGrilleCases> grilleCases;
 };
-
-// Genres de la famille des droites (point et direction unitaire).
-constexpr bool EstDroite(int genre) {
-  return genre == genreDroite || genre == genrePerpendiculaire || genre == genreMediatrice ||
-         genre == genreParallele;
-}
-
-// Nombre de sommets utilisables d'un polygone (0 à 40).
-int NombreSommets(const Tobjet& objet);
-// Ajoute un sommet (indice d'objet) au polygone ; refusé (faux) au-delà de 40.
-bool AjouterSommet(Tobjet& polygone, int indice);
-
-// Détruit l'objet de l'emplacement s'il y en a un, crée un objet neuf du genre
-// donné, sous les 20 premiers caractères du nom, avec ses valeurs par défaut.
-void CreerObjet(const std::string& nom, int genre, std::unique_ptr<Tobjet>& emplacement);
-// Valeurs par défaut d'un objet neuf, selon son genre.
-void InitialiserObjet(Tobjet& objet);
-// Libère l'objet de l'emplacement et vide l'emplacement.
-void DetruireObjet(std::unique_ptr<Tobjet>& emplacement);
-// Ajoute un objet en fin de zone et le rend ; nullptr (rien n'est créé)
-// quand la zone a déjà ses 650 objets.
-Tobjet* AjouterObjet(Tzone* zone, const std::string& nom, int genre);
-// Recalcule l'objet i d'après les objets dont il dépend.
-void CalculerObjet(Tzone* zone, int i);

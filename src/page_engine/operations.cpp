@@ -1,13 +1,18 @@
 // Addition, soustraction et multiplication posées, et l'arithmétique des
 // textes de chiffres qu'elles partagent avec la division.
-#include "operations.h"
+#include "page_engine/operations.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "balisage.h"
-#include "outils.h"
-#include "primitives.h"
+#include "page_engine/balisage.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "page_engine/primitives.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "plateforme/canevas.h"
+#include "platform/canevas.h"
 
 // Les termes joints par "+" ; chiffres et une virgule (ou un point) au plus.
 void DessinerAddition(Tcanevas& canevas, const std::string& texte, double x, double y);

@@ -1,8 +1,8 @@
 // Tables des légendes, des pages de cours et des noms de liens.
-#include "pages.h"
+#include "page_engine/pages.h"
 
-#include "outils.h"
-#include "tableaux.h"
+#include "page_engine/lancement.h"
+#include "page_engine/tableaux.h"
 
 std::string repertoireProgramme;
 

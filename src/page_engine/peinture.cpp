@@ -1,24 +1,31 @@
 // Peinture d'une zone : couches, fond, objets par classe de dessin, textes et
 // traits en coordonnées de la zone.
-#include "peinture.h"
+#include "page_engine/peinture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "balisage.h"
-#include "blocs_solides.h"
-#include "cadres.h"
-#include "couleurs.h"
-#include "diagrammes.h"
-#include "formules.h"
-#include "grille_cases.h"
-#include "instruments.h"
-#include "liens.h"
-#include "operations.h"
-#include "outils.h"
-#include "primitives.h"
-#include "prisme_grille.h"
+#include "page_engine/balisage.h"
+#include "page_engine/blocs_solides.h"
+#include "page_engine/cadres.h"
+#include "page_engine/couleurs.h"
+#include "page_engine/diagrammes.h"
+#include "page_engine/formules.h"
+#include "page_engine/grille_cases.h"
+#include "page_engine/instruments.h"
+#include "page_engine/liens.h"
+#include "page_engine/operations.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "page_engine/primitives.h"
+#include "page_engine/prisme_grille.h"
+#include "page_engine/genres.h"
+#include "platform/controles.h"
 
 namespace {
 
@@ -42,19 +49,6 @@ bool Finis(std::initializer_list<double> valeurs) {
 
 // Position d'image ou de lien : un entier qui garde de la place pour une largeur.
 int PixelBorne(double v) { return ArrondiEntier(std::clamp(v, -1e8, 1e8)); }
-
-// Rend la liste des liens de la zone courante à la fin de la peinture, même
-// quand un peintre sort par une exception.
-class TliensDePeinture {
- public:
-  explicit TliensDePeinture(TlisteLiens* liste) : precedente_(listeLiensCourante) { listeLiensCourante = liste; }
-  ~TliensDePeinture() { listeLiensCourante = precedente_; }
-  TliensDePeinture(const TliensDePeinture&) = delete;
-  TliensDePeinture& operator=(const TliensDePeinture&) = delete;
-
- private:
-  TlisteLiens* precedente_;
-};
 
 // Cadre de coupe, en pixels : la boîte de la zone et sa marge.
 struct TcadreCoupe {
@@ -101,8 +95,8 @@ bool CouperAuCadre(const TcadreCoupe& k, long double x1, long double y1, long do
 // le pixel arrondi du point de coupe.
 void SegmentZone(const Tzone* zone, Tcanevas& canevas, TCouleur couleur, int style, long double x1,
                  long double y1, long double x2, long double y2, int epaisseur) {
-  const long double e = zone->echelle, ox = zone->origineX, oy = zone->origineY;
-  const long double a1 = x1 * e + ox, b1 = oy - y1 * e, a2 = x2 * e + ox, b2 = oy - y2 * e;
+  const long double a1 = ZoneVersEcranX(zone, x1), b1 = ZoneVersEcranY(zone, y1);
+  const long double a2 = ZoneVersEcranX(zone, x2), b2 = ZoneVersEcranY(zone, y2);
   for (long double v : {a1, b1, a2, b2})
     if (!std::isfinite(v)) return;
   long double t0 = 0, t1 = 1;
@@ -337,7 +331,7 @@ void DessinerZone(Tzone* zone) {
 
 void DessinerZone(Tzone* zone, Tcanevas& canevas) {
   if (!zone) return;
-  if (listeLiensCourante == &zone->liens) return;  // déjà en cours de peinture
+  if (etatPlume.listeLiensCourante == &zone->liens) return;  // déjà en cours de peinture
   ViderLiens(zone->liens);
   const TliensDePeinture liens(&zone->liens);
   if (zone->effacerFond) {
@@ -448,14 +442,16 @@ void DessinerPolygonePlein(Tzone* zone, Tcanevas& canevas, int indice) {
   PinceauDeRemplissage(canevas, o->remplissage);
   canevas.crayon.style = psInvisible;
   if (n == 0) return;
+  auto ecran = [&](int k) -> std::pair<long double, long double> {
+    return {ZoneVersEcranX(zone, (long double)o->xs[k]), ZoneVersEcranY(zone, (long double)o->ys[k])};
+  };
   // Le cas courant : tous les sommets près de la boîte, les pixels de ZoneVersPixelX / Y.
   const TcadreCoupe cadre = CadreCoupe(zone);
   std::vector<Tpoint> points;
   points.reserve(std::size_t(n));
   bool dedans = true;
   for (int k = 1; k <= n && dedans; ++k) {
-    const long double a = (long double)o->xs[k] * zone->echelle + zone->origineX;
-    const long double b = zone->origineY - (long double)o->ys[k] * zone->echelle;
+    const auto [a, b] = ecran(k);
     dedans = DansCadre(cadre, a, b);
     points.push_back({ZoneVersPixelX(zone, o->xs[k]), ZoneVersPixelY(zone, o->ys[k])});
   }
@@ -463,10 +459,8 @@ void DessinerPolygonePlein(Tzone* zone, Tcanevas& canevas, int indice) {
     // Un sommet très loin : le polygone est coupé au cadre en réels.
     Tsommets s;
     for (int k = 1; k <= n; ++k) {
-      const long double a = (long double)o->xs[k] * zone->echelle + zone->origineX;
-      const long double b = zone->origineY - (long double)o->ys[k] * zone->echelle;
-      if (!std::isfinite(a) || !std::isfinite(b)) return;
-      s.emplace_back(a, b);
+      s.push_back(ecran(k));
+      if (!std::isfinite(s.back().first) || !std::isfinite(s.back().second)) return;
     }
     s = CouperPolygoneAuCadre(std::move(s), cadre);
     if (s.empty()) return;

@@ -10,11 +10,11 @@
 
 #include <string>
 
-#include "plateforme/canevas.h"
-#include "zone.h"
+#include "page_engine/zone.h"
+#include "platform/canevas.h"
 
 // La zone entière. Vide la liste des liens de la zone et la rebâtit ; pendant
-// la peinture, listeLiensCourante (texte balisé) désigne cette liste. Une zone
+// la peinture, etatPlume.listeLiensCourante (texte balisé) désigne cette liste. Une zone
 // déjà en cours de peinture n'est pas repeinte.
 void DessinerZone(Tzone* zone);
 void DessinerZone(Tzone* zone, Tcanevas& canevas);

@@ -1,11 +1,12 @@
 // Primitives de dessin.
-#include "primitives.h"
+#include "page_engine/primitives.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "outils.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/nombres.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ bool TousFinis(std::initializer_list<double> valeurs) {
   return std::all_of(valeurs.begin(), valeurs.end(), [](double v) { return std::isfinite(v); });
 }
 
-// Round de la boîte à outils (moitiés au pair), sur une valeur bornée d'abord.
+// Round de la bibliothèque graphique d'origine (moitiés au pair), sur une valeur bornée d'abord.
 int Px(double v) { return ArrondiEntier(std::clamp(v, -limitePixel, limitePixel)); }
 
 Tpoint Point(double x, double y) { return {Px(x), Px(y)}; }

@@ -8,7 +8,7 @@
 // garde le style de pinceau en place).
 #pragma once
 
-#include "plateforme/canevas.h"
+#include "platform/canevas.h"
 
 // Codes de style de trait (Tobjet.styleTrait).
 constexpr int styleTraitPlein = 1;

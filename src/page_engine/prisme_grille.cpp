@@ -1,19 +1,25 @@
 // Prisme sur quadrillage : géométrie de la grille, bords et comptes de la
 // base, peintre et souris.
-#include "prisme_grille.h"
+#include "page_engine/prisme_grille.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
-#include "balisage.h"
-#include "grille_cases.h"
-#include "outils.h"
-#include "peinture.h"
-#include "primitives.h"
-#include "souris.h"
-#include "zone.h"
+#include "page_engine/balisage.h"
+#include "page_engine/grille_cases.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "page_engine/peinture.h"
+#include "page_engine/primitives.h"
+#include "page_engine/souris.h"
+#include "page_engine/zone.h"
+#include "platform/controles.h"
 
 namespace {
 

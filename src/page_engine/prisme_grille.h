@@ -11,8 +11,8 @@
 // (r, m) arrière droit, (r + 1, m - 1) avant gauche, (r + 1, m) avant droit.
 #pragma once
 
-#include "objets.h"
-#include "plateforme/canevas.h"
+#include "page_engine/objets.h"
+#include "platform/canevas.h"
 
 struct Tzone;
 

@@ -1,15 +1,21 @@
 // La souris dans les zones de figure : saisie, glisser des points avec leurs
 // accrochages, poignées des instruments et aimants.
-#include "souris.h"
+#include "page_engine/souris.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "diagrammes.h"
-#include "grille_cases.h"
-#include "objets.h"
-#include "outils.h"
-#include "prisme_grille.h"
+#include "page_engine/diagrammes.h"
+#include "page_engine/grille_cases.h"
+#include "page_engine/objets.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "page_engine/prisme_grille.h"
+#include "platform/controles.h"
 
 namespace {
 

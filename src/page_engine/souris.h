@@ -4,7 +4,7 @@
 // tournants, aimants des instruments) et les genres d'instruments de tracé.
 #pragma once
 
-#include "zone.h"
+#include "page_engine/zone.h"
 
 // Genres d'instruments (Toutil.genre).
 constexpr int typeOutilRange = 0;  // rangé : ni dessiné ni saisi

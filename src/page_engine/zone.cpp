@@ -1,11 +1,14 @@
 // Les zones : vie, repère, recherche des objets par nom, modificateurs et
 // lecteurs, outils de tracé.
-#include "zone.h"
+#include "page_engine/zone.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "outils.h"
+#include "page_engine/genres.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/nombres.h"
+#include "platform/controles.h"
 
 namespace {
 
@@ -27,6 +30,13 @@ Tobjet* Objet(const Tzone* zone, int i) {
   return zone->objets[i].get();
 }
 
+Tobjet* AjouterObjet(Tzone* zone, const std::string& nom, int genre) {
+  if (!zone || zone->nbObjets >= nbMaxObjets || zone->nbObjets < 0) return nullptr;
+  zone->nbObjets += 1;
+  CreerObjet(nom, genre, zone->objets[zone->nbObjets]);
+  return zone->objets[zone->nbObjets].get();
+}
+
 bool AjouterAimant(Tzone* zone, int indice) {
   if (!zone || zone->nbAimants < 0 || zone->nbAimants >= nbMaxAimants) return false;
   zone->nbAimants += 1;
@@ -38,12 +48,12 @@ bool AjouterAimant(Tzone* zone, int indice) {
 
 int ZoneVersPixelX(const Tzone* zone, double x) {
   if (!zone) return 0;
-  return VersPixel(x * zone->echelle + zone->origineX);
+  return VersPixel(ZoneVersEcranX(zone, x));
 }
 
 int ZoneVersPixelY(const Tzone* zone, double y) {
   if (!zone) return 0;
-  return VersPixel(zone->origineY - y * zone->echelle);
+  return VersPixel(ZoneVersEcranY(zone, y));
 }
 
 double PixelVersZoneX(const Tzone* zone, int px) {

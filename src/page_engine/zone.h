@@ -4,14 +4,17 @@
 // premier ; une zone absente (nullptr) ne fait rien et donne 0.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "liens.h"
-#include "objets.h"
-#include "plateforme/controles.h"
-#include "tableaux.h"
+#include "page_engine/liens.h"
+#include "page_engine/objets.h"
+#include "page_engine/tableaux.h"
+#include "platform/types.h"
+
+class TboiteDessin;  // la boîte de dessin de la plateforme
 
 constexpr int nbMaxObjets = 650;
 constexpr int nbMaxOutils = 3;
@@ -91,10 +94,27 @@ struct Tzone {
 
 // L'objet d'indice i, nullptr hors de 1..nbObjets.
 Tobjet* Objet(const Tzone* zone, int i);
+// Ajoute un objet en fin de zone et le rend ; nullptr (rien n'est créé)
+// quand la zone a déjà ses 650 objets.
+Tobjet* AjouterObjet(Tzone* zone, const std::string& nom, int genre);
+// Recalcule l'objet i d'après les objets dont il dépend, par la règle de son
+// genre (genres.h).
+void CalculerObjet(Tzone* zone, int i);
 // Ajoute un indice à la liste des aimants ; le 11e est refusé (faux).
 bool AjouterAimant(Tzone* zone, int indice);
 
-// Repère.
+// Repère. Le point de la zone à l'écran, sans arrondi, pour une zone non
+// nulle : en réels ordinaires pour un pixel, en réels longs pour les peintres
+// qui coupent au bord de la boîte ce qui va très loin (une droite, un sommet
+// lointain) avant d'arrondir. ZoneVersPixelX / Y en sont l'arrondi, borné.
+template <std::floating_point R>
+R ZoneVersEcranX(const Tzone* zone, R x) {
+  return x * R(zone->echelle) + R(zone->origineX);
+}
+template <std::floating_point R>
+R ZoneVersEcranY(const Tzone* zone, R y) {
+  return R(zone->origineY) - y * R(zone->echelle);
+}
 int ZoneVersPixelX(const Tzone* zone, double x);
 int ZoneVersPixelY(const Tzone* zone, double y);
 double PixelVersZoneX(const Tzone* zone, int px);

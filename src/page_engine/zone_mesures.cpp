@@ -2,8 +2,10 @@
 // constructions de l'élève les lisent. Un nom absent se lit comme (0, 0).
 #include <cmath>
 
-#include "outils.h"
-#include "zone.h"
+#include "page_engine/genres.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/nombres.h"
+#include "page_engine/zone.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // L'application graphique et sa boucle des messages.
-#include "plateforme/application.h"
+#include "platform/application.h"
 
 #include <QApplication>
 

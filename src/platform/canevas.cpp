@@ -1,13 +1,13 @@
 // Canevas sur image : les règles de tracé de la boîte à outils d'origine
 // refaites au-dessus de QPainter, sans anticrénelage pour les formes.
-#include "plateforme/canevas.h"
+#include "platform/canevas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
-#include "interne.h"
+#include "platform/interne.h"
 
 int Tpolice::Taille() const {
   // Comme la boîte à outils : -MulDiv(-hauteur, 72, 96), arrondi au plus proche.

@@ -1,21 +1,19 @@
-// Contrôles de la fenêtre au-dessus des widgets de Qt, à géométrie explicite.
-#include "plateforme/controles.h"
+// Contrôles de la fenêtre au-dessus des widgets de Qt, à géométrie explicite ;
+// l'arbre et les boutons ont leurs fichiers (arbre.cpp, boutons.cpp).
+#include "platform/controles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QHeaderView>
-#include <QProxyStyle>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QValidator>
 #include <algorithm>
 
-#include "plateforme/services.h"
-#include "widgets.h"
+#include "platform/services.h"
+#include "platform/widgets.h"
 
-// ---------------------------------------------------------------- outils
+// ---------------------------------------------------------------- touches, souris, curseurs
 
 int CodeTouche(int k) {
   switch (k) {
@@ -94,13 +92,13 @@ Qt::CursorShape FormeCurseur(int c) {
   }
 }
 
+}  // namespace
+
 void PeindreTexte(QPainter& p, const QRect& r, const Tpolice& police, const std::string& texte, int alignement) {
   p.setFont(VersQFont(police));
   p.setPen(VersQColor(police.couleur));
   p.drawText(r, alignement, VersUnicode(texte));
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- Tcontrole
 
@@ -177,7 +175,7 @@ void Tcontrole::DefinirLimites(int gauche, int haut, int largeur, int hauteur) {
     ApresRedimensionnement();
   }
   if (change && parent_) {
-    if (auto* barre = dynamic_cast<TbarreOutils*>(parent_)) barre->RangerEnfants();
+    if (auto* barre = dynamic_cast<TbarreBoutons*>(parent_)) barre->RangerEnfants();
     else if (alignement_ != alAucun) parent_->AlignerEnfants();
   }
 }
@@ -192,7 +190,7 @@ void Tcontrole::DefinirVisible(bool v) {
   visible_ = v;
   TcontroleInterne::AppliquerVisibilite(this);
   if (parent_) {
-    if (auto* barre = dynamic_cast<TbarreOutils*>(parent_)) barre->RangerEnfants();
+    if (auto* barre = dynamic_cast<TbarreBoutons*>(parent_)) barre->RangerEnfants();
     else if (alignement_ != alAucun) parent_->AlignerEnfants();
   }
 }
@@ -558,15 +556,15 @@ int TfeuilleOnglet::Index() const {
   return -1;
 }
 
-// ---------------------------------------------------------------- TbarreOutils
+// ---------------------------------------------------------------- TbarreBoutons
 
-TbarreOutils::TbarreOutils(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
+TbarreBoutons::TbarreBoutons(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
   auto* w = new TwidgetSimple(this);
   w->peinture = [this](QPainter& p) { p.fillRect(QRect(0, 0, largeur_, hauteur_), VersQColor(couleur_)); };
   TcontroleInterne::Installer(this, w);
 }
 
-void TbarreOutils::RangerEnfants() {
+void TbarreBoutons::RangerEnfants() {
   int x = 0;
   for (Tcontrole* e : enfants_) {
     if (!e->Visible()) continue;
@@ -577,93 +575,6 @@ void TbarreOutils::RangerEnfants() {
     if (e->interne) e->interne->widget->setGeometry(x, 0, e->Largeur(), h);
     x += e->Largeur();
   }
-}
-
-// ---------------------------------------------------------------- Tbouton
-
-Tbouton::Tbouton(Tcontrole* parent, const std::string& nom, bool prendFocus) : Tcontrole(parent, nom) {
-  auto* w = new TwidgetBouton(this);
-  w->setFocusPolicy(prendFocus ? Qt::StrongFocus : Qt::NoFocus);
-  w->plat = !prendFocus;
-  QObject::connect(w, &QAbstractButton::clicked, [this] {
-    if (SurClic) SurClic();
-  });
-  TcontroleInterne::Installer(this, w);
-}
-
-void Tbouton::DefinirFace(const Timage& face, int nombreImages) {
-  face_ = face;
-  nombreImages_ = std::max(1, nombreImages);
-  interne->widget->update();
-}
-
-void Tbouton::DefinirPlat(bool p) {
-  static_cast<TwidgetBouton*>(interne->widget)->plat = p;
-  interne->widget->update();
-}
-
-void Tbouton::DefinirTexte(const std::string& t) {
-  Tcontrole::DefinirTexte(t);
-  static_cast<QAbstractButton*>(interne->widget)->setText(VersUnicode(t));
-}
-
-void Tbouton::Cliquer() {
-  if (actif_ && SurClic) SurClic();
-}
-
-void TwidgetBouton::paintEvent(QPaintEvent*) {
-  auto* b = static_cast<Tbouton*>(controle);
-  QPainter p(this);
-  const QRect r = rect();
-  const bool enfonce = isDown();
-  // Fond du parent, puis face en relief (plate : relief au survol seulement).
-  p.fillRect(r, VersQColor(b->Parent() ? b->Parent()->Couleur() : clFondBouton));
-  if (!plat || survol_ || enfonce) {
-    p.fillRect(r.adjusted(1, 1, -1, -1), VersQColor(clFondBouton));
-    p.setPen(enfonce ? QColor(100, 100, 100) : QColor(255, 255, 255));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(enfonce ? QColor(255, 255, 255) : QColor(100, 100, 100));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-  }
-  const int d = enfonce ? 1 : 0;
-  if (!b->Face().Vide()) {
-    const QImage& img = b->Face().donnees->image;
-    QPoint coin((r.width() - img.width()) / 2 + d, (r.height() - img.height()) / 2 + d);
-    // La face reste dans le relief : une face de la taille du bouton ne le couvre pas.
-    p.setClipRect(r.adjusted(1, 1, -1, -1));
-    if (isEnabled()) {
-      p.drawImage(coin, img);
-    } else {
-      // Face grisée : l'image passée en niveaux de gris éclaircis.
-      QImage grise = img.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
-      p.setOpacity(0.45);
-      p.drawImage(coin, grise);
-    }
-    p.setClipping(false);
-  } else {
-    Tpolice police = b->Police();
-    if (!isEnabled()) police.couleur = clGris;
-    PeindreTexte(p, r.translated(d, d), police, b->Texte(), Qt::AlignCenter);
-  }
-  if (hasFocus()) {
-    p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
-    p.drawRect(r.adjusted(3, 3, -4, -4));
-  }
-}
-
-void TwidgetBouton::keyPressEvent(QKeyEvent* e) {
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusPolicy() != Qt::NoFocus) {
-    if (controle->SurToucheBas) {
-      int touche = toucheEntree;
-      controle->SurToucheBas(touche, EtatTouches(e->modifiers(), Qt::NoButton));
-      if (touche == 0) return;
-    }
-    click();
-    return;
-  }
-  Tmixte<QAbstractButton>::keyPressEvent(e);
 }
 
 // ---------------------------------------------------------------- Tetiquette
@@ -736,258 +647,6 @@ void Tseparateur::Tirer(int d) {
     default: break;
   }
 }
-
-// ---------------------------------------------------------------- Tarbre
-
-// Sans sélection de ligne entière, seule la cellule du texte se colore (pas
-// la marge de gauche ni les boutons de déploiement).
-class TstyleArbre : public QProxyStyle {
- public:
-  bool ligneEntiere = false;
-  int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
-    if (h == QStyle::SH_ItemView_ShowDecorationSelected) return ligneEntiere ? 1 : 0;
-    return QProxyStyle::styleHint(h, o, w, r);
-  }
-};
-
-namespace {
-
-int LargeurLibelle(const QFont& police, const QString& texte, const QWidget* w) {
-  const int marge = w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
-  return QFontMetrics(police).horizontalAdvance(texte) + 2 * marge;
-}
-
-// Suivi du survol : le nœud sous la souris est souligné et bleu. Sans
-// sélection de ligne entière, la cellule s'arrête au bout du texte.
-class TdelegueArbre : public QStyledItemDelegate {
- public:
-  explicit TdelegueArbre(TwidgetArbre* a) : QStyledItemDelegate(a), arbre_(a) {}
-  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
-    QStyledItemDelegate::initStyleOption(o, i);
-    if (o->state & QStyle::State_MouseOver) {
-      o->font.setUnderline(true);
-      o->palette.setColor(QPalette::Text, QColor(0, 0, 255));
-    }
-  }
-  void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-    if (arbre_->LigneEntiere()) return QStyledItemDelegate::paint(p, o, i);
-    QStyleOptionViewItem opt(o);
-    opt.rect.setWidth(std::min(opt.rect.width(), LargeurLibelle(opt.font, i.data().toString(), arbre_)));
-    QStyledItemDelegate::paint(p, opt, i);
-  }
-
- private:
-  TwidgetArbre* arbre_;
-};
-
-TnoeudArbre* NoeudDe(QTreeWidgetItem* it) {
-  return it ? reinterpret_cast<TnoeudArbre*>(it->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
-}
-
-QTreeWidgetItem* ElementDe(TnoeudArbre* n) { return n ? static_cast<QTreeWidgetItem*>(n->element) : nullptr; }
-
-}  // namespace
-
-TwidgetArbre::TwidgetArbre(Tarbre* a) : Tmixte<QTreeWidget>(a) {
-  setHeaderHidden(true);
-  setColumnCount(1);
-  // Lecture seule.
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setIndentation(19);
-  setRootIsDecorated(true);
-  setUniformRowHeights(true);
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setItemDelegate(new TdelegueArbre(this));
-  style_ = new TstyleArbre;
-  style_->setParent(this);
-  setStyle(style_);
-  viewport()->setMouseTracking(true);
-  setAttribute(Qt::WA_Hover);
-  viewport()->setAttribute(Qt::WA_Hover);
-  // La sélection reste visible quand l'arbre perd le focus.
-  QPalette pal = palette();
-  pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
-  pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
-  pal.setColor(QPalette::Base, QColor(255, 255, 255));
-  setPalette(pal);
-  // Un texte long n'est pas abrégé : l'arbre défile horizontalement.
-  setTextElideMode(Qt::ElideNone);
-  header()->setStretchLastSection(false);
-  connect(this, &QTreeView::expanded, this, [this] { PlanifierLargeur(); });
-  connect(this, &QTreeView::collapsed, this, [this] { PlanifierLargeur(); });
-}
-
-void TwidgetArbre::PlanifierLargeur() {
-  if (largeurPlanifiee_) return;
-  largeurPlanifiee_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        largeurPlanifiee_ = false;
-        resizeColumnToContents(0);
-      },
-      Qt::QueuedConnection);
-}
-
-bool TwidgetArbre::viewportEvent(QEvent* e) {
-  if (e->type() == QEvent::Resize) PlanifierLargeur();
-  return Tmixte<QTreeWidget>::viewportEvent(e);
-}
-
-TwidgetArbre::~TwidgetArbre() { setStyle(nullptr); }
-
-void TwidgetArbre::DefinirLigneEntiere(bool v) {
-  ligneEntiere_ = v;
-  style_->ligneEntiere = v;
-  setAllColumnsShowFocus(v);
-  viewport()->update();
-}
-
-int TwidgetArbre::LargeurTexte(const QTreeWidgetItem* it) const {
-  return it ? LargeurLibelle(font(), it->text(0), this) : 0;
-}
-
-bool TwidgetArbre::ADroiteDuTexte(const QPoint& p) const {
-  QTreeWidgetItem* it = itemAt(p);
-  return it && p.x() >= visualItemRect(it).left() + LargeurTexte(it);
-}
-
-void TwidgetArbre::mousePressEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
-  // Seul le bouton gauche sélectionne, et sans ligne entière seulement sur le texte.
-  if (e->button() == Qt::LeftButton && (ligneEntiere_ || !ADroiteDuTexte(p))) {
-    QTreeWidgetItem* avant = currentItem();
-    QTreeWidget::mousePressEvent(e);
-    // Déploiement automatique : un clic sur le texte du nœud déjà choisi et replié le déploie.
-    QTreeWidgetItem* it = itemAt(p);
-    if (static_cast<Tarbre*>(controle)->DeploiementAuto() && it && it == avant && it == currentItem() &&
-        !it->isExpanded() && p.x() >= visualItemRect(it).left())
-      it->setExpanded(true);
-  }
-  Bas(e, false);
-}
-
-void TwidgetArbre::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && (ligneEntiere_ || !ADroiteDuTexte(e->position().toPoint())))
-    QTreeWidget::mouseDoubleClickEvent(e);
-  Bas(e, true);
-}
-
-void TwidgetArbre::mouseMoveEvent(QMouseEvent* e) {
-  // Glisser, bouton enfoncé, ne promène pas la sélection.
-  if (e->buttons() == Qt::NoButton) QTreeWidget::mouseMoveEvent(e);
-  Deplace(e);
-}
-
-int TwidgetArbre::sizeHintForColumn(int colonne) const {
-  return std::max(QTreeWidget::sizeHintForColumn(colonne), viewport()->width());
-}
-
-QItemSelectionModel::SelectionFlags TwidgetArbre::selectionCommand(const QModelIndex& i, const QEvent* e) const {
-  QItemSelectionModel::SelectionFlags f = QTreeWidget::selectionCommand(i, e);
-  // Ctrl et clic ne désélectionnent pas : le nœud choisi reste marqué.
-  if (f & QItemSelectionModel::Deselect) f = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
-  return f;
-}
-
-Tarbre::Tarbre(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
-  auto* w = new TwidgetArbre(this);
-  TcontroleInterne::Installer(this, w, w, w->viewport());
-  couleur_ = clBlanc;
-  QObject::connect(w, &QTreeWidget::currentItemChanged, [this](QTreeWidgetItem* nouveau, QTreeWidgetItem* ancien) {
-    if (!deploiementAuto_) return;
-    // Déploiement automatique : le nœud choisi se déploie, la branche choisie
-    // auparavant se replie (sauf ce qu'elle partage avec le nouveau choix).
-    std::vector<QTreeWidgetItem*> garder;
-    for (QTreeWidgetItem* i = nouveau; i; i = i->parent()) garder.push_back(i);
-    for (QTreeWidgetItem* i = ancien; i; i = i->parent())
-      if (std::find(garder.begin(), garder.end(), i) == garder.end()) i->setExpanded(false);
-    if (nouveau) nouveau->setExpanded(true);
-  });
-}
-
-Tarbre::~Tarbre() {
-  if (interne) static_cast<QTreeWidget*>(interne->widget)->clear();
-}
-
-TnoeudArbre* Tarbre::AjouterNoeud(TnoeudArbre* parent, const std::string& texte) {
-  auto n = std::make_unique<TnoeudArbre>();
-  n->indiceAbsolu = int(noeuds_.size());
-  n->niveau = parent ? parent->niveau + 1 : 0;
-  n->texte = texte;
-  n->parent = parent;
-  auto* w = static_cast<QTreeWidget*>(interne->widget);
-  QTreeWidgetItem* it = parent ? new QTreeWidgetItem(ElementDe(parent)) : new QTreeWidgetItem(w);
-  it->setText(0, VersUnicode(texte));
-  it->setData(0, Qt::UserRole, QVariant::fromValue(quintptr(n.get())));
-  n->element = it;
-  if (parent) parent->enfants.push_back(n.get());
-  else static_cast<TwidgetArbre*>(w)->PlanifierLargeur();
-  noeuds_.push_back(std::move(n));
-  return noeuds_.back().get();
-}
-
-void Tarbre::Vider() {
-  static_cast<QTreeWidget*>(interne->widget)->clear();
-  noeuds_.clear();
-}
-
-TnoeudArbre* Tarbre::Noeud(int i) const {
-  return i >= 0 && i < int(noeuds_.size()) ? noeuds_[size_t(i)].get() : nullptr;
-}
-
-TnoeudArbre* Tarbre::Suivant(TnoeudArbre* n) const { return n ? Noeud(n->indiceAbsolu + 1) : nullptr; }
-
-void Tarbre::Deployer(TnoeudArbre* n) {
-  if (auto* it = ElementDe(n)) it->setExpanded(true);
-}
-
-void Tarbre::Replier(TnoeudArbre* n) {
-  if (auto* it = ElementDe(n)) it->setExpanded(false);
-}
-
-bool Tarbre::EstDeploye(TnoeudArbre* n) const {
-  auto* it = ElementDe(n);
-  return it && it->isExpanded();
-}
-
-void Tarbre::ToutReplier() { static_cast<QTreeWidget*>(interne->widget)->collapseAll(); }
-
-void Tarbre::Selectionner(TnoeudArbre* n) {
-  auto* w = static_cast<QTreeWidget*>(interne->widget);
-  auto* it = ElementDe(n);
-  if (!it) return;
-  for (QTreeWidgetItem* p = it->parent(); p; p = p->parent()) p->setExpanded(true);
-  w->setCurrentItem(it);
-  w->scrollToItem(it);
-}
-
-TnoeudArbre* Tarbre::Selection() const { return NoeudDe(static_cast<QTreeWidget*>(interne->widget)->currentItem()); }
-
-void Tarbre::RendreVisible(TnoeudArbre* n) {
-  auto* it = ElementDe(n);
-  if (!it) return;
-  for (QTreeWidgetItem* p = it->parent(); p; p = p->parent()) p->setExpanded(true);
-  static_cast<QTreeWidget*>(interne->widget)->scrollToItem(it);
-}
-
-TnoeudArbre* Tarbre::NoeudEn(int x, int y) const {
-  return NoeudDe(static_cast<QTreeWidget*>(interne->widget)->itemAt(x, y));
-}
-
-Trect Tarbre::RectangleNoeud(TnoeudArbre* n) const {
-  auto* w = static_cast<QTreeWidget*>(interne->widget);
-  auto* it = ElementDe(n);
-  if (!it) return {};
-  QRect r = w->visualItemRect(it);
-  return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
-}
-
-void Tarbre::DefinirSelectionLigne(bool v) { static_cast<TwidgetArbre*>(interne->widget)->DefinirLigneEntiere(v); }
-
-void Tarbre::DefinirRetrait(int pixels) { static_cast<QTreeWidget*>(interne->widget)->setIndentation(pixels); }
-
-int Tarbre::Retrait() const { return static_cast<QTreeWidget*>(interne->widget)->indentation(); }
 
 // ---------------------------------------------------------------- Tsaisie
 

@@ -2,14 +2,14 @@
 // est cherché, sous le chemin natif entier que garde la couche graphique (un
 // texte Windows-1252 ne sait pas écrire tous les dossiers, et 255 caractères
 // n'y suffisent pas toujours).
-#include "plateforme/fichiers.h"
+#include "platform/fichiers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "interne.h"
-#include "plateforme/services.h"
+#include "platform/interne.h"
+#include "platform/services.h"
 
 std::filesystem::path CheminNatif(const QString& chemin) {
   return std::filesystem::path(QFile::encodeName(chemin).toStdString());

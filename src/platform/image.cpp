@@ -10,8 +10,8 @@ extern "C" {
 #include <jerror.h>
 }
 
-#include "interne.h"
-#include "plateforme/image.h"
+#include "platform/image.h"
+#include "platform/interne.h"
 
 namespace {
 

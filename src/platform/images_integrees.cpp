@@ -1,6 +1,6 @@
 // Images intégrées : toutes dessinées ici au QPainter (lissées : ce sont des
 // illustrations, pas des figures), chacune au premier usage puis gardée.
-#include "plateforme/images_integrees.h"
+#include "platform/images_integrees.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -14,7 +14,7 @@
 #include <mutex>
 #include <numbers>
 
-#include "interne.h"
+#include "platform/interne.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "plateforme/canevas.h"
-#include "plateforme/controles.h"
-#include "plateforme/image.h"
+#include "platform/canevas.h"
+#include "platform/controles.h"
+#include "platform/image.h"
 
 struct TimageDonnees {
   QImage image;
@@ -37,7 +37,7 @@ QString CheminQt(const std::filesystem::path& chemin);
 inline QColor VersQColor(TCouleur c) { return QColor(RougeDe(c), VertDe(c), BleuDe(c)); }
 inline TCouleur DepuisQRgb(QRgb p) { return CouleurRVB(qRed(p), qGreen(p), qBlue(p)); }
 
-// Police de Qt correspondant à une police de la boîte à outils d'origine.
+// Police de Qt correspondant à une police de la bibliothèque graphique d'origine.
 QFont VersQFont(const Tpolice& p);
 
 // Le widget d'un contrôle.

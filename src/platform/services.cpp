@@ -1,5 +1,5 @@
 // Les vrais services du système, et les services factices des tests.
-#include "plateforme/services.h"
+#include "platform/services.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "interne.h"
+#include "platform/interne.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Événements réels (ceux que Qt reçoit du système) envoyés aux widgets.
-#include "plateforme/simulation.h"
+#include "platform/simulation.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "interne.h"
+#include "platform/interne.h"
 
 int CleQt(int touche);  // controles.cpp
 

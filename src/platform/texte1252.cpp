@@ -2,7 +2,7 @@
 #include <QDir>
 #include <array>
 
-#include "interne.h"
+#include "platform/interne.h"
 
 namespace {
 

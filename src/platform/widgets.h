@@ -12,12 +12,14 @@
 #include <functional>
 #include <type_traits>
 
-#include "interne.h"
+#include "platform/interne.h"
 
-// Code de touche de la boîte à outils d'origine pour une touche de Qt.
+// Code de touche de la bibliothèque graphique d'origine pour une touche de Qt.
 int CodeTouche(int cleQt);
 TetatTouches EtatTouches(Qt::KeyboardModifiers m, Qt::MouseButtons b);
 TboutonSouris BoutonDe(Qt::MouseButton b);
+// Un texte dans une police de la bibliothèque graphique d'origine.
+void PeindreTexte(QPainter& p, const QRect& r, const Tpolice& police, const std::string& texte, int alignement);
 
 template <class Base>
 class Tmixte : public Base {
@@ -134,7 +136,7 @@ class TwidgetSaisie : public Tmixte<QLineEdit> {
 
 class TstyleArbre;
 
-// Arbre à la manière de la boîte à outils d'origine : seul le bouton gauche
+// Arbre à la manière de la bibliothèque graphique d'origine : seul le bouton gauche
 // sélectionne, glisser ne change pas la sélection ; sans sélection de ligne
 // entière, la sélection ne couvre que le texte et un clic à droite du texte
 // ne sélectionne rien.

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "plateforme/image.h"
+#include "platform/image.h"
 
 // Enregistre l'image en PNG sous le dossier des captures (variable
 // POSTE5_CAPTURES, posée par CTest) ; ne fait rien sans ce dossier.

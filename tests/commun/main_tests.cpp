@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "plateforme/application.h"
+#include "platform/application.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

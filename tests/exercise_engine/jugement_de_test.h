@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "lecture_reponses.h"
-#include "objets.h"
+#include "exercise_engine/lecture_reponses.h"
+#include "page_engine/objets.h"
 #include "page_exercice_de_test.h"
-#include "zone.h"
+#include "page_engine/zone.h"
 
 struct JugementDeTest : ::testing::Test, TpageExerciceDeTest {
   struct Resultat {

@@ -11,11 +11,11 @@
 
 #include <unistd.h>
 
-#include "donnees_communes.h"
-#include "objets.h"
-#include "plateforme/controles.h"
-#include "plateforme/services.h"
-#include "zone.h"
+#include "exercise_engine/donnees_communes.h"
+#include "page_engine/objets.h"
+#include "platform/controles.h"
+#include "platform/services.h"
+#include "page_engine/zone.h"
 
 struct TpageExerciceDeTest {
   TservicesFactices services;

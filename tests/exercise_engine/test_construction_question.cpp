@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "construction_question.h"
+#include "exercise_engine/construction_question.h"
 #include "page_exercice_de_test.h"
-#include "peinture.h"
+#include "page_engine/peinture.h"
 
 namespace {
 

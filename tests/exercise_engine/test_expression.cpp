@@ -4,8 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "expression.h"
-#include "outils.h"
+#include "exercise_engine/expression.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "expression.h"
+#include "exercise_engine/expression.h"
 
 namespace {
 

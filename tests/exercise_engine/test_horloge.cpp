@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "captures.h"
-#include "horloge.h"
-#include "plateforme/canevas.h"
+#include "exercise_engine/horloge.h"
+#include "platform/canevas.h"
 
 namespace {
 

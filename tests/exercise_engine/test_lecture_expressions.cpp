@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "comparaison_expressions.h"
+#include "exercise_engine/comparaison_expressions.h"
 #include "jugement_de_test.h"
-#include "lecteurs_reponses.h"
+#include "exercise_engine/lecteurs_reponses.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "jugement_de_test.h"
-#include "lecteurs_reponses.h"
+#include "exercise_engine/lecteurs_reponses.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "construction_question.h"
-#include "lecture_reponses.h"
+#include "exercise_engine/construction_question.h"
+#include "exercise_engine/lecture_reponses.h"
 #include "jugement_de_test.h"
 
 namespace {

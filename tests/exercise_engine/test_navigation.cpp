@@ -5,9 +5,9 @@
 #include <climits>
 #include <vector>
 
-#include "appels_fenetre.h"
-#include "donnees_communes.h"
-#include "navigation.h"
+#include "exercise_engine/appels_fenetre.h"
+#include "exercise_engine/donnees_communes.h"
+#include "exercise_engine/navigation.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "appels_fenetre.h"
-#include "balisage.h"
+#include "exercise_engine/appels_fenetre.h"
+#include "page_engine/balisage.h"
 #include "captures.h"
-#include "panneau_outils.h"
-#include "plateforme/canevas.h"
-#include "plateforme/controles.h"
-#include "souris.h"
-#include "zone.h"
+#include "exercise_engine/panneau_outils.h"
+#include "platform/canevas.h"
+#include "platform/controles.h"
+#include "page_engine/souris.h"
+#include "page_engine/zone.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "codes_reponses.h"
-#include "construction_question.h"
+#include "exercise_engine/codes_reponses.h"
+#include "exercise_engine/construction_question.h"
 #include "page_exercice_de_test.h"
-#include "verifications.h"
+#include "exercise_engine/verifications.h"
 
 namespace {
 

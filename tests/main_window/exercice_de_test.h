@@ -19,17 +19,17 @@
 #include <string>
 #include <vector>
 
-#include "appels_chapitres.h"
-#include "chapitres.h"
-#include "donnees_communes.h"
+#include "chapters/chapitres.h"
+#include "exercise_engine/appels_chapitres.h"
+#include "exercise_engine/donnees_communes.h"
+#include "exercise_engine/navigation.h"
+#include "exercise_engine/vie_question.h"
 #include "fiche_de_test.h"
-#include "navigation.h"
-#include "objets.h"
-#include "outils.h"
-#include "plateforme/application.h"
-#include "plateforme/simulation.h"
-#include "vie_question.h"
-#include "zone.h"
+#include "page_engine/hasard.h"
+#include "page_engine/objets.h"
+#include "page_engine/zone.h"
+#include "platform/application.h"
+#include "platform/simulation.h"
 
 class ExerciceDeTest : public FicheDeTest {
  protected:

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "fenetre_principale.h"
-#include "plateforme/application.h"
-#include "plateforme/services.h"
+#include "main_window/fenetre_principale.h"
+#include "platform/application.h"
+#include "platform/services.h"
 
 class FicheDeTest : public ::testing::Test {
  protected:

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "captures.h"
-#include "donnees_communes.h"
+#include "exercise_engine/donnees_communes.h"
 #include "fiche_de_test.h"
-#include "figuranimes.h"
-#include "plateforme/application.h"
-#include "plateforme/simulation.h"
-#include "zone.h"
+#include "main_window/figuranimes.h"
+#include "platform/application.h"
+#include "platform/simulation.h"
+#include "page_engine/zone.h"
 
 class FicheFiguranime : public FicheDeTest {
  protected:

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "captures.h"
-#include "donnees_communes.h"
+#include "exercise_engine/donnees_communes.h"
 #include "fiche_de_test.h"
-#include "info.h"
-#include "objets.h"
-#include "plateforme/application.h"
-#include "plateforme/services.h"
-#include "plateforme/simulation.h"
-#include "zone.h"
+#include "main_window/info.h"
+#include "page_engine/objets.h"
+#include "page_engine/zone.h"
+#include "platform/application.h"
+#include "platform/services.h"
+#include "platform/simulation.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "appels_fenetre.h"
-#include "construction_question.h"
 #include "exercice_de_test.h"
-#include "figuranimes.h"
+#include "exercise_engine/appels_fenetre.h"
+#include "exercise_engine/construction_question.h"
+#include "main_window/figuranimes.h"
 
 namespace {
 

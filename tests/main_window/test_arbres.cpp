@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "arbres.h"
+#include "main_window/arbres.h"
 
 namespace {
 

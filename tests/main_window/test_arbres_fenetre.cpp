@@ -2,11 +2,11 @@
 // remplissage, état de départ, sélection et déploiement, réglages des vues.
 #include <gtest/gtest.h>
 
-#include "arbres.h"
 #include "captures.h"
 #include "fiche_de_test.h"
-#include "plateforme/application.h"
-#include "plateforme/simulation.h"
+#include "main_window/arbres.h"
+#include "platform/application.h"
+#include "platform/simulation.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ TEST_F(ArbresFenetre, ArbreDesCoursDeploiementUnique) {
   EXPECT_FALSE(ex.EstDeploye(ex.Noeud(68)));
 }
 
-// Comme dans la boîte à outils d'origine : seul le bouton gauche choisit, glisser
+// Comme dans la bibliothèque graphique d'origine : seul le bouton gauche choisit, glisser
 // ne promène pas le choix, Ctrl et clic ne l'effacent pas ; sans ligne entière,
 // un clic à droite du texte ne choisit rien.
 TEST_F(ArbresFenetre, CeQuiChoisitUnNoeud) {

@@ -2,10 +2,10 @@
 // genre, à sa place, et l'accueil montré au démarrage.
 #include <gtest/gtest.h>
 
-#include "couleurs.h"
 #include "fiche_de_test.h"
-#include "plateforme/application.h"
-#include "plateforme/simulation.h"
+#include "page_engine/couleurs.h"
+#include "platform/application.h"
+#include "platform/simulation.h"
 
 namespace {
 
@@ -27,21 +27,21 @@ TEST_F(Disposition, ChaqueControleASonNomEtSonGenre) {
   const Tattendu attendus[] = {
       {"FondPageControle", De<Tpanneau>},       {"BoiteAccueil", De<Tpanneau>},
       {"ZoneFigureAccueil", De<TboiteDessin>},  {"PageControle", De<TclasseurOnglets>},
-      {"PageMenu", De<TfeuilleOnglet>},         {"ToolBarSommaire", De<TbarreOutils>},
+      {"PageMenu", De<TfeuilleOnglet>},         {"ToolBarSommaire", De<TbarreBoutons>},
       {"BoutonQuitterSommaire", De<TboutonRapide>}, {"BoiteChoixCoursTitre", De<Tpanneau>},
       {"LabelCours", De<Tetiquette>},           {"ArbreChoixCours", De<Tarbre>},
       {"Splitter3", De<Tseparateur>},           {"LabelFiguranime", De<Tetiquette>},
       {"ArbreChoixFiguranime", De<Tarbre>},     {"Splitter2", De<Tseparateur>},
       {"BoiteChoixExerciceTitre", De<Tpanneau>}, {"LabelExercice", De<Tetiquette>},
       {"ArbreChoixExercice", De<Tarbre>},       {"PageCours", De<TfeuilleOnglet>},
-      {"ToolBarCours", De<TbarreOutils>},       {"BoutonQuitterCours", De<TboutonBitmap>},
+      {"ToolBarCours", De<TbarreBoutons>},       {"BoutonQuitterCours", De<TboutonBitmap>},
       {"LabelChapitreCours", De<Tetiquette>},   {"BoutonCoursPrecedent", De<TboutonRapide>},
       {"BoutonCoursSuivant", De<TboutonRapide>}, {"ScrollBoiteCours", De<TboiteDefilement>},
       {"ZoneTexteCours", De<TboiteDessin>},     {"BoutonPourSexercer", De<TboutonRapide>},
       {"BoutonRetour", De<TboutonRapide>},      {"fondAccueil", De<TimageControle>},
       {"ImageCalculatrice", De<TimageControle>}, {"garcon1", De<TimageControle>},
       {"garcon2", De<TimageControle>},          {"PageExercice", De<TfeuilleOnglet>},
-      {"ToolBarExercice", De<TbarreOutils>},    {"BoutonQuitterExo", De<TboutonRapide>},
+      {"ToolBarExercice", De<TbarreBoutons>},    {"BoutonQuitterExo", De<TboutonRapide>},
       {"LabelChapitreExercice", De<Tetiquette>}, {"BoutonBilan", De<TboutonRapide>},
       {"BoiteEnonce", De<Tpanneau>},            {"SurTitreExercice", De<Tetiquette>},
       {"LabelTitreExercice", De<Tetiquette>},   {"zoneTexteEnonce", De<TboiteDessin>},
@@ -55,7 +55,7 @@ TEST_F(Disposition, ChaqueControleASonNomEtSonGenre) {
       {"BoutonSolution", De<TboutonBitmap>},    {"BoutonAide", De<TboutonBitmap>},
       {"PanelOutilsDessin", De<Tpanneau>},      {"ZoneOutilsDessin", De<TboiteDessin>},
       {"ZoneScoreExercice", De<TbarreEtat>},    {"PageFiguranime", De<TfeuilleOnglet>},
-      {"ToolBarFiguranime", De<TbarreOutils>},  {"boutonQuitterFiguranime", De<TboutonRapide>},
+      {"ToolBarFiguranime", De<TbarreBoutons>},  {"boutonQuitterFiguranime", De<TboutonRapide>},
       {"LabelChapitreFiguranime", De<Tetiquette>}, {"BoiteFiguranime", De<Tpanneau>},
       {"SurTitreFiguranime", De<Tetiquette>},   {"LabelTitreFiguranime", De<Tetiquette>},
       {"ZoneTexteFiguranime", De<TboiteDessin>}, {"ZoneFigureFiguranime", De<TboiteDessin>},
@@ -67,7 +67,7 @@ TEST_F(Disposition, ChaqueControleASonNomEtSonGenre) {
       {"AproposNonActif", De<TimageControle>},  {"QuitterActif", De<TimageControle>},
       {"QuitterNonActif", De<TimageControle>},  {"EntreeActif", De<TimageControle>},
       {"EntreeNonActif", De<TimageControle>},   {"PageVocabulaire", De<TfeuilleOnglet>},
-      {"ToolBarIndex", De<TbarreOutils>},       {"BoutonQuitterIndex", De<TboutonRapide>},
+      {"ToolBarIndex", De<TbarreBoutons>},       {"BoutonQuitterIndex", De<TboutonRapide>},
       {"BoitePartheme", De<Tpanneau>},          {"TitreParTheme", De<Tetiquette>},
       {"ArbreParTheme", De<Tarbre>},            {"Splitter1", De<Tseparateur>},
       {"BoiteAlphabetique", De<Tpanneau>},      {"TitreAlphabetique", De<Tetiquette>},
@@ -130,6 +130,23 @@ TEST_F(Disposition, TaillesPositionsEtVisibilites) {
       {"LabelChapitreExercice", -1, -1, 615, -1, true},
       {"LabelChapitreFiguranime", -1, -1, 690, -1, true},
       {"ToolBarSommaire", 0, 0, -1, 30, true},
+      // La taille finale des pages : le classeur étendu à toute la fiche, ses
+      // feuilles, et ce qui s'aligne sur elles.
+      {"PageControle", 0, 0, 800, 600, false},
+      {"PageMenu", 4, 36, 792, 560, true},
+      {"PageCours", 4, 36, 792, 560, false},
+      {"PageVocabulaire", 4, 36, 792, 560, false},
+      {"BoiteChoixCoursTitre", 0, 30, 389, 530, true},
+      {"BoitePartheme", 0, 30, 389, 530, true},
+      {"ArbreChoixCours", 1, 19, 387, 315, true},
+      {"ScrollBoiteCours", 0, 30, 792, 530, true},
+      {"ZoneTexteCours", 0, 0, 763, 491, true},
+      {"BoiteFiguranime", 0, 30, 792, 530, true},
+      {"ZoneTexteFiguranime", 1, 44, 790, 485, true},
+      {"LabelTitreExercice", 1, 7, 790, 21, true},
+      {"zoneTexteEnonce", 1, 28, 790, 271, true},
+      {"BoutonRevoirCours", 5, 244, 90, 50, false},
+      {"ZoneFigureAccueil", 0, 0, 790, 570, true},
   };
   for (const auto& p : places) {
     Tcontrole* c = C(p.nom);
@@ -168,6 +185,9 @@ TEST_F(Disposition, LegendesIndicesEtCouleurs) {
   EXPECT_EQ(f->ToolBarIndex->Couleur(), couleurIndex);
   EXPECT_EQ(f->BoiteAccueil->Couleur(), couleurFondAccueil);
   EXPECT_EQ(f->FondPageControle->Couleur(), clSarcelle);
+  EXPECT_EQ(f->ZoneTexteCours->Couleur(), clBlanc);
+  EXPECT_EQ(f->ToolBarFiguranime->Couleur(), couleurFiguranime);
+  EXPECT_EQ(f->LabelChapitreFiguranime->Couleur(), couleurFiguranime);
   EXPECT_FALSE(f->BoutonBilan->Actif());
   for (Tarbre* a : {f->ArbreChoixCours, f->ArbreChoixExercice, f->ArbreChoixFiguranime, f->ArbreParTheme,
                     f->ArbreAlphabetique}) {

@@ -7,20 +7,20 @@
 #include <array>
 #include <cctype>
 
-#include "appels_fenetre.h"
+#include "exercise_engine/appels_fenetre.h"
 #include "captures.h"
-#include "couleurs.h"
-#include "createurs.h"
-#include "donnees_communes.h"
+#include "page_engine/couleurs.h"
+#include "page_engine/createurs.h"
+#include "exercise_engine/donnees_communes.h"
 #include "fiche_figuranime.h"
-#include "figuranimes.h"
-#include "figuranimes_pages.h"
-#include "pages.h"
-#include "peinture.h"
-#include "plateforme/application.h"
-#include "plateforme/simulation.h"
-#include "souris.h"
-#include "zone.h"
+#include "main_window/figuranimes.h"
+#include "main_window/figuranimes_pages.h"
+#include "page_engine/pages.h"
+#include "page_engine/peinture.h"
+#include "platform/application.h"
+#include "platform/simulation.h"
+#include "page_engine/souris.h"
+#include "page_engine/zone.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "captures.h"
-#include "donnees_communes.h"
+#include "exercise_engine/donnees_communes.h"
 #include "fiche_figuranime.h"
-#include "figuranimes.h"
-#include "figuranimes_pages.h"
-#include "objets.h"
-#include "pages.h"
-#include "plateforme/application.h"
-#include "plateforme/simulation.h"
-#include "zone.h"
+#include "main_window/figuranimes.h"
+#include "main_window/figuranimes_pages.h"
+#include "page_engine/objets.h"
+#include "page_engine/pages.h"
+#include "platform/application.h"
+#include "platform/simulation.h"
+#include "page_engine/zone.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include <string>
 
 #include "captures.h"
-#include "createurs.h"
-#include "diagrammes.h"
-#include "donnees_communes.h"
+#include "page_engine/createurs.h"
+#include "page_engine/diagrammes.h"
+#include "exercise_engine/donnees_communes.h"
 #include "fiche_figuranime.h"
-#include "figuranimes.h"
-#include "objets.h"
-#include "pages.h"
-#include "peinture.h"
-#include "plateforme/application.h"
-#include "plateforme/simulation.h"
-#include "zone.h"
+#include "main_window/figuranimes.h"
+#include "page_engine/objets.h"
+#include "page_engine/pages.h"
+#include "page_engine/peinture.h"
+#include "platform/application.h"
+#include "platform/simulation.h"
+#include "page_engine/zone.h"
 
 namespace {
 

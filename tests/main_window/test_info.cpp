@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "captures.h"
-#include "donnees_communes.h"
+#include "exercise_engine/donnees_communes.h"
 #include "fiche_de_test.h"
-#include "info.h"
-#include "infobj.h"
-#include "plateforme/application.h"
-#include "plateforme/simulation.h"
+#include "main_window/info.h"
+#include "main_window/infobj.h"
+#include "platform/application.h"
+#include "platform/simulation.h"
 
 namespace {
 

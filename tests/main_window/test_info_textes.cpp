@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "donnees_communes.h"
-#include "info.h"
-#include "info_textes.h"
-#include "plateforme/canevas.h"
+#include "exercise_engine/donnees_communes.h"
+#include "main_window/info.h"
+#include "main_window/info_textes.h"
+#include "platform/canevas.h"
 
 namespace {
 

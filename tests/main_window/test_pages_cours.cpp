@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "arbres.h"
+#include "main_window/arbres.h"
 #include "captures.h"
-#include "donnees_communes.h"
+#include "exercise_engine/donnees_communes.h"
 #include "fiche_de_test.h"
-#include "liens.h"
-#include "navigation.h"
-#include "pages.h"
-#include "pages_cours.h"
-#include "plateforme/application.h"
-#include "plateforme/simulation.h"
-#include "zone.h"
+#include "page_engine/liens.h"
+#include "exercise_engine/navigation.h"
+#include "page_engine/pages.h"
+#include "main_window/pages_cours.h"
+#include "platform/application.h"
+#include "platform/simulation.h"
+#include "page_engine/zone.h"
 
 namespace {
 

@@ -16,12 +16,12 @@ extern "C" {
 }
 
 #include "captures.h"
-#include "donnees_communes.h"
+#include "exercise_engine/donnees_communes.h"
 #include "fiche_de_test.h"
-#include "navigation.h"
-#include "plateforme/application.h"
-#include "plateforme/simulation.h"
-#include "zone.h"
+#include "exercise_engine/navigation.h"
+#include "platform/application.h"
+#include "platform/simulation.h"
+#include "page_engine/zone.h"
 
 namespace {
 

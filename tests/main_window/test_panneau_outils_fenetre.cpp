@@ -2,12 +2,12 @@
 // d'information auprès du moteur, le panneau se montre pour une figure outillée.
 #include <gtest/gtest.h>
 
-#include "appels_fenetre.h"
-#include "donnees_communes.h"
+#include "exercise_engine/appels_fenetre.h"
+#include "exercise_engine/donnees_communes.h"
 #include "fiche_de_test.h"
-#include "info.h"
-#include "panneau_outils.h"
-#include "zone.h"
+#include "main_window/info.h"
+#include "exercise_engine/panneau_outils.h"
+#include "page_engine/zone.h"
 
 namespace {
 

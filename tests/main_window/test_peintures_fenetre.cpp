@@ -4,12 +4,12 @@
 #include <memory>
 #include <utility>
 
-#include "donnees_communes.h"
-#include "fenetre_principale.h"
-#include "objets.h"
-#include "plateforme/application.h"
-#include "plateforme/services.h"
-#include "zone.h"
+#include "exercise_engine/donnees_communes.h"
+#include "main_window/fenetre_principale.h"
+#include "page_engine/objets.h"
+#include "page_engine/zone.h"
+#include "platform/application.h"
+#include "platform/services.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // zones sur leurs boîtes de dessin, contrôles rangés dans leurs champs.
 #include <gtest/gtest.h>
 
-#include "donnees_communes.h"
+#include "exercise_engine/donnees_communes.h"
 #include "fiche_de_test.h"
-#include "plateforme/application.h"
-#include "plateforme/services.h"
-#include "plateforme/simulation.h"
-#include "zone.h"
+#include "page_engine/zone.h"
+#include "platform/application.h"
+#include "platform/services.h"
+#include "platform/simulation.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // qu'elles donnent aux champs et aux figures tombent dans la page des exercices.
 #include <gtest/gtest.h>
 
-#include "construction_question.h"
-#include "donnees_communes.h"
+#include "exercise_engine/construction_question.h"
+#include "exercise_engine/donnees_communes.h"
 #include "fiche_de_test.h"
 
 namespace {

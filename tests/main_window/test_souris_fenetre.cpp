@@ -3,13 +3,13 @@
 // pendant « Modifier », l'instrument saisi devenu l'instrument actif.
 #include <gtest/gtest.h>
 
-#include "donnees_communes.h"
+#include "exercise_engine/donnees_communes.h"
 #include "fiche_de_test.h"
-#include "objets.h"
-#include "plateforme/application.h"
-#include "plateforme/simulation.h"
-#include "souris.h"
-#include "zone.h"
+#include "page_engine/objets.h"
+#include "page_engine/souris.h"
+#include "page_engine/zone.h"
+#include "platform/application.h"
+#include "platform/simulation.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "arbres.h"
-#include "codes_reponses.h"
-#include "construction_question.h"
-#include "createurs.h"
 #include "exercice_de_test.h"
-#include "horloge.h"
-#include "pages.h"
+#include "exercise_engine/codes_reponses.h"
+#include "exercise_engine/construction_question.h"
+#include "exercise_engine/horloge.h"
+#include "main_window/arbres.h"
+#include "page_engine/createurs.h"
+#include "page_engine/pages.h"
 
 namespace {
 

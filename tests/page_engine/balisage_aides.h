@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "balisage.h"
-#include "plateforme/canevas.h"
+#include "page_engine/balisage.h"
+#include "platform/canevas.h"
 
 namespace balisage_aides {
 

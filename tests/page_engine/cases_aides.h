@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "objets.h"
+#include "page_engine/objets.h"
 
 inline TensembleCases Cases(const std::string& liste) {
   TensembleCases cases;

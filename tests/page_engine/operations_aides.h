@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plateforme/canevas.h"
+#include "platform/canevas.h"
 
 namespace operations_aides {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "peinture.h"
-#include "plateforme/canevas.h"
+#include "page_engine/peinture.h"
+#include "platform/canevas.h"
 #include "zone_de_test.h"
 
 namespace peinture_aides {

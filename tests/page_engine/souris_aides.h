@@ -3,9 +3,9 @@
 // zone, peint la zone et compte ses peintures.
 #pragma once
 
-#include "peinture.h"
-#include "plateforme/simulation.h"
-#include "souris.h"
+#include "page_engine/peinture.h"
+#include "platform/simulation.h"
+#include "page_engine/souris.h"
 #include "zone_de_test.h"
 
 struct TzoneCliquable : TzoneDeTest {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "balisage.h"
-#include "formules.h"
-#include "plateforme/canevas.h"
-#include "plateforme/image.h"
+#include "page_engine/balisage.h"
+#include "page_engine/formules.h"
+#include "platform/canevas.h"
+#include "platform/image.h"
 
 namespace {
 
@@ -41,13 +41,13 @@ std::string MorceauxAuHasard(std::mt19937& g, std::size_t longueur) {
 }
 
 void VerifierLigne(Tcanevas& c, const std::string& texte, TlisteLiens* liste) {
-  listeLiensCourante = liste;
+  etatPlume.listeLiensCourante = liste;
   double x = 50;
   EcrireLigne(c, texte, x, 60, clNoir, 11, 12);
-  listeLiensCourante = nullptr;
+  etatPlume.listeLiensCourante = nullptr;
   EXPECT_TRUE(std::isfinite(x));
-  EXPECT_FALSE(partieFraction);
-  EXPECT_FALSE(partieImbriquee);
+  EXPECT_FALSE(etatPlume.partieFraction);
+  EXPECT_FALSE(etatPlume.partieImbriquee);
   if (liste) {
     EXPECT_LE(liste->nombre, nbMaxLiens);
     for (int i = 1; i <= liste->nombre; ++i) EXPECT_GT(liste->liens[i].page, 0);
@@ -132,7 +132,7 @@ TEST(BalisageAleatoire, TextesHostiles) {
   double x = 0;
   EcrireLigne(r, repete("$0a", 2000), x, 60, clNoir, 11, 12);
   EXPECT_LT(r.Appels("EcrireTexte").size(), 100u);
-  EXPECT_FALSE(partieImbriquee);
+  EXPECT_FALSE(etatPlume.partieImbriquee);
   // Les tailles restent raisonnables, et reviennent après leurs « $> ».
   TcanevasEnregistreur t;
   x = 0;

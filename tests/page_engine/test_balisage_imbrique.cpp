@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "balisage_aides.h"
-#include "primitives.h"
+#include "page_engine/primitives.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ TEST(BalisageImbrique, FractionSimple) {
   EXPECT_EQ(Traits(c), (std::vector<Args>{{0, 9, 8, 9}}));
   for (int x = 0; x <= 8; ++x) EXPECT_EQ(c.Pixel(x, 9), x < 8 ? clNoir : clBlanc) << x;
   for (int x = 0; x < 8; ++x) EXPECT_EQ(c.Pixel(x, 8), clBlanc) << x;
-  EXPECT_FALSE(partieFraction);
-  EXPECT_FALSE(partieImbriquee);
+  EXPECT_FALSE(etatPlume.partieFraction);
+  EXPECT_FALSE(etatPlume.partieImbriquee);
 }
 
 TEST(BalisageImbrique, TermesDeFraction) {
@@ -205,8 +205,8 @@ TEST(BalisageImbrique, FractionATermesComposes) {
     EXPECT_EQ((Args{e[0].y, e[1].y, e[2].y}), (Args{31, 49, 67}));
     for (const auto& x : e) EXPECT_EQ(x.style, fsItalique) << x.texte;
   }
-  EXPECT_FALSE(partieFraction);
-  EXPECT_FALSE(partieImbriquee);
+  EXPECT_FALSE(etatPlume.partieFraction);
+  EXPECT_FALSE(etatPlume.partieImbriquee);
 }
 
 TEST(BalisageImbrique, SystemeAvecAccolade) {
@@ -325,9 +325,9 @@ class BalisageLiens : public ::testing::Test {
  protected:
   void SetUp() override {
     ViderLiens(liste);
-    listeLiensCourante = &liste;
+    etatPlume.listeLiensCourante = &liste;
   }
-  void TearDown() override { listeLiensCourante = nullptr; }
+  void TearDown() override { etatPlume.listeLiensCourante = nullptr; }
   TlisteLiens liste;
 };
 
@@ -385,7 +385,7 @@ TEST_F(BalisageLiens, LienQuiNeMeneNullePartOuListePleine) {
 }
 
 TEST_F(BalisageLiens, HorsPeintureRienNEstEnregistre) {
-  listeLiensCourante = nullptr;
+  etatPlume.listeLiensCourante = nullptr;
   TcanevasEnregistreur c;
   const double fin = Ecrire(c, "$LPtroncarr;arrondi;", 10, 20);
   EXPECT_EQ(liste.nombre, 0);
@@ -413,8 +413,8 @@ TEST(BalisageImbrique, ConstructionsNonFermees) {
     std::vector<std::string> vus;
     for (const auto& e : Ecrits(c)) vus.push_back(e.texte);
     EXPECT_EQ(vus, k.ecrits) << k.texte;
-    EXPECT_FALSE(partieFraction) << k.texte;
-    EXPECT_FALSE(partieImbriquee) << k.texte;
+    EXPECT_FALSE(etatPlume.partieFraction) << k.texte;
+    EXPECT_FALSE(etatPlume.partieImbriquee) << k.texte;
   }
 }
 

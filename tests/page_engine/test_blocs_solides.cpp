@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "blocs_solides.h"
+#include "page_engine/blocs_solides.h"
 #include "captures.h"
 #include "peinture_aides.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "balisage.h"
-#include "cadres.h"
-#include "couleurs.h"
-#include "liens.h"
+#include "page_engine/balisage.h"
+#include "page_engine/cadres.h"
+#include "page_engine/couleurs.h"
+#include "page_engine/liens.h"
 #include "zone_de_test.h"
 
 namespace {

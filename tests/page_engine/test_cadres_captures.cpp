@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "cadres.h"
 #include "captures.h"
-#include "constructions.h"
-#include "createurs.h"
+#include "page_engine/cadres.h"
+#include "page_engine/constructions.h"
+#include "page_engine/createurs.h"
+#include "page_engine/primitives.h"
 #include "peinture_aides.h"
-#include "primitives.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cadres.h"
-#include "constructions.h"
+#include "page_engine/cadres.h"
+#include "page_engine/constructions.h"
 #include "zone_de_test.h"
 
 namespace {

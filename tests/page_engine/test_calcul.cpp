@@ -1,26 +1,24 @@
-// Le calcul des objets dépendants et le recalcul d'une figure après un déplacement.
+// Le calcul des objets dépendants et le recalcul d'une figure après un
+// déplacement, sur des figures bâties par les créateurs.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
+#include "page_engine/createurs.h"
+#include "page_engine/genres.h"
 #include "zone_de_test.h"
 
 namespace {
 
-using Tconstruction = std::function<Tobjet&(TzoneDeTest&)>;
+// Une construction sur quatre points A, B, C, D ; elle ajoute en dernier
+// l'objet "M" à vérifier.
+using Tconstruction = std::function<void(Tzone*)>;
 
-// Un objet du genre donné, nommé "M", dont la fonction remplit les références.
-Tconstruction Simple(int genre, std::function<void(Tobjet&)> remplir) {
-  return [=](TzoneDeTest& t) -> Tobjet& {
-    Tobjet& o = t.Ajouter("M", genre);
-    remplir(o);
-    return o;
-  };
-}
+Tobjet& Dernier(const TzoneDeTest& t) { return *Objet(t.zone, t.zone->nbObjets); }
 
-// Une construction de point sur quatre points A, B, C, D (indices 1 à 4) ; un
-// objet indéfini garde sa place d'avant (ici, la position neuve (0, 0)).
+// Une construction de point ; un objet indéfini garde sa place d'avant (ici,
+// la position neuve (0, 0)).
 struct CasPoint {
   const char* nom;
   double ax, ay, bx, by, cx, cy, dx, dy;
@@ -31,71 +29,38 @@ struct CasPoint {
 
 TEST(Calcul, ConstructionsDePoints) {
   auto surDroite = [](double t) {
-    return Simple(genrePointSurDroite, [t](Tobjet& o) {
-      o.indiceA = 1;
-      o.indiceB = 2;
-      o.t = t;
-    });
+    return [t](Tzone* z) { AjouterPointSurDroite(z, "M", "A", "B", t, 0, 0, 0); };
   };
   auto repere = [](double a, double b) {
-    return Simple(genrePointRepere, [a, b](Tobjet& o) {
-      o.indiceO = 1;
-      o.indiceA = 2;
-      o.indiceB = 3;
-      o.a = a;
-      o.b = b;
-    });
+    return [a, b](Tzone* z) { AjouterPointRepere(z, "M", "A", "B", "C", a, b, 0, 0, 0); };
   };
   // Le point de [AB) à la distance CD de A.
-  auto report = Simple(genreReport, [](Tobjet& o) {
-    o.indiceO = 1;
-    o.indiceT = 2;
-    o.indiceA = 3;
-    o.indiceB = 4;
-  });
-  auto intersection = [](TzoneDeTest& t) -> Tobjet& {
-    t.Droite("(AB)", "A", "B");
-    t.Droite("(CD)", "C", "D");
-    Tobjet& o = t.Ajouter("M", genreIntersection);
-    o.indice1 = t.I("(AB)");
-    o.indice2 = t.I("(CD)");
-    return o;
+  auto report = [](Tzone* z) { ReporterLongueur(z, "M", "A", "B", "C", "D", 0, 0, 0); };
+  auto intersection = [](Tzone* z) {
+    AjouterDroite(z, "A", "B", 0, 1, 1);
+    AjouterDroite(z, "C", "D", 0, 1, 1);
+    AjouterIntersection(z, "M", "(AB)", "(CD)", 0, 0, 0);
   };
   // Le cercle de centre A passant par B, celui de centre C passant par D.
-  auto cercles = [](bool inverser) -> Tconstruction {
-    return [inverser](TzoneDeTest& t) -> Tobjet& {
-      t.Cercle("c1", "A", "B");
-      t.Cercle("c2", "C", "D");
-      Tobjet& o = t.Ajouter("M", genreIntersectionCercles);
-      o.indice1 = t.I(inverser ? "c2" : "c1");
-      o.indice2 = t.I(inverser ? "c1" : "c2");
-      return o;
+  auto cercles = [](bool inverser) {
+    return [inverser](Tzone* z) {
+      AjouterCercle(z, "c1", "A", "B", 0, 1, 1);
+      AjouterCercle(z, "c2", "C", "D", 0, 1, 1);
+      AjouterIntersectionCercles(z, "M", inverser ? "c2" : "c1", inverser ? "c1" : "c2", 0, 0, 0);
     };
   };
-  auto droiteCercle = [](TzoneDeTest& t) -> Tobjet& {
-    t.Droite("(AB)", "A", "B");
-    t.Cercle("c", "C", "D");
-    Tobjet& o = t.Ajouter("M", genreIntersectionDroiteCercle);
-    o.indiceDroite = t.I("(AB)");
-    o.indiceCercle = t.I("c");
-    return o;
+  auto droiteCercle = [](Tzone* z) {
+    AjouterDroite(z, "A", "B", 0, 1, 1);
+    AjouterCercle(z, "c", "C", "D", 0, 1, 1);
+    AjouterIntersectionDroiteCercle(z, "M", "(AB)", "c", 0, 0, 0);
   };
-  auto symetrique = [](TzoneDeTest& t) -> Tobjet& {
-    t.Droite("(AB)", "A", "B");
-    Tobjet& o = t.Ajouter("M", genreSymetriqueAxial);
-    o.indiceDroite = t.I("(AB)");
-    o.indicePoint = 3;
-    return o;
+  auto symetrique = [](Tzone* z) {
+    AjouterDroite(z, "A", "B", 0, 1, 1);
+    AjouterSymetriqueAxial(z, "M", "(AB)", "C", 0, 0, 0);
   };
-  auto autour = [](int genre, double angle, double rapport) {
-    return Simple(genre, [=](Tobjet& o) {
-      o.indiceCentre = 1;
-      o.indicePoint = 2;
-      o.indiceDepart = 2;
-      o.angle = angle;
-      o.rapport = rapport;
-    });
-  };
+  auto rotation = [](Tzone* z) { AjouterRotation(z, "M", "A", "B", 90, 0, 0, 0); };
+  auto similitude = [](Tzone* z) { AjouterSimilitude(z, "M", "A", "B", 90, 2, 0, 0, 0); };
+  auto tournant = [](Tzone* z) { AjouterPointTournant(z, "M", "A", "B", -180, 180, 1, -90, 0, 0, 0); };
 
   const CasPoint cas[] = {
       {"milieu", 0, 0, 4, 2, 0, 0, 0, 0, surDroite(0.5), false, 2, 1},
@@ -116,9 +81,9 @@ TEST(Calcul, ConstructionsDePoints) {
       {"droite tangente", -10, 5, -9, 5, 0, 0, 5, 0, droiteCercle, false, 0, 5},
       {"droite hors du cercle", -10, 6, -9, 6, 0, 0, 5, 0, droiteCercle, true, 0, 0},
       {"symétrique axial", 0, 0, 1, 1, 1, 0, 0, 0, symetrique, false, 0, 1},
-      {"rotation", 0, 0, 1, 0, 0, 0, 0, 0, autour(genreRotation, 90, 0), false, 0, 1},
-      {"similitude", 1, 1, 2, 1, 0, 0, 0, 0, autour(genreSimilitude, 90, 2), false, 1, 3},
-      {"point tournant", 0, 0, 2, 0, 0, 0, 0, 0, autour(genrePointTournant, -90, 0), false, 0, -2},
+      {"rotation", 0, 0, 1, 0, 0, 0, 0, 0, rotation, false, 0, 1},
+      {"similitude", 1, 1, 2, 1, 0, 0, 0, 0, similitude, false, 1, 3},
+      {"point tournant", 0, 0, 2, 0, 0, 0, 0, 0, tournant, false, 0, -2},
   };
   for (const CasPoint& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -127,11 +92,53 @@ TEST(Calcul, ConstructionsDePoints) {
     t.Point("B", c.bx, c.by);
     t.Point("C", c.cx, c.cy);
     t.Point("D", c.dx, c.dy);
-    c.construire(t);
-    const Tobjet& o = t.Calculer();
+    c.construire(t.zone);
+    const Tobjet& o = Dernier(t);
+    ASSERT_EQ(o.nom, "M");
     EXPECT_EQ(o.indefini, c.indefini);
     EXPECT_NEAR(o.x, c.x, 1e-9);
     EXPECT_NEAR(o.y, c.y, 1e-9);
+  }
+}
+
+// Une construction ne lit que des objets de la famille qu'elle attend : une
+// intersection de droites, une perpendiculaire à une droite, une intersection
+// de cercles. Un objet d'une autre famille compte comme un nom absent.
+TEST(Calcul, ReferencesDeLaMauvaiseFamille) {
+  struct Cas {
+    const char* quoi;
+    Tconstruction construire;
+  };
+  const Cas cas[] = {
+      {"intersection de deux points", [](Tzone* z) { AjouterIntersection(z, "M", "A", "B", 0, 0, 0); }},
+      {"intersection d'une droite et d'un segment",
+       [](Tzone* z) { AjouterIntersection(z, "M", "(AB)", "[CD]", 0, 0, 0); }},
+      {"perpendiculaire à un segment",
+       [](Tzone* z) { AjouterPerpendiculaire(z, "M", "C", "[CD]", 0, 1, 1); }},
+      {"parallèle par une droite", [](Tzone* z) { AjouterParallele(z, "M", "(AB)", "(AB)", 0, 1, 1); }},
+      {"symétrique par un cercle", [](Tzone* z) { AjouterSymetriqueAxial(z, "M", "k", "C", 0, 0, 0); }},
+      {"cercles donnés par des droites",
+       [](Tzone* z) { AjouterIntersectionCercles(z, "M", "(AB)", "k", 0, 0, 0); }},
+      {"droite et cercle échangés",
+       [](Tzone* z) { AjouterIntersectionDroiteCercle(z, "M", "k", "(AB)", 0, 0, 0); }},
+      {"cercle centré sur un cercle", [](Tzone* z) { AjouterCercle(z, "M", "k", "C", 0, 1, 1); }},
+      {"milieu d'un point et d'une droite", [](Tzone* z) { AjouterMilieu(z, "M", "A", "(AB)", 0, 0, 0); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    TzoneDeTest t;
+    t.Point("A", -3, 0);
+    t.Point("B", 3, 1);
+    t.Point("C", 0, 2);
+    t.Point("D", 1, -2);
+    AjouterDroite(t.zone, "A", "B", 0, 1, 1);
+    AjouterSegment(t.zone, "C", "D", 0);
+    AjouterCercle(t.zone, "k", "A", "C", 0, 1, 1);
+    c.construire(t.zone);
+    EXPECT_EQ(Dernier(t).nom, "M");
+    EXPECT_TRUE(Dernier(t).indefini);
+    PlacerPoint(t.zone, "A", -2, 0);  // et le reste au recalcul
+    EXPECT_TRUE(ObjetIndefini(t.zone, "M"));
   }
 }
 
@@ -140,39 +147,31 @@ TEST(Calcul, DroitesEtDemiDroites) {
   t.Point("A", 1, 1);
   t.Point("B", 4, 5);
   t.Point("M", 0, 3);
-  const Tobjet& d = t.Droite("(AB)", "A", "B");
+  AjouterDroite(t.zone, "A", "B", 0, 1, 1);
+  const Tobjet& d = Dernier(t);
   EXPECT_FALSE(d.indefini);
   EXPECT_DOUBLE_EQ(d.x, 1);
   EXPECT_DOUBLE_EQ(d.ux, 0.6);
   EXPECT_DOUBLE_EQ(d.uy, 0.8);
 
-  Tobjet& r = t.Ajouter("[AB)", genreDemiDroite);
-  r.indiceA = 1;
-  r.indiceB = 2;
-  t.Calculer();
+  AjouterDemiDroite(t.zone, "A", "B", 0, 1, 1);
+  const Tobjet& r = Dernier(t);
   EXPECT_DOUBLE_EQ(r.ux, 0.6);
   EXPECT_DOUBLE_EQ(r.uy, 0.8);
 
-  Tobjet& p = t.Ajouter("perp", genrePerpendiculaire);
-  p.indice1 = t.I("M");
-  p.indice2 = t.I("(AB)");
-  t.Calculer();
+  AjouterPerpendiculaire(t.zone, "perp", "M", "(AB)", 0, 1, 1);
+  const Tobjet& p = Dernier(t);
   EXPECT_DOUBLE_EQ(p.x, 0);
   EXPECT_DOUBLE_EQ(p.y, 3);
   EXPECT_DOUBLE_EQ(p.ux, -0.8);
   EXPECT_DOUBLE_EQ(p.uy, 0.6);
 
-  Tobjet& q = t.Ajouter("para", genreParallele);
-  q.indice1 = t.I("M");
-  q.indice2 = t.I("(AB)");
-  t.Calculer();
-  EXPECT_DOUBLE_EQ(q.ux, 0.6);
-  EXPECT_DOUBLE_EQ(q.uy, 0.8);
+  AjouterParallele(t.zone, "para", "M", "(AB)", 0, 1, 1);
+  EXPECT_DOUBLE_EQ(Dernier(t).ux, 0.6);
+  EXPECT_DOUBLE_EQ(Dernier(t).uy, 0.8);
 
-  Tobjet& m = t.Ajouter("med", genreMediatrice);
-  m.indice1 = 1;
-  m.indice2 = 2;
-  t.Calculer();
+  AjouterMediatrice(t.zone, "med", "A", "B", 0, 1, 1);
+  const Tobjet& m = Dernier(t);
   EXPECT_DOUBLE_EQ(m.x, 2.5);
   EXPECT_DOUBLE_EQ(m.y, 3);
   EXPECT_DOUBLE_EQ(m.ux, -0.8);
@@ -196,28 +195,27 @@ TEST(Calcul, CerclesArcsSegmentsCotesEtEllipses) {
   t.Point("O", 1, 2);
   t.Point("A", 4, 6);
   t.Point("B", 1, 7);
-  Tobjet& c = t.Cercle("c", "O", "A");
+  AjouterCercle(t.zone, "c", "O", "A", 0, 1, 1);
+  const Tobjet& c = Dernier(t);
   EXPECT_DOUBLE_EQ(c.rayon, 5);
   EXPECT_DOUBLE_EQ(c.xMin, -4);
   EXPECT_DOUBLE_EQ(c.yMax, 7);
   EXPECT_DOUBLE_EQ(RayonObjet(t.zone, "c"), 5);
 
-  Tobjet& arc = t.Ajouter("arc", genreArc);
-  arc.indiceCentre = 1;
-  arc.indiceA = 2;
-  arc.indiceB = 3;
-  t.Calculer();
+  AjouterArc(t.zone, "arc", "O", "A", "B", 0, 1, 1);
+  const Tobjet& arc = Dernier(t);
   EXPECT_DOUBLE_EQ(arc.rayon, 5);
   EXPECT_DOUBLE_EQ(arc.xMax, 6);
   EXPECT_DOUBLE_EQ(arc.yMin, -3);
   EXPECT_DOUBLE_EQ(arc.xA, 4);
   EXPECT_DOUBLE_EQ(arc.yB, 7);
 
-  for (int genre : {genreSegment, genreCote}) {
-    Tobjet& s = t.Ajouter("s", genre);
-    s.indiceA = 2;
-    s.indiceB = 3;
-    t.Calculer();
+  const Tconstruction segmentEtCote[] = {[](Tzone* z) { AjouterSegment(z, "A", "B", 0); },
+                                         [](Tzone* z) { AjouterCote(z, "s", "A", "B", 0, 0, 0); }};
+  for (const Tconstruction& construire : segmentEtCote) {
+    construire(t.zone);
+    const Tobjet& s = Dernier(t);
+    SCOPED_TRACE(s.nom.str());
     EXPECT_DOUBLE_EQ(s.xA, 4);
     EXPECT_DOUBLE_EQ(s.yA, 6);
     EXPECT_DOUBLE_EQ(s.xB, 1);
@@ -233,11 +231,8 @@ TEST(Calcul, CerclesArcsSegmentsCotesEtEllipses) {
                               CasEllipse{demiEllipseGauche, 1, 6, 1, -2}, CasEllipse{demiEllipseDroite, 1, -2, 1, 6},
                               CasEllipse{ellipseEntiere, 0, 0, 0, 0}}) {
     SCOPED_TRACE(e.cote);
-    Tobjet& el = t.Ajouter("e", genreEllipse);
-    el.indiceCentre = 1;
-    el.indiceCoin = 2;
-    el.cote = e.cote;
-    t.Calculer();
+    AjouterEllipse(t.zone, "e", "O", "A", e.cote, 0, 1, 1);
+    const Tobjet& el = Dernier(t);
     EXPECT_DOUBLE_EQ(el.xCoinOppose, -2);
     EXPECT_DOUBLE_EQ(el.yCoinOppose, -2);
     EXPECT_DOUBLE_EQ(el.xDebut, e.xDebut);
@@ -260,11 +255,8 @@ TEST(Calcul, MesuresDeLongueursEtDAngles) {
     TzoneDeTest t;
     t.Point("A", c.ax, c.ay);
     t.Point("B", c.bx, c.by);
-    Tobjet& m = t.Ajouter("m", genreMesureLongueur);
-    m.indiceA = 1;
-    m.indiceB = 2;
-    m.decimales = c.decimales;
-    t.Calculer();
+    AjouterMesureLongueur(t.zone, "m", "A", "B", c.decimales, 0, 0, 0);
+    const Tobjet& m = Dernier(t);
     EXPECT_EQ(m.etiquette, c.texte);
     EXPECT_DOUBLE_EQ(m.x, c.x);
     EXPECT_DOUBLE_EQ(m.y, c.y);
@@ -284,12 +276,8 @@ TEST(Calcul, MesuresDeLongueursEtDAngles) {
     t.Point("S", 1, 1);
     t.Point("A", c.ax, c.ay);
     t.Point("B", c.bx, c.by);
-    Tobjet& m = t.Ajouter("m", genreMesureAngle);
-    m.indiceSommet = 1;
-    m.indiceA = 2;
-    m.indiceB = 3;
-    m.decimales = c.decimales;
-    t.Calculer();
+    AjouterMesureAngle(t.zone, "m", "S", "A", "B", c.decimales, 0, 0, 0);
+    const Tobjet& m = Dernier(t);
     EXPECT_EQ(m.etiquette, c.texte);
     EXPECT_NEAR(m.mesure, c.mesure, 1e-9);
     EXPECT_DOUBLE_EQ(m.x, 1);
@@ -303,16 +291,13 @@ TEST(Calcul, PolygoneArreteAuPremierSommetIndefini) {
   t.Point("B", 4, 0);
   t.Point("P", 1, 1);
   t.Point("Q", 1, 2);
-  t.Droite("(AB)", "A", "B");
-  t.Droite("(PQ)", "P", "Q");
-  Tobjet& i = t.Ajouter("I", genreIntersection);  // (1, 0), indéfini quand (PQ) est horizontale
-  i.indice1 = t.I("(AB)");
-  i.indice2 = t.I("(PQ)");
-  t.Calculer();
+  AjouterDroite(t.zone, "A", "B", 0, 1, 1);
+  AjouterDroite(t.zone, "P", "Q", 0, 1, 1);
+  AjouterIntersection(t.zone, "I", "(AB)", "(PQ)", 0, 0, 0);  // (1, 0), indéfini quand (PQ) est horizontale
+  const Tobjet& i = Dernier(t);
   t.Point("D", 0, 5);
-  Tobjet& poly = t.Ajouter("p", genrePolygone);
-  for (const char* nom : {"A", "B", "I", "D"}) poly.sommets[++poly.nbSommets] = t.I(nom);
-  t.Calculer();
+  AjouterPolygone(t.zone, "p", "A B I D", 0);
+  const Tobjet& poly = Dernier(t);
   ASSERT_FALSE(poly.indefini);
   EXPECT_DOUBLE_EQ(poly.xs[3], 1);
   EXPECT_DOUBLE_EQ(poly.ys[4], 5);
@@ -339,27 +324,28 @@ TEST(Calcul, ReferencesManquantesEtCapacites) {
   TzoneDeTest t;
   t.Point("A", 1, 1);
   // Un nom absent laisse la référence à 0 : l'objet est indéfini, rien n'est suivi.
-  Tobjet& s = t.Ajouter("[AZ]", genreSegment);
-  s.indiceA = 1;
-  t.Calculer();
-  EXPECT_TRUE(s.indefini);
-  // Une référence à soi-même ou à un objet ultérieur n'est pas suivie non plus.
-  Tobjet& m = t.Ajouter("m", genrePointSurDroite);
-  m.indiceA = 1;
-  m.indiceB = 3;
-  t.Calculer();
-  EXPECT_TRUE(m.indefini);
-  Tobjet& p = t.Ajouter("p", genrePolygone);
-  p.nbSommets = 2;
-  p.sommets[1] = 1;
-  p.sommets[2] = 0;
-  t.Calculer();
+  AjouterSegment(t.zone, "A", "Z", 0);
+  EXPECT_TRUE(Dernier(t).indefini);
+  AjouterPolygone(t.zone, "p", "A Z", 0);
+  const Tobjet& p = Dernier(t);
   EXPECT_TRUE(p.indefini);
   EXPECT_DOUBLE_EQ(p.xs[1], 1);
 
+  // Des indices posés à la main, qu'aucun créateur ne donne : une référence à
+  // soi-même ou à un objet ultérieur n'est pas suivie non plus.
+  AjouterMilieu(t.zone, "m", "A", "A", 0, 0, 0);
+  Tobjet& m = Dernier(t);
+  m.indiceB = t.zone->nbObjets + 1;
+  t.Calculer();
+  EXPECT_TRUE(m.indefini);
+  m.indiceB = t.zone->nbObjets;
+  t.Calculer();
+  EXPECT_TRUE(m.indefini);
+
   // Un polygone garde au plus 40 sommets (l'entrée 41 ferme le tour) ; un
   // compte forcé au-delà n'en lit pas davantage.
-  Tobjet& grand = t.Ajouter("grand", genrePolygone);
+  AjouterPolygone(t.zone, "grand", "", 0);
+  Tobjet& grand = Dernier(t);
   for (int k = 1; k <= 40; ++k) EXPECT_TRUE(AjouterSommet(grand, 1));
   EXPECT_FALSE(AjouterSommet(grand, 1));
   EXPECT_EQ(grand.nbSommets, 40);
@@ -370,7 +356,8 @@ TEST(Calcul, ReferencesManquantesEtCapacites) {
   EXPECT_DOUBLE_EQ(grand.xs[41], 1);
 
   // Les genres sans règle ne sont pas touchés.
-  Tobjet& texte = t.Ajouter("texte6", genreTexte);
+  AjouterTexte(t.zone, "x", 0, 0, 0);
+  Tobjet& texte = Dernier(t);
   texte.indefini = true;
   texte.x = 17;
   t.Calculer();
@@ -385,43 +372,31 @@ TEST(Calcul, ReferencesManquantesEtCapacites) {
 // perpendiculaire en A à (AB) coupe le cercle de centre A passant par B en E.
 TEST(Calcul, DeplacerUnPointLibreRecalculeToutesLesConstructions) {
   TzoneDeTest t;
-  t.Point("A", 0, 0);
-  t.Point("B", 4, 0);
-  t.Point("F", 9, 9);
-  Tobjet& ab = t.Droite("(AB)", "A", "B");
-  Tobjet& perp = t.Ajouter("p", genrePerpendiculaire);
-  perp.indice1 = t.I("A");
-  perp.indice2 = t.I("(AB)");
-  t.Calculer();
-  Tobjet& c = t.Cercle("c", "A", "B");
-  Tobjet& e = t.Ajouter("E", genreIntersectionDroiteCercle);
-  e.indiceDroite = t.I("p");
-  e.indiceCercle = t.I("c");
-  t.Calculer();
-  Tobjet& milieu = t.Ajouter("K", genrePointSurDroite);
-  milieu.indiceA = t.I("A");
-  milieu.indiceB = t.I("E");
-  milieu.t = 0.5;
-  t.Calculer();
-  Tobjet& seg = t.Ajouter("[BK]", genreSegment);
-  seg.indiceA = t.I("B");
-  seg.indiceB = t.I("K");
-  t.Calculer();
-  Tobjet& mes = t.Ajouter("mAB", genreMesureLongueur);
-  mes.indiceA = t.I("A");
-  mes.indiceB = t.I("B");
-  mes.decimales = 2;
-  t.Calculer();
-  Tobjet& ang = t.Ajouter("angle", genreMesureAngle);
-  ang.indiceSommet = t.I("A");
-  ang.indiceA = t.I("B");
-  ang.indiceB = t.I("E");
-  t.Calculer();
+  Tzone* z = t.zone;
+  AjouterPointLibre(z, "A", 0, 0, 0);
+  AjouterPointLibre(z, "B", 0, 4, 0);
+  AjouterPointLibre(z, "F", 0, 9, 9);
+  AjouterDroite(z, "A", "B", 0, 1, 1);
+  const Tobjet& ab = Dernier(t);
+  AjouterPerpendiculaire(z, "p", "A", "(AB)", 0, 1, 1);
+  const Tobjet& perp = Dernier(t);
+  AjouterCercle(z, "c", "A", "B", 0, 1, 1);
+  const Tobjet& c = Dernier(t);
+  AjouterIntersectionDroiteCercle(z, "E", "p", "c", 0, 0, 0);
+  const Tobjet& e = Dernier(t);
+  AjouterMilieu(z, "K", "A", "E", 0, 0, 0);
+  const Tobjet& milieu = Dernier(t);
+  AjouterSegment(z, "B", "K", 0);
+  const Tobjet& seg = Dernier(t);
+  AjouterMesureLongueur(z, "mAB", "A", "B", 2, 0, 0, 0);
+  const Tobjet& mes = Dernier(t);
+  AjouterMesureAngle(z, "angle", "A", "B", "E", 0, 0, 0, 0);
+  const Tobjet& ang = Dernier(t);
   EXPECT_NEAR(e.x, 0, 1e-12);
   EXPECT_NEAR(e.y, 4, 1e-12);
   EXPECT_EQ(ang.etiquette, "90°");
 
-  PlacerPoint(t.zone, "B", 3, 3);
+  PlacerPoint(z, "B", 3, 3);
   const double r2 = std::sqrt(0.5);
   EXPECT_DOUBLE_EQ(ab.ux, r2);
   EXPECT_NEAR(perp.ux, -r2, 1e-12);
@@ -433,16 +408,16 @@ TEST(Calcul, DeplacerUnPointLibreRecalculeToutesLesConstructions) {
   EXPECT_NEAR(seg.yB, 1.5, 1e-9);
   EXPECT_EQ(mes.etiquette, "4,24");
   EXPECT_EQ(ang.etiquette, "90°");
-  EXPECT_DOUBLE_EQ(AbscisseObjet(t.zone, "F"), 9);
+  EXPECT_DOUBLE_EQ(AbscisseObjet(z, "F"), 9);
 
   // A sur B : tout ce qui passe par (AB) devient indéfini, en chaîne...
-  PlacerPoint(t.zone, "A", 3, 3);
-  for (const char* nom : {"(AB)", "p", "E", "K", "[BK]", "angle"}) EXPECT_TRUE(ObjetIndefini(t.zone, nom)) << nom;
+  PlacerPoint(z, "A", 3, 3);
+  for (const char* nom : {"(AB)", "p", "E", "K", "[BK]", "angle"}) EXPECT_TRUE(ObjetIndefini(z, nom)) << nom;
   EXPECT_FALSE(c.indefini);  // un rayon nul est permis
   EXPECT_EQ(mes.etiquette, "0");
   // ... et tout revient dès que la construction redevient possible.
-  PlacerSurPoint(t.zone, "A", "F");
-  for (const char* nom : {"(AB)", "p", "E", "K", "[BK]", "angle"}) EXPECT_FALSE(ObjetIndefini(t.zone, nom)) << nom;
+  PlacerSurPoint(z, "A", "F");
+  for (const char* nom : {"(AB)", "p", "E", "K", "[BK]", "angle"}) EXPECT_FALSE(ObjetIndefini(z, nom)) << nom;
   EXPECT_NEAR(e.x, 15, 1e-9);
   EXPECT_NEAR(e.y, 3, 1e-9);
   EXPECT_NEAR(seg.xB, 12, 1e-9);
@@ -451,38 +426,34 @@ TEST(Calcul, DeplacerUnPointLibreRecalculeToutesLesConstructions) {
 
 TEST(Calcul, PlacerPoint) {
   TzoneDeTest t;
+  Tzone* z = t.zone;
   t.Point("O", 0, 0);
   t.Point("D", 2, 0);
-  Tobjet& m = t.Ajouter("M", genrePointSurDroite);
-  m.indiceA = 1;
-  m.indiceB = 2;
-  m.t = 0.5;
-  t.Calculer();
-  Tobjet& r = t.Ajouter("R", genrePointTournant);
-  r.indiceCentre = 1;
-  r.indiceDepart = 2;
-  t.Calculer();
-  Tobjet& g = t.Ajouter("G", genrePointGrille);
-  g.pasX = g.pasY = 1;
+  AjouterMilieu(z, "M", "O", "D", 0, 0, 0);
+  const Tobjet& m = Dernier(t);
+  AjouterPointTournant(z, "R", "O", "D", -180, 180, 1, 0, 0, 0, 0);
+  const Tobjet& r = Dernier(t);
+  AjouterPointGrille(z, "G", 0, 0, 0, -5, 5, 1, -5, 5, 1, 0, 0);
+  const Tobjet& g = Dernier(t);
 
   // Un point dépendant revient là où sa règle le met.
-  PlacerPoint(t.zone, "M", 7, 7);
+  PlacerPoint(z, "M", 7, 7);
   EXPECT_DOUBLE_EQ(m.x, 1);
   EXPECT_DOUBLE_EQ(m.y, 0);
   // Un point tournant prend l'abscisse donnée pour angle.
-  PlacerPoint(t.zone, "R", 90, 123);
+  PlacerPoint(z, "R", 90, 123);
   EXPECT_DOUBLE_EQ(r.angle, 90);
   EXPECT_NEAR(r.x, 0, 1e-12);
   EXPECT_NEAR(r.y, 2, 1e-12);
   // Un point de grille reste exactement où on le met, sans pas.
-  PlacerPoint(t.zone, "G", 0.37, -1.21);
+  PlacerPoint(z, "G", 0.37, -1.21);
   EXPECT_DOUBLE_EQ(g.x, 0.37);
   EXPECT_DOUBLE_EQ(g.y, -1.21);
   // Un nom absent ne change rien.
-  PlacerPoint(t.zone, "Z", 5, 5);
-  EXPECT_DOUBLE_EQ(AbscisseObjet(t.zone, "D"), 2);
-  PlacerSurPoint(t.zone, "D", "Z");  // Z se lit (0, 0)
-  EXPECT_DOUBLE_EQ(AbscisseObjet(t.zone, "D"), 0);
+  PlacerPoint(z, "Z", 5, 5);
+  EXPECT_DOUBLE_EQ(AbscisseObjet(z, "D"), 2);
+  PlacerSurPoint(z, "D", "Z");  // Z se lit (0, 0)
+  EXPECT_DOUBLE_EQ(AbscisseObjet(z, "D"), 0);
   EXPECT_DOUBLE_EQ(m.x, 0);
 }
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "constructions.h"
-#include "createurs.h"
-#include "primitives.h"
+#include "page_engine/constructions.h"
+#include "page_engine/createurs.h"
+#include "page_engine/primitives.h"
 #include "zone_de_test.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "constructions.h"
+#include "page_engine/constructions.h"
 #include "zone_de_test.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "createurs.h"
-#include "primitives.h"
+#include "page_engine/createurs.h"
+#include "page_engine/primitives.h"
 #include "zone_de_test.h"
 
 namespace {

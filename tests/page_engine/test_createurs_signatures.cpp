@@ -6,7 +6,7 @@
 #include <string>
 #include <type_traits>
 
-#include "createurs.h"
+#include "page_engine/createurs.h"
 #include "zone_de_test.h"
 
 namespace {

@@ -7,9 +7,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "createurs.h"
-#include "plateforme/image.h"
-#include "plateforme/services.h"
+#include "page_engine/createurs.h"
+#include "platform/image.h"
+#include "platform/services.h"
+#include "page_engine/pages.h"
 #include "zone_de_test.h"
 
 namespace {

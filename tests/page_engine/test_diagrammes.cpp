@@ -8,10 +8,15 @@
 #include <type_traits>
 #include <vector>
 
-#include "diagrammes.h"
-#include "outils.h"
+#include "page_engine/diagrammes.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
 #include "peinture_aides.h"
-#include "souris.h"
+#include "page_engine/souris.h"
 
 namespace {
 

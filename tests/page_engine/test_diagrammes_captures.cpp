@@ -7,9 +7,14 @@
 #include <string>
 
 #include "captures.h"
-#include "diagrammes.h"
-#include "outils.h"
-#include "peinture.h"
+#include "page_engine/diagrammes.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/hasard.h"
+#include "page_engine/lancement.h"
+#include "page_engine/nombres.h"
+#include "page_engine/tableaux.h"
+#include "page_engine/textes.h"
+#include "page_engine/peinture.h"
 #include "zone_de_test.h"
 
 namespace {

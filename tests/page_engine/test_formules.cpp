@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "formules.h"
+#include "page_engine/formules.h"
 #include "peinture_aides.h"
 
 namespace {

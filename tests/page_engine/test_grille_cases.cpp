@@ -7,7 +7,7 @@
 
 #include "captures.h"
 #include "cases_aides.h"
-#include "grille_cases.h"
+#include "page_engine/grille_cases.h"
 #include "peinture_aides.h"
 #include "souris_aides.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "captures.h"
-#include "instruments.h"
-#include "peinture.h"
-#include "plateforme/canevas.h"
-#include "souris.h"
+#include "page_engine/instruments.h"
+#include "page_engine/peinture.h"
+#include "page_engine/souris.h"
+#include "platform/canevas.h"
 #include "zone_de_test.h"
 
 namespace {

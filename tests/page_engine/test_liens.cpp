@@ -1,8 +1,8 @@
 // Légendes, pages de cours, codes de liens et liste des liens d'une zone.
 #include <gtest/gtest.h>
 
-#include "liens.h"
-#include "plateforme/services.h"
+#include "page_engine/liens.h"
+#include "platform/services.h"
 
 namespace {
 

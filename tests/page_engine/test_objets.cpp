@@ -1,6 +1,7 @@
 // Les objets : valeurs par défaut selon le genre, création, capacité de la zone.
 #include <gtest/gtest.h>
 
+#include "page_engine/genres.h"
 #include "zone_de_test.h"
 
 namespace {

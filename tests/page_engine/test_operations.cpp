@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "operations.h"
+#include "page_engine/operations.h"
 #include "operations_aides.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "captures.h"
-#include "createurs.h"
-#include "peinture.h"
+#include "page_engine/createurs.h"
+#include "page_engine/peinture.h"
 #include "zone_de_test.h"
 
 namespace {

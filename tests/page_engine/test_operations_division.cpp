@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "division.h"
-#include "operations.h"
+#include "page_engine/division.h"
+#include "page_engine/operations.h"
 #include "operations_aides.h"
 
 namespace {

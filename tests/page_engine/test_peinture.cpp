@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "couleurs.h"
+#include "page_engine/couleurs.h"
+#include "page_engine/primitives.h"
 #include "peinture_aides.h"
-#include "primitives.h"
 
 namespace {
 

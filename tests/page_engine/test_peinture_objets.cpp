@@ -5,9 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "balisage.h"
+#include "page_engine/balisage.h"
+#include "page_engine/genres.h"
+#include "page_engine/primitives.h"
 #include "peinture_aides.h"
-#include "primitives.h"
 
 namespace {
 
@@ -300,9 +301,9 @@ TEST(PeintureObjets, LiensDuTexteBaliseSeulementPendantLaPeinture) {
   o.texte = "Revois le $LC02_C1;cours;.";
   o.x = 8;
   o.y = 18;
-  EXPECT_EQ(listeLiensCourante, nullptr);
+  EXPECT_EQ(etatPlume.listeLiensCourante, nullptr);
   t.Peindre();
-  EXPECT_EQ(listeLiensCourante, nullptr);  // rendue à la fin de la peinture
+  EXPECT_EQ(etatPlume.listeLiensCourante, nullptr);  // rendue à la fin de la peinture
   ASSERT_EQ(t.zone->liens.nombre, 1);
   EXPECT_GT(t.zone->liens.liens[1].page, 1000);
   t.Peindre();
@@ -318,15 +319,15 @@ TEST(PeintureObjets, UneZoneDejaEnPeintureNestPasRepeinte) {
   TfigureDeBase t;
   t.zone->fondVisible = true;
   // Pendant la peinture de la zone, sa liste est la liste courante.
-  listeLiensCourante = &t.zone->liens;
+  etatPlume.listeLiensCourante = &t.zone->liens;
   TcanevasEnregistreur c(400, 300);
   DessinerZone(t.zone, c);
   EXPECT_TRUE(c.appels.empty());
   // Une autre zone peinte pendant ce temps rend la liste courante intacte.
   TfigureDeBase autre;
   autre.Enregistrer();
-  EXPECT_EQ(listeLiensCourante, &t.zone->liens);
-  listeLiensCourante = nullptr;
+  EXPECT_EQ(etatPlume.listeLiensCourante, &t.zone->liens);
+  etatPlume.listeLiensCourante = nullptr;
 }
 
 TEST(PeintureObjets, ValeursAbsurdesSansDommage) {

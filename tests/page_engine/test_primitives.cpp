@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "plateforme/canevas.h"
-#include "primitives.h"
+#include "page_engine/primitives.h"
+#include "platform/canevas.h"
 
 namespace {
 

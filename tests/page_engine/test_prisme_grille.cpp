@@ -9,7 +9,7 @@
 #include "captures.h"
 #include "cases_aides.h"
 #include "peinture_aides.h"
-#include "prisme_grille.h"
+#include "page_engine/prisme_grille.h"
 #include "souris_aides.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "outils.h"
-#include "peinture.h"
-#include "plateforme/simulation.h"
-#include "souris.h"
+#include "page_engine/geometrie.h"
+#include "page_engine/peinture.h"
+#include "page_engine/souris.h"
+#include "platform/simulation.h"
 #include "zone_de_test.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "objets.h"
-#include "plateforme/controles.h"
-#include "zone.h"
+#include "page_engine/objets.h"
+#include "page_engine/zone.h"
+#include "platform/controles.h"
 
 struct TzoneDeTest {
   Tfenetre fenetre{"FenetreTest"};

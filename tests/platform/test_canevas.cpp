@@ -1,12 +1,12 @@
 // Les règles de tracé dont dépendent les routines de dessin du système.
 #include <gtest/gtest.h>
 
+
 #include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <vector>
-
-#include "plateforme/canevas.h"
+#include "platform/canevas.h"
 
 namespace {
 

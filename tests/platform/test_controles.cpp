@@ -6,10 +6,10 @@
 #include <QThread>
 #include <QTimer>
 
-#include "interne.h"
-#include "plateforme/application.h"
-#include "plateforme/controles.h"
-#include "plateforme/simulation.h"
+#include "platform/application.h"
+#include "platform/controles.h"
+#include "platform/interne.h"
+#include "platform/simulation.h"
 
 namespace {
 

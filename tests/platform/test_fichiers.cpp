@@ -15,9 +15,9 @@
 #include <fstream>
 #include <map>
 
-#include "interne.h"
-#include "plateforme/fichiers.h"
-#include "plateforme/services.h"
+#include "platform/interne.h"
+#include "platform/fichiers.h"
+#include "platform/services.h"
 
 extern char** environ;
 

@@ -17,7 +17,7 @@ extern "C" {
 #include <jpeglib.h>
 }
 
-#include "plateforme/image.h"
+#include "platform/image.h"
 
 namespace {
 

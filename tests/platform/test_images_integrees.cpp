@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "captures.h"
-#include "plateforme/application.h"
-#include "plateforme/canevas.h"
-#include "plateforme/controles.h"
-#include "plateforme/images_integrees.h"
-#include "plateforme/simulation.h"
+#include "platform/application.h"
+#include "platform/canevas.h"
+#include "platform/controles.h"
+#include "platform/images_integrees.h"
+#include "platform/simulation.h"
 
 namespace {
 

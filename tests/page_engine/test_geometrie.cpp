@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "outils.h"
+#include "page_engine/geometrie.h"
 
 namespace {
 
@@ -221,6 +221,19 @@ TEST(Angles, GraduationProche) {
   };
   for (const auto& c : cas)
     EXPECT_EQ(GraduationProche(c.x0, c.y0, c.dx, c.dy, c.x, c.y), c.attendu) << c.x << ", " << c.y;
+}
+
+TEST(Rectangles, DansRectangleExclutLesBords) {
+  struct {
+    int x, y;
+    bool dedans;
+  } cas[] = {{15, 25, true}, {10, 25, false}, {20, 25, false}, {15, 20, false},
+             {15, 30, false}, {11, 21, true}, {19, 29, true},  {-5, 25, false}};
+  const Trect r{10, 20, 20, 30};  // gauche, haut, droite, bas
+  for (const auto& c : cas) {
+    EXPECT_EQ(DansRectangleXY(c.x, c.y, 10, 20, 20, 30), c.dedans) << c.x << ", " << c.y;
+    EXPECT_EQ(DansRectangle(c.x, c.y, r), c.dedans) << c.x << ", " << c.y;
+  }
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "captures.h"
-#include "codes_reponses.h"
 #include "exercice_de_test.h"
+#include "exercise_engine/codes_reponses.h"
 
 namespace {
 

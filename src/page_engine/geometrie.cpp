@@ -1,7 +1,9 @@
 // Géométrie plane, angles en degrés.
+#include "page_engine/geometrie.h"
+
 #include <cmath>
 
-#include "outils.h"
+#include "page_engine/nombres.h"
 
 namespace {
 constexpr double degre = pi / 180;
@@ -170,4 +172,12 @@ int GraduationProche(double x0, double y0, double dx, double dy, double x, doubl
   ProjeteOrthogonal(px, py, x0, y0, dx, dy, x, y);
   const double t = std::fabs(dx) > std::fabs(dy) ? (px - x0) / dx : (py - y0) / dy;
   return ArrondiEntier(t);
+}
+
+bool DansRectangle(int x, int y, const Trect& rectangle) {
+  return DansRectangleXY(x, y, rectangle.gauche, rectangle.droite, rectangle.haut, rectangle.bas);
+}
+
+bool DansRectangleXY(int x, int y, int gauche, int droite, int haut, int bas) {
+  return gauche < x && x < droite && haut < y && y < bas;
 }

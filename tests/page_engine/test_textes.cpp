@@ -1,4 +1,4 @@
-// Outils de textes, comparaisons et entiers.
+// Textes : capitales, espaces, remplacements, décimaux.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "outils.h"
+#include "page_engine/textes.h"
 
 namespace {
 
@@ -149,64 +149,6 @@ TEST(Textes, NormaliserDecimal) {
     std::string s = c.texte;
     NormaliserDecimal(s);
     EXPECT_EQ(s, c.attendu) << '"' << c.texte << '"';
-  }
-}
-
-TEST(Comparaisons, EgalEtBornes) {
-  EXPECT_TRUE(Egal(0.1 + 0.2, 0.3));
-  EXPECT_TRUE(Egal(1, 1 + 0.9e-9));
-  EXPECT_FALSE(Egal(1, 1 + 1.1e-9));
-  EXPECT_FALSE(Egal(std::nan(""), std::nan("")));
-  EXPECT_EQ(MaxReel(-1.5, 2.5), 2.5);
-  EXPECT_EQ(MinReel(-1.5, 2.5), -1.5);
-  EXPECT_EQ(MaxEntier(-3, -7), -3);
-}
-
-TEST(Entiers, PgcdEtChiffres) {
-  struct {
-    int a, b, pgcd;
-  } cas[] = {
-      {12, 18, 6}, {18, 12, 6}, {7, 5, 1}, {100, 10, 10}, {1, 1, 1},
-      // Un argument nul ne divise plus par zéro.
-      {5, 0, 5},   {0, 7, 7},   {-6, 0, 6}, {0, 0, 1},
-  };
-  for (const auto& c : cas) EXPECT_EQ(Pgcd(c.a, c.b), c.pgcd) << c.a << ", " << c.b;
-  EXPECT_EQ(std::abs(Pgcd(std::numeric_limits<int>::min(), -1)), 1);  // pas de débordement
-  EXPECT_TRUE(NonPremiersEntreEux(6, 9));
-  EXPECT_FALSE(NonPremiersEntreEux(8, 9));
-  EXPECT_FALSE(NonPremiersEntreEux(0, 0));
-  EXPECT_EQ(SommeChiffres(0), 0);
-  EXPECT_EQ(SommeChiffres(1234), 10);
-  EXPECT_EQ(SommeChiffres(-1234), -10);
-  EXPECT_EQ(SommeChiffres(std::numeric_limits<int>::min()), -47);
-}
-
-TEST(Entiers, DansRectangleExclutLesBords) {
-  struct {
-    int x, y;
-    bool dedans;
-  } cas[] = {{15, 25, true}, {10, 25, false}, {20, 25, false}, {15, 20, false},
-             {15, 30, false}, {11, 21, true}, {19, 29, true},  {-5, 25, false}};
-  const Trect r{10, 20, 20, 30};  // gauche, haut, droite, bas
-  for (const auto& c : cas) {
-    EXPECT_EQ(DansRectangleXY(c.x, c.y, 10, 20, 20, 30), c.dedans) << c.x << ", " << c.y;
-    EXPECT_EQ(DansRectangle(c.x, c.y, r), c.dedans) << c.x << ", " << c.y;
-  }
-}
-
-TEST(Entiers, ArrondiEtTroncatureBornes) {
-  struct {
-    double x;
-    int arrondi, tronque;
-  } cas[] = {
-      {2.5, 2, 2},   {3.5, 4, 3},     {-2.5, -2, -2}, {-2.7, -3, -2},  {0.49, 0, 0},
-      {1e300, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
-      {-1e300, std::numeric_limits<int>::min(), std::numeric_limits<int>::min()},
-      {std::nan(""), 0, 0},
-  };
-  for (const auto& c : cas) {
-    EXPECT_EQ(ArrondiEntier(c.x), c.arrondi) << c.x;
-    EXPECT_EQ(TronqueEntier(c.x), c.tronque) << c.x;
   }
 }
 

@@ -1,7 +1,7 @@
 // Les contrôles de la fenêtre : fiche, panneaux, classeur à onglets, arbres,
 // zones de saisie, boutons, boîtes de dessin, minuteries. Chaque contrôle porte
 // le nom qu'on lui donne à la création ; sa géométrie est explicite et suit les
-// alignements de la boîte à outils d'origine (haut, bas, gauche, droite, client).
+// alignements de la bibliothèque graphique d'origine (haut, bas, gauche, droite, client).
 // Un parent possède ses enfants.
 #pragma once
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "plateforme/canevas.h"
-#include "plateforme/image.h"
-#include "plateforme/types.h"
+#include "platform/canevas.h"
+#include "platform/image.h"
+#include "platform/types.h"
 
 struct TcontroleInterne;  // détail de la couche graphique
 
@@ -116,7 +116,7 @@ class Tcontrole {
   bool doubleTampon_ = false;
   int curseur_ = crDefaut;
   friend struct TcontroleInterne;
-  friend class TbarreOutils;
+  friend class TbarreBoutons;
 };
 
 // La fiche : fenêtre de premier niveau (fenêtre principale ou fenêtre sans bordure).
@@ -220,10 +220,10 @@ class TfeuilleOnglet : public Tcontrole {
   TclasseurOnglets* classeur_;
 };
 
-// Barre d'outils : ses enfants visibles se rangent de gauche à droite.
-class TbarreOutils : public Tcontrole {
+// Barre de boutons : ses enfants visibles se rangent de gauche à droite.
+class TbarreBoutons : public Tcontrole {
  public:
-  TbarreOutils(Tcontrole* parent, const std::string& nom);
+  TbarreBoutons(Tcontrole* parent, const std::string& nom);
   void DefinirHauteurBoutons(int h) { hauteurBoutons_ = h; RangerEnfants(); }
   void RangerEnfants();
 

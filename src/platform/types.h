@@ -38,7 +38,7 @@ struct Tpoint {
   friend bool operator==(const Tpoint&, const Tpoint&) = default;
 };
 
-// Rectangle à la manière de la boîte à outils : bords droit et bas exclus.
+// Rectangle à la manière de la bibliothèque graphique d'origine : bords droit et bas exclus.
 struct Trect {
   int gauche = 0;
   int haut = 0;
@@ -61,7 +61,7 @@ constexpr TetatTouches ssDroit = 16;
 constexpr TetatTouches ssMilieu = 32;
 constexpr TetatTouches ssDouble = 64;  // double clic
 
-// Codes de touches (ceux de la boîte à outils d'origine, VK_*).
+// Codes de touches (ceux de la bibliothèque graphique d'origine, VK_*).
 constexpr int toucheRetour = 8;
 constexpr int toucheTab = 9;
 constexpr int toucheEntree = 13;
@@ -77,7 +77,7 @@ constexpr int toucheDroite = 39;
 constexpr int toucheBas = 40;
 constexpr int toucheSuppr = 46;
 
-// Formes du pointeur de la souris (numéros de la boîte à outils d'origine).
+// Formes du pointeur de la souris (numéros de la bibliothèque graphique d'origine).
 constexpr int crDefaut = 0;
 constexpr int crFleche = -2;
 constexpr int crCroix = -3;

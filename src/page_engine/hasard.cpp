@@ -1,9 +1,9 @@
 // Le générateur de hasard unique du système.
+#include "page_engine/hasard.h"
+
 #include <chrono>
 #include <deque>
 #include <random>
-
-#include "outils.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plateforme/types.h"
+#include "platform/types.h"
 
 class Tservices {
  public:

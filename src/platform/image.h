@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "plateforme/types.h"
+#include "platform/types.h"
 
 struct TimageDonnees;  // détail de la couche graphique
 

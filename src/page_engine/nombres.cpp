@@ -1,11 +1,65 @@
-// Textes des nombres. Aucune routine ne passe par la locale du processus :
-// std::to_chars, std::from_chars et du code à nous.
+// Nombres : comparaisons, entiers et textes des nombres. Aucune routine ne
+// passe par la locale du processus : std::to_chars, std::from_chars et du code
+// à nous.
+#include "page_engine/nombres.h"
+
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
+#include <utility>
 
-#include "outils.h"
+#include "page_engine/tableaux.h"
+
+bool Egal(double a, double b) { return std::fabs(a - b) < 1e-9; }
+double MaxReel(double a, double b) { return a > b ? a : b; }
+double MinReel(double a, double b) { return a < b ? a : b; }
+int MaxEntier(int a, int b) { return a > b ? a : b; }
+
+int Pgcd(int a, int b) {
+  // En 64 bits : le reste de l'entier le plus négatif par -1 ne déborde pas.
+  int64_t grand = a, petit = b;
+  if (grand == 0 || petit == 0) {
+    const int64_t autre = std::llabs(grand + petit);
+    return autre == 0 ? 1 : static_cast<int>(autre);
+  }
+  if (petit > grand) std::swap(grand, petit);
+  for (;;) {
+    const int64_t r = grand % petit;
+    if (r == 0) return static_cast<int>(petit);
+    grand = petit;
+    petit = r;
+  }
+}
+
+bool NonPremiersEntreEux(int a, int b) { return Pgcd(a, b) > 1; }
+
+int SommeChiffres(int n) {
+  int somme = 0;
+  while (n != 0) {
+    somme += n % 10;
+    n /= 10;
+  }
+  return somme;
+}
+
+namespace {
+int Borner(double x) {
+  if (std::isnan(x)) return 0;
+  constexpr double bas = std::numeric_limits<int>::min();
+  constexpr double haut = std::numeric_limits<int>::max();
+  if (x <= bas) return std::numeric_limits<int>::min();
+  if (x >= haut) return std::numeric_limits<int>::max();
+  return static_cast<int>(x);
+}
+}  // namespace
+
+int ArrondiEntier(double x) { return Borner(std::nearbyint(x)); }
+int TronqueEntier(double x) { return Borner(std::trunc(x)); }
+
+// ---------------------------------------------------------------- textes des nombres
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "plateforme/controles.h"
+#include "platform/controles.h"
 
 void SimulerSourisBas(Tcontrole& c, int x, int y, TboutonSouris b = boutonGauche, TetatTouches etat = 0);
 void SimulerSourisHaut(Tcontrole& c, int x, int y, TboutonSouris b = boutonGauche, TetatTouches etat = 0);

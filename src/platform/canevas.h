@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "plateforme/image.h"
-#include "plateforme/types.h"
+#include "platform/image.h"
+#include "platform/types.h"
 
 // Styles de crayon.
 enum TstyleCrayon { psPlein = 0, psTirets = 1, psPointilles = 2, psInvisible = 5 };

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "plateforme/image.h"
+#include "platform/image.h"
 
 // L'image de ce nom (noms en ASCII : "fond_accueil", "exacte", "face_valider"...),
 // dessinée au premier appel puis gardée ; image vide pour un nom inconnu.

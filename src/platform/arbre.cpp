@@ -1,0 +1,262 @@
+// L'arbre : des nœuds identifiés par leur indice absolu, sur un QTreeWidget
+// qui sélectionne et se déploie à la manière de la bibliothèque graphique
+// d'origine.
+#include <QHeaderView>
+#include <QProxyStyle>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "platform/controles.h"
+#include "platform/widgets.h"
+
+// ---------------------------------------------------------------- Tarbre
+
+// Sans sélection de ligne entière, seule la cellule du texte se colore (pas
+// la marge de gauche ni les boutons de déploiement).
+class TstyleArbre : public QProxyStyle {
+ public:
+  bool ligneEntiere = false;
+  int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+    if (h == QStyle::SH_ItemView_ShowDecorationSelected) return ligneEntiere ? 1 : 0;
+    return QProxyStyle::styleHint(h, o, w, r);
+  }
+};
+
+namespace {
+
+int LargeurLibelle(const QFont& police, const QString& texte, const QWidget* w) {
+  const int marge = w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+  return QFontMetrics(police).horizontalAdvance(texte) + 2 * marge;
+}
+
+// Suivi du survol : le nœud sous la souris est souligné et bleu. Sans
+// sélection de ligne entière, la cellule s'arrête au bout du texte.
+class TdelegueArbre : public QStyledItemDelegate {
+ public:
+  explicit TdelegueArbre(TwidgetArbre* a) : QStyledItemDelegate(a), arbre_(a) {}
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
+    QStyledItemDelegate::initStyleOption(o, i);
+    if (o->state & QStyle::State_MouseOver) {
+      o->font.setUnderline(true);
+      o->palette.setColor(QPalette::Text, QColor(0, 0, 255));
+    }
+  }
+  void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+    if (arbre_->LigneEntiere()) return QStyledItemDelegate::paint(p, o, i);
+    QStyleOptionViewItem opt(o);
+    opt.rect.setWidth(std::min(opt.rect.width(), LargeurLibelle(opt.font, i.data().toString(), arbre_)));
+    QStyledItemDelegate::paint(p, opt, i);
+  }
+
+ private:
+  TwidgetArbre* arbre_;
+};
+
+TnoeudArbre* NoeudDe(QTreeWidgetItem* it) {
+  return it ? reinterpret_cast<TnoeudArbre*>(it->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
+}
+
+QTreeWidgetItem* ElementDe(TnoeudArbre* n) { return n ? static_cast<QTreeWidgetItem*>(n->element) : nullptr; }
+
+}  // namespace
+
+TwidgetArbre::TwidgetArbre(Tarbre* a) : Tmixte<QTreeWidget>(a) {
+  setHeaderHidden(true);
+  setColumnCount(1);
+  // Lecture seule.
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setIndentation(19);
+  setRootIsDecorated(true);
+  setUniformRowHeights(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setItemDelegate(new TdelegueArbre(this));
+  style_ = new TstyleArbre;
+  style_->setParent(this);
+  setStyle(style_);
+  viewport()->setMouseTracking(true);
+  setAttribute(Qt::WA_Hover);
+  viewport()->setAttribute(Qt::WA_Hover);
+  // La sélection reste visible quand l'arbre perd le focus.
+  QPalette pal = palette();
+  pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+  pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
+  pal.setColor(QPalette::Base, QColor(255, 255, 255));
+  setPalette(pal);
+  // Un texte long n'est pas abrégé : l'arbre défile horizontalement.
+  setTextElideMode(Qt::ElideNone);
+  header()->setStretchLastSection(false);
+  connect(this, &QTreeView::expanded, this, [this] { PlanifierLargeur(); });
+  connect(this, &QTreeView::collapsed, this, [this] { PlanifierLargeur(); });
+}
+
+void TwidgetArbre::PlanifierLargeur() {
+  if (largeurPlanifiee_) return;
+  largeurPlanifiee_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        largeurPlanifiee_ = false;
+        resizeColumnToContents(0);
+      },
+      Qt::QueuedConnection);
+}
+
+bool TwidgetArbre::viewportEvent(QEvent* e) {
+  if (e->type() == QEvent::Resize) PlanifierLargeur();
+  return Tmixte<QTreeWidget>::viewportEvent(e);
+}
+
+TwidgetArbre::~TwidgetArbre() { setStyle(nullptr); }
+
+void TwidgetArbre::DefinirLigneEntiere(bool v) {
+  ligneEntiere_ = v;
+  style_->ligneEntiere = v;
+  setAllColumnsShowFocus(v);
+  viewport()->update();
+}
+
+int TwidgetArbre::LargeurTexte(const QTreeWidgetItem* it) const {
+  return it ? LargeurLibelle(font(), it->text(0), this) : 0;
+}
+
+bool TwidgetArbre::ADroiteDuTexte(const QPoint& p) const {
+  QTreeWidgetItem* it = itemAt(p);
+  return it && p.x() >= visualItemRect(it).left() + LargeurTexte(it);
+}
+
+void TwidgetArbre::mousePressEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  // Seul le bouton gauche sélectionne, et sans ligne entière seulement sur le texte.
+  if (e->button() == Qt::LeftButton && (ligneEntiere_ || !ADroiteDuTexte(p))) {
+    QTreeWidgetItem* avant = currentItem();
+    QTreeWidget::mousePressEvent(e);
+    // Déploiement automatique : un clic sur le texte du nœud déjà choisi et replié le déploie.
+    QTreeWidgetItem* it = itemAt(p);
+    if (static_cast<Tarbre*>(controle)->DeploiementAuto() && it && it == avant && it == currentItem() &&
+        !it->isExpanded() && p.x() >= visualItemRect(it).left())
+      it->setExpanded(true);
+  }
+  Bas(e, false);
+}
+
+void TwidgetArbre::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && (ligneEntiere_ || !ADroiteDuTexte(e->position().toPoint())))
+    QTreeWidget::mouseDoubleClickEvent(e);
+  Bas(e, true);
+}
+
+void TwidgetArbre::mouseMoveEvent(QMouseEvent* e) {
+  // Glisser, bouton enfoncé, ne promène pas la sélection.
+  if (e->buttons() == Qt::NoButton) QTreeWidget::mouseMoveEvent(e);
+  Deplace(e);
+}
+
+int TwidgetArbre::sizeHintForColumn(int colonne) const {
+  return std::max(QTreeWidget::sizeHintForColumn(colonne), viewport()->width());
+}
+
+QItemSelectionModel::SelectionFlags TwidgetArbre::selectionCommand(const QModelIndex& i, const QEvent* e) const {
+  QItemSelectionModel::SelectionFlags f = QTreeWidget::selectionCommand(i, e);
+  // Ctrl et clic ne désélectionnent pas : le nœud choisi reste marqué.
+  if (f & QItemSelectionModel::Deselect) f = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+  return f;
+}
+
+Tarbre::Tarbre(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
+  auto* w = new TwidgetArbre(this);
+  TcontroleInterne::Installer(this, w, w, w->viewport());
+  couleur_ = clBlanc;
+  QObject::connect(w, &QTreeWidget::currentItemChanged, [this](QTreeWidgetItem* nouveau, QTreeWidgetItem* ancien) {
+    if (!deploiementAuto_) return;
+    // Déploiement automatique : le nœud choisi se déploie, la branche choisie
+    // auparavant se replie (sauf ce qu'elle partage avec le nouveau choix).
+    std::vector<QTreeWidgetItem*> garder;
+    for (QTreeWidgetItem* i = nouveau; i; i = i->parent()) garder.push_back(i);
+    for (QTreeWidgetItem* i = ancien; i; i = i->parent())
+      if (std::find(garder.begin(), garder.end(), i) == garder.end()) i->setExpanded(false);
+    if (nouveau) nouveau->setExpanded(true);
+  });
+}
+
+Tarbre::~Tarbre() {
+  if (interne) static_cast<QTreeWidget*>(interne->widget)->clear();
+}
+
+TnoeudArbre* Tarbre::AjouterNoeud(TnoeudArbre* parent, const std::string& texte) {
+  auto n = std::make_unique<TnoeudArbre>();
+  n->indiceAbsolu = int(noeuds_.size());
+  n->niveau = parent ? parent->niveau + 1 : 0;
+  n->texte = texte;
+  n->parent = parent;
+  auto* w = static_cast<QTreeWidget*>(interne->widget);
+  QTreeWidgetItem* it = parent ? new QTreeWidgetItem(ElementDe(parent)) : new QTreeWidgetItem(w);
+  it->setText(0, VersUnicode(texte));
+  it->setData(0, Qt::UserRole, QVariant::fromValue(quintptr(n.get())));
+  n->element = it;
+  if (parent) parent->enfants.push_back(n.get());
+  else static_cast<TwidgetArbre*>(w)->PlanifierLargeur();
+  noeuds_.push_back(std::move(n));
+  return noeuds_.back().get();
+}
+
+void Tarbre::Vider() {
+  static_cast<QTreeWidget*>(interne->widget)->clear();
+  noeuds_.clear();
+}
+
+TnoeudArbre* Tarbre::Noeud(int i) const {
+  return i >= 0 && i < int(noeuds_.size()) ? noeuds_[size_t(i)].get() : nullptr;
+}
+
+TnoeudArbre* Tarbre::Suivant(TnoeudArbre* n) const { return n ? Noeud(n->indiceAbsolu + 1) : nullptr; }
+
+void Tarbre::Deployer(TnoeudArbre* n) {
+  if (auto* it = ElementDe(n)) it->setExpanded(true);
+}
+
+void Tarbre::Replier(TnoeudArbre* n) {
+  if (auto* it = ElementDe(n)) it->setExpanded(false);
+}
+
+bool Tarbre::EstDeploye(TnoeudArbre* n) const {
+  auto* it = ElementDe(n);
+  return it && it->isExpanded();
+}
+
+void Tarbre::ToutReplier() { static_cast<QTreeWidget*>(interne->widget)->collapseAll(); }
+
+void Tarbre::Selectionner(TnoeudArbre* n) {
+  auto* w = static_cast<QTreeWidget*>(interne->widget);
+  auto* it = ElementDe(n);
+  if (!it) return;
+  for (QTreeWidgetItem* p = it->parent(); p; p = p->parent()) p->setExpanded(true);
+  w->setCurrentItem(it);
+  w->scrollToItem(it);
+}
+
+TnoeudArbre* Tarbre::Selection() const { return NoeudDe(static_cast<QTreeWidget*>(interne->widget)->currentItem()); }
+
+void Tarbre::RendreVisible(TnoeudArbre* n) {
+  auto* it = ElementDe(n);
+  if (!it) return;
+  for (QTreeWidgetItem* p = it->parent(); p; p = p->parent()) p->setExpanded(true);
+  static_cast<QTreeWidget*>(interne->widget)->scrollToItem(it);
+}
+
+TnoeudArbre* Tarbre::NoeudEn(int x, int y) const {
+  return NoeudDe(static_cast<QTreeWidget*>(interne->widget)->itemAt(x, y));
+}
+
+Trect Tarbre::RectangleNoeud(TnoeudArbre* n) const {
+  auto* w = static_cast<QTreeWidget*>(interne->widget);
+  auto* it = ElementDe(n);
+  if (!it) return {};
+  QRect r = w->visualItemRect(it);
+  return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
+
+void Tarbre::DefinirSelectionLigne(bool v) { static_cast<TwidgetArbre*>(interne->widget)->DefinirLigneEntiere(v); }
+
+void Tarbre::DefinirRetrait(int pixels) { static_cast<QTreeWidget*>(interne->widget)->setIndentation(pixels); }
+
+int Tarbre::Retrait() const { return static_cast<QTreeWidget*>(interne->widget)->indentation(); }
