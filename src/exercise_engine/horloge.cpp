@@ -65,6 +65,11 @@ void SuspendreHorloge() {
   if (horlogeQuestions) horlogeQuestions->suspendu = true;
 }
 
+void ReprendreHorloge() {
+  Thorloge* h = horlogeQuestions;
+  if (h && !h->arrete) h->suspendu = false;
+}
+
 void ArreterHorloge() {
   Thorloge* h = horlogeQuestions;
   if (!h) return;

@@ -26,6 +26,8 @@ void DemarrerHorloge(int attente, int duree);
 void BattreHorloge();
 bool HorlogeTerminee();
 void SuspendreHorloge();
+// Lève la suspension ; une horloge arrêtée le reste.
+void ReprendreHorloge();
 void ArreterHorloge();
 void PlacerHorloge(int gauche, int haut);
 void DessinerHorloge(Tcanevas& canevas);

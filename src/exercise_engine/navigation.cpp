@@ -110,3 +110,68 @@ void OuvrirPageCours(int p) {
   }
   if (c.PageControle) c.PageControle->Repeindre();
 }
+
+namespace {
+
+void MettreDevant(TdonneesCommunes& c, TfeuilleOnglet* feuille) {
+  if (c.PageControle && feuille) c.PageControle->DefinirFeuilleActive(feuille);
+}
+
+// Un nœud de l'arbre des exercices, choisi et montré dans les sommaires.
+void MontrerNoeudExercice(TdonneesCommunes& c, int p) {
+  Tarbre* arbre = c.ArbreChoixExercice;
+  if (!arbre || !SelectionnerEtDeployer(*arbre, p)) return;
+  MettreDevant(c, c.PageMenu);
+  arbre->DonnerFocus();
+}
+
+}  // namespace
+
+void AllerALaPage() {
+  if (!donneesCommunes) return;
+  TdonneesCommunes& c = *donneesCommunes;
+  const int p = c.pageDemandee;
+  if (p == numeroCalculatrice) {
+    LancerProgramme(p);
+  } else if (p >= premierNumeroNote) {
+    if (appelsFenetre.AfficherInfo) appelsFenetre.AfficherInfo(p);
+  } else if (p >= premierePageFiguranime) {
+    if (p == c.numeroPageFiguranime) {
+      MettreDevant(c, c.PageFiguranime);
+    } else {
+      c.numeroPageFiguranime = p;
+      if (appelsFenetre.OuvrirFiguranime) appelsFenetre.OuvrirFiguranime();
+    }
+  } else if (p > dernierNumeroExercice) {
+    if (p == c.numeroPageCours)
+      MettreDevant(c, c.PageCours);
+    else
+      OuvrirPageCours(p);
+  } else {
+    MontrerNoeudExercice(c, p);
+  }
+}
+
+int IndiceNoeud(const TnoeudArbre* n) { return n ? n->indiceAbsolu : -1; }
+
+void DeployerAvecDescendants(Tarbre& vue, TnoeudArbre* n) {
+  if (!n) return;
+  // Les descendants suivent le nœud dans l'ordre absolu, plus profonds que lui.
+  for (TnoeudArbre* d = n; d && (d == n || d->niveau > n->niveau); d = vue.Suivant(d))
+    if (d->AEnfants()) vue.Deployer(d);
+}
+
+TnoeudArbre* SelectionnerEtDeployer(Tarbre& vue, int indice) {
+  TnoeudArbre* n = vue.Noeud(indice);
+  if (!n) return nullptr;
+  vue.Selectionner(n);
+  if (n->AEnfants()) {
+    DeployerAvecDescendants(vue, n);
+    TnoeudArbre* dernier = n;
+    while (dernier->AEnfants()) dernier = dernier->enfants.back();
+    // Défile d'abord jusqu'au dernier descendant, puis ramène le nœud s'il est sorti par le haut.
+    vue.RendreVisible(dernier);
+    vue.RendreVisible(n);
+  }
+  return n;
+}

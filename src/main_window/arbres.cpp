@@ -146,27 +146,3 @@ void DeployerRubriquesCours(Tarbre& arbre) {
     if (n->niveau > 0 && n->AEnfants()) arbre.Deployer(n);
   }
 }
-
-int IndiceNoeud(const TnoeudArbre* n) { return n ? n->indiceAbsolu : -1; }
-
-void DeployerAvecDescendants(Tarbre& vue, TnoeudArbre* n) {
-  if (!n) return;
-  // Les descendants suivent le nœud dans l'ordre absolu, plus profonds que lui.
-  for (TnoeudArbre* d = n; d && (d == n || d->niveau > n->niveau); d = vue.Suivant(d))
-    if (d->AEnfants()) vue.Deployer(d);
-}
-
-TnoeudArbre* SelectionnerEtDeployer(Tarbre& vue, int indice) {
-  TnoeudArbre* n = vue.Noeud(indice);
-  if (!n) return nullptr;
-  vue.Selectionner(n);
-  if (n->AEnfants()) {
-    DeployerAvecDescendants(vue, n);
-    TnoeudArbre* dernier = n;
-    while (dernier->AEnfants()) dernier = dernier->enfants.back();
-    // Défile d'abord jusqu'au dernier descendant, puis ramène le nœud s'il est sorti par le haut.
-    vue.RendreVisible(dernier);
-    vue.RendreVisible(n);
-  }
-  return n;
-}

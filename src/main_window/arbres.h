@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exercise_engine/navigation.h"
 #include "platform/controles.h"
 
 class TfenetrePrincipale;
@@ -65,12 +66,5 @@ void RemplirArbres(TfenetrePrincipale& fenetre);
 // au premier niveau (« Le cours » et « Méthodes ») ; le premier niveau reste tel quel.
 void DeployerRubriquesCours(Tarbre& ArbreChoixCours);
 
-// Opérations sur une vue, indépendantes de ce qui est déployé.
-// L'indice absolu d'un nœud ; -1 pour aucun.
-int IndiceNoeud(const TnoeudArbre* n);
-// Déploie le nœud et tous ses descendants.
-void DeployerAvecDescendants(Tarbre& vue, TnoeudArbre* n);
-// Sélectionne le nœud d'indice donné (ancêtres déployés) ; s'il a des enfants,
-// le déploie avec ses descendants et fait défiler pour montrer ses enfants
-// sans cacher le nœud. Sans effet hors des bornes. Rend le nœud ou nullptr.
-TnoeudArbre* SelectionnerEtDeployer(Tarbre& vue, int indice);
+// Les opérations sur une vue (IndiceNoeud, DeployerAvecDescendants,
+// SelectionnerEtDeployer) sont dans navigation.h : le moteur s'en sert aussi.

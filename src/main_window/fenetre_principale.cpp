@@ -4,9 +4,12 @@
 
 #include "exercise_engine/appels_fenetre.h"
 #include "main_window/arbres.h"
+#include "chapters/chapitres.h"
 #include "page_engine/couleurs.h"
 #include "page_engine/createurs.h"
 #include "exercise_engine/donnees_communes.h"
+#include "exercise_engine/horloge.h"
+#include "exercise_engine/vie_question.h"
 #include "main_window/figuranimes.h"
 #include "main_window/info.h"
 #include "page_engine/geometrie.h"
@@ -398,6 +401,7 @@ void TfenetrePrincipale::FormCreate() {
   appelsFenetre.InfoAffichee = [] { return infoAffichee; };
   appelsFenetre.OuvrirFiguranime = ::OuvrirFiguranime;
   appelsFenetre.ConstruirePageCours = ::ConstruirePageCours;
+  InscrireChapitres();
 }
 
 void TfenetrePrincipale::FormShow() {
@@ -717,7 +721,8 @@ void TfenetrePrincipale::TraiterMessageInfo(int message) {
   if (message == messageFermerInfo) TraiterDemandeFermetureInfo();
 }
 
-// Battement d'une seconde : fin du délai après une question.
+// Battement d'une seconde : fin du délai après une question, sinon compte à
+// rebours d'une question chronométrée.
 void TfenetrePrincipale::TimerTimer() {
   TdonneesCommunes& c = *donneesCommunes;
   if (c.delaiSuite >= 1) {
@@ -729,6 +734,19 @@ void TfenetrePrincipale::TimerTimer() {
     if (BoutonSuite->Visible()) BoutonSuite->DefinirActif(true);
     if (BoutonSommaire->Visible()) BoutonSommaire->DefinirActif(true);
     Timer->DefinirActive(false);
+    return;
+  }
+  // Horloge arrêtée ou suspendue, ou boîte « Confirmation » ouverte : rien.
+  const Thorloge* h = horlogeQuestions;
+  if (!h || h->arrete || h->suspendu || ConfirmationOuverte()) return;
+  if (!HorlogeTerminee()) {
+    BattreHorloge();
+    RafraichirZonesExercice();
+  }
+  if (HorlogeTerminee()) {
+    c.tempsDepasse = true;
+    ValiderReponse();
+    if (c.delaiSuite == 0) Timer->DefinirActive(false);
   }
 }
 

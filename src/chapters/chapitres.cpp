@@ -1,0 +1,72 @@
+// Les dispatcheurs des chapitres et leur inscription auprès du moteur.
+#include "chapters/chapitres.h"
+
+#include "chapters/exo5ch01.h"
+#include "chapters/exo5ch02.h"
+#include "chapters/exo5ch03.h"
+#include "chapters/exo5ch04.h"
+#include "chapters/exo5ch05.h"
+#include "chapters/exo5ch06.h"
+#include "chapters/exo5ch07.h"
+#include "chapters/exo5ch08.h"
+#include "chapters/exo5ch09.h"
+#include "chapters/exo5ch10.h"
+#include "chapters/exo5ch11.h"
+#include "chapters/exo5ch12.h"
+#include "chapters/exo5ch13.h"
+#include "exercise_engine/appels_chapitres.h"
+#include "exercise_engine/construction_question.h"
+#include "exercise_engine/verifications.h"
+
+namespace {
+
+// La routine de la ligne de l'exercice courant ; sans elle, celle par défaut
+// (nullptr : rien).
+void Appeler(const TgroupesChapitre& groupes, TroutineExercice TexerciceChapitre::*routine,
+             TroutineExercice parDefaut) {
+  if (!donneesCommunes) return;
+  const TexerciceChapitre* ligne = LigneExercice(groupes, donneesCommunes->exercice);
+  const TroutineExercice r = ligne && ligne->*routine ? ligne->*routine : parDefaut;
+  if (r) r(*donneesCommunes);
+}
+
+}  // namespace
+
+const TexerciceChapitre* LigneExercice(const TgroupesChapitre& groupes, int exercice) {
+  for (const TgroupeExercices& groupe : groupes)
+    for (const TexerciceChapitre& ligne : groupe)
+      if (exercice >= ligne.premier && exercice <= ligne.dernier) return &ligne;
+  return nullptr;
+}
+
+void DistribuerEnonce(const TgroupesChapitre& groupes) { Appeler(groupes, &TexerciceChapitre::enonce, nullptr); }
+
+void DistribuerValidation(const TgroupesChapitre& groupes) {
+  if (donneesCommunes && donneesCommunes->exercice != 0)
+    Appeler(groupes, &TexerciceChapitre::valider, VerifierQuestionParDefaut);
+}
+
+void DistribuerSolution(const TgroupesChapitre& groupes) {
+  Appeler(groupes, &TexerciceChapitre::solution, AfficherTexteSolution);
+}
+
+void DistribuerReessai(const TgroupesChapitre& groupes) { Appeler(groupes, &TexerciceChapitre::reessayer, nullptr); }
+
+void InscrireChapitres() {
+  const TappelsChapitre chapitres[nbChapitres] = {
+      {EnonceExoCh01, ValiderExoCh01, SolutionExoCh01},
+      {EnonceExoCh02, ValiderExoCh02, SolutionExoCh02},
+      {EnonceExoCh03, ValiderExoCh03, SolutionExoCh03},
+      {EnonceExoCh04, ValiderExoCh04, SolutionExoCh04},
+      {EnonceExoCh05, ValiderExoCh05, SolutionExoCh05},
+      {EnonceExoCh06, ValiderExoCh06, SolutionExoCh06},
+      {EnonceExoCh07, ValiderExoCh07, SolutionExoCh07, ReessayerExoCh07},
+      {EnonceExoCh08, ValiderExoCh08, SolutionExoCh08, ReessayerExoCh08},
+      {EnonceExoCh09, ValiderExoCh09, SolutionExoCh09},
+      {EnonceExoCh10, ValiderExoCh10, SolutionExoCh10},
+      {EnonceExoCh11, ValiderExoCh11, SolutionExoCh11},
+      {EnonceExoCh12, ValiderExoCh12, SolutionExoCh12},
+      {EnonceExoCh13, ValiderExoCh13, SolutionExoCh13},
+  };
+  for (int k = 1; k <= nbChapitres; ++k) appelsChapitres[k] = chapitres[k - 1];
+}

@@ -1,0 +1,46 @@
+// Les modules des chapitres : ce qu'ils partagent. Chaque chapitre tient la
+// liste de ses groupes d'exercices (un fichier par groupe) ; ses dispatcheurs
+// y cherchent la ligne de l'exercice courant (donneesCommunes->exercice) et
+// appellent ses routines, qui prennent l'enregistrement partagé.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "exercise_engine/donnees_communes.h"
+
+using TroutineExercice = void (*)(TdonneesCommunes&);
+
+// Une ligne de la table d'un chapitre : les exercices premier à dernier
+// partagent ces routines (une routine commune relit exercice elle-même).
+// Sans vérification : VerifierQuestionParDefaut ; sans solution :
+// AfficherTexteSolution ; sans remise en état : rien.
+struct TexerciceChapitre {
+  int premier = 0;
+  int dernier = 0;
+  TroutineExercice enonce = nullptr;
+  TroutineExercice valider = nullptr;
+  TroutineExercice solution = nullptr;
+  TroutineExercice reessayer = nullptr;
+};
+
+// Les lignes d'un fichier d'exercices.
+using TgroupeExercices = std::span<const TexerciceChapitre>;
+// Les groupes d'un chapitre.
+using TgroupesChapitre = std::vector<TgroupeExercices>;
+
+// La première ligne qui couvre l'exercice ; nullptr sinon.
+const TexerciceChapitre* LigneExercice(const TgroupesChapitre& groupes, int exercice);
+
+// Ce que font les dispatcheurs d'un chapitre pour l'exercice courant.
+// Mise en place : la routine de l'exercice ; rien pour un autre numéro.
+void DistribuerEnonce(const TgroupesChapitre& groupes);
+// Vérification : la sienne, sinon VerifierQuestionParDefaut ; rien pour l'exercice 0.
+void DistribuerValidation(const TgroupesChapitre& groupes);
+// Solution : la sienne, sinon AfficherTexteSolution.
+void DistribuerSolution(const TgroupesChapitre& groupes);
+// Avant « Modifier » : sa remise en état de la figure, sinon rien.
+void DistribuerReessai(const TgroupesChapitre& groupes);
+
+// Donne au moteur des exercices les dispatcheurs des treize chapitres.
+void InscrireChapitres();

@@ -1,0 +1,12 @@
+// Chapitre 9, « Angles et parallélisme » : nœuds 344 à 387 de l'arbre des exercices.
+#pragma once
+
+#include "chapters/chapitres.h"
+
+void EnonceExoCh09();
+void ValiderExoCh09();
+void SolutionExoCh09();
+
+// Les groupes d'exercices du chapitre : chacun a son fichier exo5ch09_<thème>.cpp,
+// est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
+// dans la liste de exo5ch09.cpp.

@@ -1,0 +1,12 @@
+// Chapitre 11 : ses dispatcheurs, sur la liste de ses groupes d'exercices.
+#include "chapters/exo5ch11.h"
+
+namespace {
+// Ses groupes d'exercices, dans l'ordre de l'arbre.
+const TgroupesChapitre groupes = {
+};
+}  // namespace
+
+void EnonceExoCh11() { DistribuerEnonce(groupes); }
+void ValiderExoCh11() { DistribuerValidation(groupes); }
+void SolutionExoCh11() { DistribuerSolution(groupes); }

@@ -1,0 +1,12 @@
+// Chapitre 11, « Prismes et cylindres » : nœuds 445 à 498 de l'arbre des exercices.
+#pragma once
+
+#include "chapters/chapitres.h"
+
+void EnonceExoCh11();
+void ValiderExoCh11();
+void SolutionExoCh11();
+
+// Les groupes d'exercices du chapitre : chacun a son fichier exo5ch11_<thème>.cpp,
+// est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
+// dans la liste de exo5ch11.cpp.

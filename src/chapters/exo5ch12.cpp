@@ -1,0 +1,12 @@
+// Chapitre 12 : ses dispatcheurs, sur la liste de ses groupes d'exercices.
+#include "chapters/exo5ch12.h"
+
+namespace {
+// Ses groupes d'exercices, dans l'ordre de l'arbre.
+const TgroupesChapitre groupes = {
+};
+}  // namespace
+
+void EnonceExoCh12() { DistribuerEnonce(groupes); }
+void ValiderExoCh12() { DistribuerValidation(groupes); }
+void SolutionExoCh12() { DistribuerSolution(groupes); }

@@ -1,0 +1,12 @@
+// Chapitre 12, « Calculs d'aires » : nœuds 499 à 551 de l'arbre des exercices.
+#pragma once
+
+#include "chapters/chapitres.h"
+
+void EnonceExoCh12();
+void ValiderExoCh12();
+void SolutionExoCh12();
+
+// Les groupes d'exercices du chapitre : chacun a son fichier exo5ch12_<thème>.cpp,
+// est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
+// dans la liste de exo5ch12.cpp.

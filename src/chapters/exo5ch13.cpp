@@ -1,0 +1,12 @@
+// Chapitre 13 : ses dispatcheurs, sur la liste de ses groupes d'exercices.
+#include "chapters/exo5ch13.h"
+
+namespace {
+// Ses groupes d'exercices, dans l'ordre de l'arbre.
+const TgroupesChapitre groupes = {
+};
+}  // namespace
+
+void EnonceExoCh13() { DistribuerEnonce(groupes); }
+void ValiderExoCh13() { DistribuerValidation(groupes); }
+void SolutionExoCh13() { DistribuerSolution(groupes); }

@@ -1,0 +1,12 @@
+// Chapitre 13, « Volumes » : nœuds 552 à 583 de l'arbre des exercices.
+#pragma once
+
+#include "chapters/chapitres.h"
+
+void EnonceExoCh13();
+void ValiderExoCh13();
+void SolutionExoCh13();
+
+// Les groupes d'exercices du chapitre : chacun a son fichier exo5ch13_<thème>.cpp,
+// est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
+// dans la liste de exo5ch13.cpp.
