@@ -8,6 +8,7 @@ namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
     exercicesAcquisCh05,
+    exercicesTableauxCh05,
 };
 }  // namespace
 

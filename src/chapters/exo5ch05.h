@@ -14,6 +14,11 @@ void SolutionExoCh05();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch05_<thème>.cpp,
 // est déclaré ici et nommé dans la liste de exo5ch05.cpp.
 extern const TgroupeExercices exercicesAcquisCh05;
+extern const TgroupeExercices exercicesTableauxCh05;
+
+// Le conseil des réponses en liste, module commun aux chapitres 3 et 5 : la
+// ligne « Utiliser le point-virgule… » de l'énoncé.
+void ConseilPointVirgule(TdonneesCommunes& c, double ligne);
 
 // ---------------------------------------------------------------- outils du chapitre
 

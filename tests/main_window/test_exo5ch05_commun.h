@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "exercice_de_test.h"
 #include "exercise_engine/codes_reponses.h"
+#include "page_engine/objets.h"
+#include "page_engine/zone.h"
 
 class ExerciceCh05 : public ExerciceDeTest {
  protected:
@@ -15,6 +18,21 @@ class ExerciceCh05 : public ExerciceDeTest {
 
   static bool Contient(const std::string& texte, const std::string& motif) {
     return texte.find(motif) != std::string::npos;
+  }
+  // Les cellules du tableau nommé, ligne après ligne, séparées par « \ » ;
+  // vide sans ce tableau.
+  static std::string Cellules(const Tzone* zone, const std::string& nom) {
+    const Tobjet* o = Objet(zone, IndiceObjet(zone, nom));
+    if (!o || !o->tableau) return "";
+    std::string r;
+    for (int l = 1; l <= o->tableau->nbLignes; ++l)
+      for (int k = 1; k <= o->tableau->nbColonnes; ++k)
+        r += (l > 1 || k > 1 ? "\\" : "") + o->tableau->cellules[l][k].texte.str();
+    return r;
+  }
+  static bool Visible(const Tzone* zone, const std::string& nom) {
+    const Tobjet* o = Objet(zone, IndiceObjet(zone, nom));
+    return o && o->visible;
   }
   // Tape les réponses dans les champs 1, 2, 3 puis valide.
   void Repondre(const Treponses& reponses) {
@@ -24,19 +42,23 @@ class ExerciceCh05 : public ExerciceDeTest {
   // Joue toute la série de l'exercice n, chaque question juste du premier coup :
   // les points pleins, une solution écrite, et le score plein à la fin.
   void JouerSerieJuste(int n, const std::vector<Treponses>& questions) {
+    JouerSerieJuste(n, int(questions.size()), [&](int q) { Repondre(questions[q - 1]); });
+  }
+  // La même, la réponse juste de la question q donnée par repondre(q).
+  void JouerSerieJuste(int n, int nbQuestions, const std::function<void(int)>& repondre) {
     Ouvrir(n);
     int bareme = 0;
-    for (std::size_t q = 1; q <= questions.size(); ++q) {
+    for (int q = 1; q <= nbQuestions; ++q) {
       SCOPED_TRACE("exercice " + std::to_string(n) + ", question " + std::to_string(q));
-      ASSERT_EQ(c.question, int(q));
-      ASSERT_EQ(c.nbQuestions, int(questions.size()));
-      Repondre(questions[q - 1]);
+      ASSERT_EQ(c.question, q);
+      ASSERT_EQ(c.nbQuestions, nbQuestions);
+      repondre(q);
       EXPECT_EQ(Verdict(), resultatJuste);
       EXPECT_TRUE(Terminee());
       EXPECT_EQ(Points(), c.baremeQuestion);
       EXPECT_NE(TexteSolution(), "");
       bareme += c.baremeQuestion;
-      if (q < questions.size()) QuestionSuivante();
+      if (q < nbQuestions) QuestionSuivante();
     }
     EXPECT_TRUE(f->BoutonSommaire->Visible());
     EXPECT_TRUE(Contient(LigneScore(), "Score: " + std::to_string(bareme) + " / " + std::to_string(bareme)));
