@@ -9,6 +9,7 @@ namespace {
 const TgroupesChapitre groupes = {
     exercicesAcquisCh05,
     exercicesTableauxCh05,
+    exercicesPourcentagesCh05,
 };
 }  // namespace
 

@@ -15,6 +15,7 @@ void SolutionExoCh05();
 // est déclaré ici et nommé dans la liste de exo5ch05.cpp.
 extern const TgroupeExercices exercicesAcquisCh05;
 extern const TgroupeExercices exercicesTableauxCh05;
+extern const TgroupeExercices exercicesPourcentagesCh05;
 
 // Le conseil des réponses en liste, module commun aux chapitres 3 et 5 : la
 // ligne « Utiliser le point-virgule… » de l'énoncé.
@@ -25,7 +26,7 @@ void ConseilPointVirgule(TdonneesCommunes& c, double ligne);
 // Une ligne de texte balisé et sa ligne d'écriture.
 struct TligneTexte {
   double ligne;
-  const char* texte;
+  std::string texte;
 };
 
 // Les lignes de l'énoncé (EcrireEnonce) ou de la solution (EcrireSolution).
