@@ -15,9 +15,9 @@ Thorloge* horlogeQuestions = nullptr;
 
 namespace {
 
-constexpr TCouleur couleurFondHorloge = 0x80FFFF;
-constexpr TCouleur couleurCadreHorloge = 0x008080;
-constexpr TCouleur couleurChiffres = 0xFF0000;
+constexpr TCouleur couleurFondHorloge{0x80FFFF};
+constexpr TCouleur couleurCadreHorloge{0x008080};
+constexpr TCouleur couleurChiffres{0xFF0000};
 
 // Initialisation et fin du module.
 struct TmoduleHorloge {

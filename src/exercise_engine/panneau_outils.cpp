@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr TCouleur gris = 0x808080, argent = 0xC0C0C0, rouge = 0x0000FF, vert = 0x008000, bleu = 0xFF0000;
-constexpr TCouleur fondBoutonTexte = 0xE0F7FF;
+constexpr TCouleur gris{0x808080}, argent{0xC0C0C0}, rouge{0x0000FF}, vert{0x008000}, bleu{0xFF0000};
+constexpr TCouleur fondBoutonTexte{0xE0F7FF};
 constexpr int styleNormal = 11, styleGras = 13, tailleTexte = 11;
 constexpr int xEmplacements = 354;
 constexpr int xRange = 268, yRange = 89;

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int tailleMax = 9;
-constexpr TCouleur couleurJaune = 0x80FFFF;
+constexpr TCouleur couleurJaune{0x80FFFF};
 constexpr int codeStyleNormal = 11;
 constexpr int taillePolice = 11;
 // Un pointeur plus loin que cela à gauche ou au-dessus du quadrillage n'est pas pris.

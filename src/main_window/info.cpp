@@ -22,7 +22,7 @@ namespace {
 // affichage ne ferme rien.
 bool fermetureDemandee = false;
 
-constexpr TCouleur couleurFondInfo = 0xE0FFE0;
+constexpr TCouleur couleurFondInfo{0xE0FFE0};
 
 // Place la fenêtre de largeur l et de hauteur h près du pointeur : à droite et
 // en bas s'il y a la place, sinon de l'autre côté, sinon au milieu du bureau ;

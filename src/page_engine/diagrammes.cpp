@@ -20,9 +20,11 @@
 namespace {
 
 constexpr TCouleur couleurPoignee = clBleu;
-constexpr TCouleur grisClair = 0xE0E0E0;
-constexpr TCouleur grisEchelle = 0x808080;
-constexpr TCouleur couleursCategories[nbMaxCategories] = {0x80FFFF, 0xE0FFE0, 0xFF00FF, 0xE0E0E0, 0xFFFF00, 0xFFC0FF};
+constexpr TCouleur grisClair{0xE0E0E0};
+constexpr TCouleur grisEchelle{0x808080};
+constexpr TCouleur couleursCategories[nbMaxCategories] = {TCouleur(0x80FFFF), TCouleur(0xE0FFE0),
+                                                          TCouleur(0xFF00FF), TCouleur(0xE0E0E0),
+                                                          TCouleur(0xFFFF00), TCouleur(0xFFC0FF)};
 // Portée d'une poignée, en pixels, de chaque côté.
 constexpr double porteePoignee = 7;
 // Écart admis, en degrés, au-delà de l'intervalle permis d'une limite tirée.

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr TCouleur couleurCaseVerte = 0x00FF00;
-constexpr TCouleur couleurCaseBleue = 0xFFFF00;
-constexpr TCouleur couleurSurlignage = 0x80FFFF;
+constexpr TCouleur couleurCaseVerte{0x00FF00};
+constexpr TCouleur couleurCaseBleue{0xFFFF00};
+constexpr TCouleur couleurSurlignage{0x80FFFF};
 constexpr TCouleur couleurLignesDamier = clArgent;
 // Un ensemble de cases va jusqu'au numéro 255.
 constexpr int derniereCase = 255;

@@ -143,7 +143,7 @@ TEST_F(Multiplication, LaConclusionEtLesRectanglesDeDepart) {
   f->ZoneTexteFiguranime->PeindreMaintenant();
   const Timage& im = f->ZoneTexteFiguranime->Tampon();
   EXPECT_EQ(im.Pixel(Px(7.5), Py(8.5)), clAqua);          // dans le bleu, hors du jaune
-  EXPECT_EQ(im.Pixel(Px(6.5), Py(4.5)), 0x80FFFFu);       // dans le jaune
+  EXPECT_EQ(im.Pixel(Px(6.5), Py(4.5)), TCouleur(0x80FFFF));       // dans le jaune
   EXPECT_EQ(im.Pixel(Px(8) + 3, Py(9) + 3), clRouge);     // poignée bleue
   EXPECT_EQ(im.Pixel(Px(7) - 3, Py(5) - 3), clRouge);     // poignée jaune, rentrée dans son rectangle
   EXPECT_EQ(im.Pixel(Px(7.5) + 3, Py(7)), clArgent);      // ligne du quadrillage
