@@ -196,10 +196,10 @@ TEST_F(Info, CeQueMontreLaNoteDeLArrondi) {
   const Timage& t = InfoObj->Surface->Tampon();
   EnregistrerCapture(CapturerControle(*InfoObj), "info_arrondi");
   EXPECT_EQ(t.Pixel(6, 60), TCouleur(0xE0FFE0));    // le fond vert pâle
-  EXPECT_EQ(t.Pixel(20, 132), clBlanc);    // le cadre blanc...
+  EXPECT_EQ(t.Pixel(20, 132), clBlanc);             // le cadre blanc...
   EXPECT_EQ(t.Pixel(15, 80), TCouleur(254));        // ...bordé de rouge
   EXPECT_EQ(t.Pixel(150, 17), TCouleur(0x41EBFD));  // l'onglet jaune de l'en-tête
-  EXPECT_EQ(t.Pixel(200, 152), clNoir);    // le relief : sombre en bas et à droite
+  EXPECT_EQ(t.Pixel(200, 152), clNoir);             // le relief : sombre en bas et à droite
   EXPECT_EQ(t.Pixel(367, 80), clNoir);
   EXPECT_EQ(t.Pixel(200, 0), clArgent);  // clair en haut et à gauche
   EXPECT_EQ(t.Pixel(0, 80), clArgent);

@@ -380,7 +380,8 @@ TEST(Diagrammes, Peinture) {
     EXPECT_EQ(noirs[0], (std::vector<int>{20, 290, 395, 290}));
     EXPECT_EQ(noirs[1], (std::vector<int>{20, 290, 20, 70}));
     // Barre 2 : de (164, 85,75) à (180, 290) ; sa poignée de 4 x 4 pixels.
-    EXPECT_EQ(rectangles(c, TCouleur(0xE0FFE0)), (std::vector<std::vector<int>>{{202, 5, 236, 25}, {164, 86, 180, 290}}));
+    EXPECT_EQ(rectangles(c, TCouleur(0xE0FFE0)),
+              (std::vector<std::vector<int>>{{202, 5, 236, 25}, {164, 86, 180, 290}}));
     auto poignees = rectangles(c, clBleu);
     ASSERT_EQ(poignees.size(), 4u);
     EXPECT_EQ(poignees[1], (std::vector<int>{170, 84, 174, 88}));

@@ -91,7 +91,8 @@ TEST(DiagrammesCaptures, LesSixGenres) {
   const TobjetDiagramme& h = diagrammes[5];
   EXPECT_EQ(images[5].Pixel(ArrondiEntier(h.xPoignees[3]), 200), clFuchsia);
   EXPECT_EQ(images[5].Pixel(ArrondiEntier(h.xPoignees[3] - h.demiLargeur) + 1, 200), clFuchsia);
-  EXPECT_EQ(images[5].Pixel(ArrondiEntier(h.xPoignees[3] - h.demiLargeur) - 2, 200), TCouleur(0xE0FFE0));  // sans blanc entre elles
+  EXPECT_EQ(images[5].Pixel(ArrondiEntier(h.xPoignees[3] - h.demiLargeur) - 2, 200),
+            TCouleur(0xE0FFE0));  // sans blanc entre elles
 }
 
 }  // namespace

@@ -228,7 +228,8 @@ TEST(Zone, OutilsAuRepos) {
     TCouleur couleur;
     double x, y;
   };
-  for (const Cas& c : {Cas{1, TCouleur(0xE0FFFF), -4.5, -4.5}, Cas{2, TCouleur(0xE0FFE0), 4.5, 4.5}, Cas{3, TCouleur(0xFFFFC0), -4.5, 4.5}}) {
+  for (const Cas& c : {Cas{1, TCouleur(0xE0FFFF), -4.5, -4.5}, Cas{2, TCouleur(0xE0FFE0), 4.5, 4.5},
+                       Cas{3, TCouleur(0xFFFFC0), -4.5, 4.5}}) {
     Toutil o;
     o.genre = 3;
     o.rayon = 9;
