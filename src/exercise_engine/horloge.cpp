@@ -3,12 +3,7 @@
 
 #include <cmath>
 
-#include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "page_engine/primitives.h"
 
 Thorloge* horlogeQuestions = nullptr;

@@ -5,12 +5,7 @@
 #include "main_window/arbres.h"
 #include "exercise_engine/donnees_communes.h"
 #include "main_window/infobj.h"
-#include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "platform/services.h"
 
 bool infoAffichee = false;

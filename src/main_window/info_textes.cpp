@@ -9,12 +9,7 @@
 #include "page_engine/couleurs.h"
 #include "exercise_engine/donnees_communes.h"
 #include "main_window/info.h"
-#include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "page_engine/primitives.h"
 
 Tcanevas* canevasInfo = nullptr;

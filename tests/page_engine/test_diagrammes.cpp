@@ -10,11 +10,7 @@
 
 #include "page_engine/diagrammes.h"
 #include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "peinture_aides.h"
 #include "page_engine/souris.h"
 

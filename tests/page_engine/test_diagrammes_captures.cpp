@@ -9,11 +9,7 @@
 #include "captures.h"
 #include "page_engine/diagrammes.h"
 #include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "page_engine/peinture.h"
 #include "zone_de_test.h"
 
