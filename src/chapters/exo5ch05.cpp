@@ -10,6 +10,7 @@ const TgroupesChapitre groupes = {
     exercicesAcquisCh05,
     exercicesTableauxCh05,
     exercicesPourcentagesCh05,
+    exercicesMouvementCh05,
 };
 }  // namespace
 

@@ -20,8 +20,8 @@ const std::set<int> rubriques = {196, 197, 204, 208, 212, 217, 222, 230, 235};
 const std::set<int> verificationPropre = {207};
 const std::set<int> solutionParDefaut = {200, 209, 214, 221};
 // Les exercices qui ne sont pas encore écrits : tout par défaut.
-const std::set<int> aVenir = {223, 224, 225,
-                              226, 227, 228, 229, 231, 232, 233, 234, 236, 237};
+const std::set<int> aVenir = {
+                              231, 232, 233, 234, 236, 237};
 
 TEST_F(ModuleCh05, TableDesDispatcheurs) {
   OuvrirClasseur(f->PageExercice);
