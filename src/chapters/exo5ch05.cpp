@@ -11,6 +11,7 @@ const TgroupesChapitre groupes = {
     exercicesTableauxCh05,
     exercicesPourcentagesCh05,
     exercicesMouvementCh05,
+    exercicesCalculMentalCh05,
 };
 }  // namespace
 

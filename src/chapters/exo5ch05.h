@@ -17,6 +17,7 @@ extern const TgroupeExercices exercicesAcquisCh05;
 extern const TgroupeExercices exercicesTableauxCh05;
 extern const TgroupeExercices exercicesPourcentagesCh05;
 extern const TgroupeExercices exercicesMouvementCh05;
+extern const TgroupeExercices exercicesCalculMentalCh05;
 
 // Le conseil des réponses en liste, module commun aux chapitres 3 et 5 : la
 // ligne « Utiliser le point-virgule… » de l'énoncé.

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exercice_de_test.h"
 #include "exercise_engine/codes_reponses.h"
+#include "page_engine/createurs.h"
 #include "page_engine/objets.h"
 #include "page_engine/zone.h"
 
@@ -33,6 +36,15 @@ class ExerciceCh05 : public ExerciceDeTest {
   static bool Visible(const Tzone* zone, const std::string& nom) {
     const Tobjet* o = Objet(zone, IndiceObjet(zone, nom));
     return o && o->visible;
+  }
+  // Le cadre « Énoncé » de la question : hauteur en lignes, largeur en
+  // colonnes, au centième ; (0, 0) sans cadre.
+  std::pair<double, double> CadreEnonce() const {
+    const Tzone* z = c.zoneTexteEnonce;
+    for (int i = 1; i <= z->nbObjets; ++i)
+      if (const Tobjet* o = Objet(z, i); o->genre == genreCadre && o->style == styleCadreEnonce)
+        return {std::round(o->hauteur / 18 * 100) / 100, std::round(o->largeur / 8 * 100) / 100};
+    return {0, 0};
   }
   // Tape les réponses dans les champs 1, 2, 3 puis valide.
   void Repondre(const Treponses& reponses) {
