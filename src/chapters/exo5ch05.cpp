@@ -3,6 +3,7 @@
 #include "chapters/exo5ch05.h"
 
 #include "exercise_engine/construction_question.h"
+#include "page_engine/zone.h"
 
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
@@ -18,6 +19,25 @@ const TgroupesChapitre groupes = {
 void EnonceExoCh05() { DistribuerEnonce(groupes); }
 void ValiderExoCh05() { DistribuerValidation(groupes); }
 void SolutionExoCh05() { DistribuerSolution(groupes); }
+
+void DefinirExercice(TdonneesCommunes& c, const std::string& titre, int nbQuestions, int bareme, int cours) {
+  c.titreExercice = titre;
+  c.nbQuestions = nbQuestions;
+  c.baremeQuestion = bareme;
+  c.coursARevoir = cours;
+}
+
+Tzone* PlacerGraphiqueEnonce(TdonneesCommunes& c, double diviseur) {
+  PlacerFigureEnonce(c);
+  Tzone* z = c.zoneFigureEnonce;
+  if (!z) return nullptr;
+  z->fondVisible = true;
+  z->quadrillage = true;
+  z->sansAxes = true;
+  z->echelle /= diviseur;
+  CalculerBornes(z);
+  return z;
+}
 
 void EcrireLignesEnonce(TdonneesCommunes& c, std::initializer_list<TligneTexte> lignes) {
   for (const TligneTexte& l : lignes) EcrireEnonce(c, l.texte, l.ligne);

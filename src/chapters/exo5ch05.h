@@ -25,6 +25,15 @@ void ConseilPointVirgule(TdonneesCommunes& c, double ligne);
 
 // ---------------------------------------------------------------- outils du chapitre
 
+// Titre, nombre de questions, points par question et page de cours (0 : pas
+// de bouton « Revoir le cours ») de l'exercice.
+void DefinirExercice(TdonneesCommunes& c, const std::string& titre, int nbQuestions, int bareme, int cours = 0);
+
+// La figure de l'énoncé en graphique : le carré à droite de l'énoncé, son
+// quadrillage montré sans axes, son échelle divisée par diviseur ; nullptr
+// sans zone.
+Tzone* PlacerGraphiqueEnonce(TdonneesCommunes& c, double diviseur);
+
 // Une ligne de texte balisé et sa ligne d'écriture.
 struct TligneTexte {
   double ligne;

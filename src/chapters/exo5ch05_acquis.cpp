@@ -12,8 +12,7 @@
 namespace {
 
 void EnonceExo198(TdonneesCommunes& c) {
-  c.titreExercice = "Revoir les acquis - Multiplier ou diviser une quantité";
-  c.baremeQuestion = 2;
+  DefinirExercice(c, "Revoir les acquis - Multiplier ou diviser une quantité", 1, 2);
   EncadrerEnonce(c, 40, 4.5);
   EcrireLignesEnonce(c, {{2, "Avec 3 kg de pâte, un pizzaïolo fabrique 10 pizzas."},
                          {3, "Combien de pizzas pourra$-t$-il fabriquer avec :"},
@@ -30,8 +29,7 @@ void SolutionExo198(TdonneesCommunes& c) {
 }
 
 void EnonceExo199(TdonneesCommunes& c) {
-  c.titreExercice = "Revoir les acquis - Passage par l'unité";
-  c.baremeQuestion = 2;
+  DefinirExercice(c, "Revoir les acquis - Passage par l'unité", 1, 2);
   EncadrerEnonce(c, 47, 7);
   EcrireLignesEnonce(c, {{2, "Gilbert a utilisé 28 L de revêtement pour couvrir 14 m$02$1 de"},
                          {3.5, "sa façade. Il doit encore couvrir 10 m$02$1 de façade."},
@@ -57,9 +55,7 @@ void PoserQuestionExo200(TdonneesCommunes& c, const std::string& expression, con
 }
 
 void EnonceExo200(TdonneesCommunes& c) {
-  c.titreExercice = "Revoir les acquis - Multiplier un nombre par un quotient";
-  c.nbQuestions = 2;
-  c.baremeQuestion = 2;
+  DefinirExercice(c, "Revoir les acquis - Multiplier un nombre par un quotient", 2, 2);
   AfficherCalculatrice(c);
   EncadrerEnonce(c, 27, 5.6);
   EcrireEnonce(c, "a. Donner la valeur exacte.", 3.8);
@@ -73,8 +69,7 @@ void EnonceExo200(TdonneesCommunes& c) {
 }
 
 void EnonceExo201(TdonneesCommunes& c) {
-  c.titreExercice = "Revoir les acquis - Raisonner avec des quotients";
-  c.baremeQuestion = 2;
+  DefinirExercice(c, "Revoir les acquis - Raisonner avec des quotients", 1, 2);
   AfficherCalculatrice(c);
   EncadrerEnonce(c, 49, 5.5);
   EcrireLignesEnonce(c, {{2, "Une enquête sur 8 735 élèves a permis de compter parmi eux"},
@@ -112,8 +107,7 @@ void PoserQuestionExo202(TdonneesCommunes& c, double p, double q) {
 }
 
 void EnonceExo202(TdonneesCommunes& c) {
-  c.titreExercice = "Appliquer un pourcentage";
-  c.nbQuestions = 6;
+  DefinirExercice(c, "Appliquer un pourcentage", 6, 1);
   EncadrerEnonce(c, 22, 2.5);
   DefinirChamps(c, 1, typeReponseNombre);
   if (const TpourcentageExo202* d = DonneesQuestion(pourcentagesExo202, c.question))
@@ -126,9 +120,7 @@ void SolutionExo202(TdonneesCommunes& c) {
 }
 
 void EnonceExo203(TdonneesCommunes& c) {
-  c.titreExercice = "Revoir les acquis - Changer d'unité de durée";
-  c.nbQuestions = 2;
-  c.baremeQuestion = 2;
+  DefinirExercice(c, "Revoir les acquis - Changer d'unité de durée", 2, 2);
   AfficherCalculatrice(c);
   if (c.question == 1) {
     EncadrerEnonce(c, 26, 4.5);

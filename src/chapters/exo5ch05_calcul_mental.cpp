@@ -143,8 +143,7 @@ void PoserQuestionSimpleExo231(TdonneesCommunes& c, const std::string& texte, do
 
 void EnonceExo231(TdonneesCommunes& c) {
   const int s = c.exercice - 230;
-  c.titreExercice = "Calcul mental, série " + ReelEnTexte(s);
-  c.nbQuestions = nbQuestionsExo231;
+  DefinirExercice(c, "Calcul mental, série " + ReelEnTexte(s), nbQuestionsExo231, 1);
   c.modeReponse = modeReponseCalculMental;
   c.questionChronometree = true;
   c.attenteChrono = 0;
@@ -210,8 +209,7 @@ void SolutionExo231(TdonneesCommunes& c) {
 // ---------------------------------------------------------------- problèmes
 
 void EnonceExo236(TdonneesCommunes& c) {
-  c.titreExercice = "Problème - Un cycliste";
-  c.baremeQuestion = 6;
+  DefinirExercice(c, "Problème - Un cycliste", 1, 6);
   DefinirChamps(c, 1, typeReponseDecimal);
   c.valeursAttendues[1] = 175;
   EncadrerEnonce(c, 45, 5.5);
@@ -229,8 +227,7 @@ void SolutionExo236(TdonneesCommunes& c) {
 }
 
 void EnonceExo237(TdonneesCommunes& c) {
-  c.titreExercice = "Problème - Une pâtisserie";
-  c.baremeQuestion = 6;
+  DefinirExercice(c, "Problème - Une pâtisserie", 1, 6);
   DefinirChamps(c, 3, typeReponseDecimal);
   c.valeursAttendues[1] = 5;
   c.valeursAttendues[2] = 750;

@@ -52,9 +52,7 @@ void PoserQuestionExo223(TdonneesCommunes& c, const std::string& mobile, const s
 }
 
 void EnonceExo223(TdonneesCommunes& c) {
-  c.titreExercice = "Mouvement uniforme : calcul d'une distance";
-  c.nbQuestions = 5;
-  c.coursARevoir = 1049;
+  DefinirExercice(c, "Mouvement uniforme : calcul d'une distance", 5, 1, 1049);
   DefinirChamps(c, 1, typeReponseDecimal);
   EncadrerEnonce(c, 40, 4.5);
   if (const TdistanceExo223* d = DonneesQuestion(distancesExo223, c.question))
@@ -114,10 +112,7 @@ void PoserQuestionExo224(TdonneesCommunes& c, const std::string& mobile, const s
 }
 
 void EnonceExo224(TdonneesCommunes& c) {
-  c.titreExercice = "Mouvement uniforme : calcul d'une durée";
-  c.nbQuestions = 4;
-  c.baremeQuestion = 3;
-  c.coursARevoir = 1049;
+  DefinirExercice(c, "Mouvement uniforme : calcul d'une durée", 4, 3, 1049);
   EncadrerEnonce(c, 44, 4.5);
   const TdureeExo224* d = DonneesQuestion(dureesExo224, c.question);
   if (!d) return;
@@ -197,10 +192,7 @@ const TquestionTroisLignes horairesExo225[] = {
 };
 
 void EnonceExo225(TdonneesCommunes& c) {
-  c.titreExercice = "Mouvement uniforme : calcul d'un horaire";
-  c.nbQuestions = 2;
-  c.baremeQuestion = 3;
-  c.coursARevoir = 1054;
+  DefinirExercice(c, "Mouvement uniforme : calcul d'un horaire", 2, 3, 1054);
   AfficherCalculatrice(c);
   DefinirChamps(c, 1, typeReponseDuree);
   if (const TquestionTroisLignes* d = DonneesQuestion(horairesExo225, c.question)) PoserQuestionTroisLignes(c, *d);
@@ -233,10 +225,7 @@ const TquestionTroisLignes vitessesExo226[] = {
 };
 
 void EnonceExo226(TdonneesCommunes& c) {
-  c.titreExercice = "Mouvement uniforme : calcul d'une vitesse";
-  c.nbQuestions = 3;
-  c.baremeQuestion = 3;
-  c.coursARevoir = 1049;
+  DefinirExercice(c, "Mouvement uniforme : calcul d'une vitesse", 3, 3, 1049);
   DefinirChamps(c, 1, typeReponseDecimal);
   if (const TquestionTroisLignes* d = DonneesQuestion(vitessesExo226, c.question)) PoserQuestionTroisLignes(c, *d);
 }
@@ -253,9 +242,7 @@ void SolutionExo226(TdonneesCommunes& c) {
 const char* const lecturesExo227[] = {"J4", "J5", "I3", "I4", "[J5C]", "[J4A]", "[AI]", "[BI3]", "[CI4]"};
 
 void EnonceExo227(TdonneesCommunes& c) {
-  c.titreExercice = "Mouvement uniforme : Lecture d'un graphique";
-  c.baremeQuestion = 8;
-  c.coursARevoir = 1049;
+  DefinirExercice(c, "Mouvement uniforme : Lecture d'un graphique", 1, 8, 1049);
   DefinirChamps(c, 2, typeReponseNombre);
   c.valeursAttendues[1] = 90;
   c.valeursAttendues[2] = 80;
@@ -266,14 +253,8 @@ void EnonceExo227(TdonneesCommunes& c) {
                          {5.9, "a. avant son arrêt intermédiaire ;"},
                          {7.2, "b. après son arrêt intermédiaire."}});
 
-  PlacerFigureEnonce(c);
-  Tzone* z = c.zoneFigureEnonce;
+  Tzone* z = PlacerGraphiqueEnonce(c, 2.1);
   if (!z) return;
-  z->fondVisible = true;
-  z->quadrillage = true;
-  z->sansAxes = true;
-  z->echelle /= 2.1;
-  CalculerBornes(z);
 
   // Les graduations et leurs étiquettes.
   AjouterPetitPoint(z, "O", clNoir, -8, -8, -1.5, 0.1);
@@ -354,8 +335,7 @@ void PoserDureeExo228(TdonneesCommunes& c, const std::string& duree, const std::
 }
 
 void EnonceExo228(TdonneesCommunes& c) {
-  c.titreExercice = "Du système h / min / s au système décimal";
-  c.nbQuestions = 10;
+  DefinirExercice(c, "Du système h / min / s au système décimal", 10, 1);
   AfficherCalculatrice(c);
   DefinirChamps(c, 1, typeReponseDecimal);
   EncadrerEnonce(c, 32, 4.5);
@@ -393,9 +373,7 @@ void PoserDureeExo229(TdonneesCommunes& c, const std::string& duree, int heures,
 }
 
 void EnonceExo229(TdonneesCommunes& c) {
-  c.titreExercice = "Du système décimal au système h / min / s";
-  c.nbQuestions = 6;
-  c.baremeQuestion = 2;
+  DefinirExercice(c, "Du système décimal au système h / min / s", 6, 2);
   AfficherCalculatrice(c);
   EncadrerEnonce(c, 32, 4.5);
   EcrireEnonce(c, "On $LPtroncarr;arrondira; si nécessaire à la seconde.", 4);

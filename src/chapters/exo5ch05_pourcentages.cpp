@@ -33,9 +33,7 @@ void PoserQuestionExo213(TdonneesCommunes& c, double partie, double tout) {
 }
 
 void EnonceExo213(TdonneesCommunes& c) {
-  c.titreExercice = "Calcul d'un pourcentage hors situation";
-  c.nbQuestions = 6;
-  c.coursARevoir = 1047;
+  DefinirExercice(c, "Calcul d'un pourcentage hors situation", 6, 1, 1047);
   AfficherCalculatrice(c);
   DefinirChamps(c, 1, typeReponseNombre);
   EncadrerEnonce(c, 43, 3.5);
@@ -72,9 +70,7 @@ const TsituationExo214 situationsExo214[] = {
 };
 
 void EnonceExo214(TdonneesCommunes& c) {
-  c.titreExercice = "Calcul d'un pourcentage en situation simple";
-  c.nbQuestions = 3;
-  c.coursARevoir = 1047;
+  DefinirExercice(c, "Calcul d'un pourcentage en situation simple", 3, 1, 1047);
   c.texteSolution.clear();
   AfficherCalculatrice(c);
   DefinirChamps(c, 1, typeReponseDecimal);
@@ -115,10 +111,7 @@ void AjouterTableauEffectifs(TdonneesCommunes& c, double colonne, const char* ce
 }
 
 void EnonceExo215(TdonneesCommunes& c) {
-  c.titreExercice = "Calcul de pourcentages en situation complexe";
-  c.nbQuestions = 3;
-  c.baremeQuestion = 3;
-  c.coursARevoir = 1047;
+  DefinirExercice(c, "Calcul de pourcentages en situation complexe", 3, 3, 1047);
   AfficherCalculatrice(c);
   DefinirChamps(c, 2, typeReponseDecimal);
   EncadrerEnonce(c, 71, 10.3);
@@ -144,9 +137,7 @@ void SolutionExo215(TdonneesCommunes& c) {
 // ---------------------------------------------------------------- 216
 
 void EnonceExo216(TdonneesCommunes& c) {
-  c.titreExercice = "Comparer des proportions";
-  c.baremeQuestion = 4;
-  c.coursARevoir = 1053;
+  DefinirExercice(c, "Comparer des proportions", 1, 4, 1053);
   AfficherCalculatrice(c);
   DefinirChamps(c, 1, typeReponseEntier);
   EncadrerEnonce(c, 63, 8.5);
@@ -197,9 +188,7 @@ const TcarteCh05 cartesExo219[] = {
 
 // Le début commun des deux exercices de cartes : six questions, un champ décimal.
 void EnonceCarteCh05(TdonneesCommunes& c, const char* titre, const char* arrondi) {
-  c.titreExercice = titre;
-  c.nbQuestions = 6;
-  c.coursARevoir = 1048;
+  DefinirExercice(c, titre, 6, 1, 1048);
   AfficherCalculatrice(c);
   DefinirChamps(c, 1, typeReponseDecimal);
   EncadrerEnonce(c, 45, 5.5);
@@ -277,9 +266,7 @@ void PoserQuestionExo220(TdonneesCommunes& c, const std::string& longueur, const
 }
 
 void EnonceExo220(TdonneesCommunes& c) {
-  c.titreExercice = "Calculer une échelle pour une réduction";
-  c.nbQuestions = 6;
-  c.coursARevoir = 1048;
+  DefinirExercice(c, "Calculer une échelle pour une réduction", 6, 1, 1048);
   DefinirNombreReponses(c, 1);
   EcrireEtiquetteReponse(c, 1, "Échelle : 1 /", 9.5);
   c.typesReponses[1] = typeReponseEntier;
@@ -303,9 +290,7 @@ const TsituationExo214 agrandissementsExo221[] = {
 };
 
 void EnonceExo221(TdonneesCommunes& c) {
-  c.titreExercice = "Calculer une échelle pour un agrandissement";
-  c.nbQuestions = 2;
-  c.coursARevoir = 1048;
+  DefinirExercice(c, "Calculer une échelle pour un agrandissement", 2, 1, 1048);
   c.texteSolution.clear();
   DefinirChamps(c, 1, typeReponseDecimal);
   EcrireEnonce(c, "Calculer l'échelle de cette photo.", 4);

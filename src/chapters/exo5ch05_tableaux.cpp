@@ -46,9 +46,7 @@ void PoserTableauExo205(TdonneesCommunes& c, const char* cellules, bool nonPropo
 }
 
 void EnonceExo205(TdonneesCommunes& c) {
-  c.titreExercice = "Reconnaître la proportionnalité sur un tableau";
-  c.nbQuestions = 6;
-  c.coursARevoir = 1045;
+  DefinirExercice(c, "Reconnaître la proportionnalité sur un tableau", 6, 1, 1045);
   c.modeReponse = modeReponseCocher;
   c.choixUnique = true;
   c.validerVisible = false;
@@ -95,10 +93,7 @@ void PoserTableauExo206(TdonneesCommunes& c, const char* cellules, const std::st
 }
 
 void EnonceExo206(TdonneesCommunes& c) {
-  c.titreExercice = "Corriger si nécessaire un tableau de proportionnalité";
-  c.nbQuestions = 4;
-  c.baremeQuestion = 3;
-  c.coursARevoir = 1051;
+  DefinirExercice(c, "Corriger si nécessaire un tableau de proportionnalité", 4, 3, 1051);
   AfficherCalculatrice(c);
   PreparerReponses(c, 2, 150);
   EtiqueterReponsesAB(c);
@@ -188,10 +183,7 @@ void PlacerPointsExo207(TdonneesCommunes& c, double xA, double xB, double xC, do
 }
 
 void EnonceExo207(TdonneesCommunes& c) {
-  c.titreExercice = "Tableau de proportionnalité avec un graphique";
-  c.nbQuestions = 4;
-  c.baremeQuestion = 3;
-  c.coursARevoir = 1045;
+  DefinirExercice(c, "Tableau de proportionnalité avec un graphique", 4, 3, 1045);
   AfficherCalculatrice(c);
   EncadrerEnonce(c, 40, 7.5);
   AjouterTableauEnonce(c, 4, 2);
@@ -199,14 +191,8 @@ void EnonceExo207(TdonneesCommunes& c) {
                          {6, "correspondant à ce tableau pour que le graphique"},
                          {7, "corresponde à un tableau de proportionnalité."}});
 
-  PlacerFigureEnonce(c);
-  Tzone* z = c.zoneFigureEnonce;
+  Tzone* z = PlacerGraphiqueEnonce(c, 2);
   if (!z) return;
-  z->fondVisible = true;
-  z->quadrillage = true;
-  z->sansAxes = true;
-  z->echelle /= 2;
-  CalculerBornes(z);
   z->valeurs[1] = 0;
   z->valeurs[2] = 0;
 
@@ -317,9 +303,7 @@ void PoserTableauExo209(TdonneesCommunes& c, const char* cellules, const std::st
 }
 
 void EnonceExo209(TdonneesCommunes& c) {
-  c.titreExercice = "Trouver un coefficient de proportionnalité";
-  c.nbQuestions = 4;
-  c.coursARevoir = 1046;
+  DefinirExercice(c, "Trouver un coefficient de proportionnalité", 4, 1, 1046);
   c.texteSolution.clear();
   DefinirChamps(c, 1, typeReponseNombre);
   EncadrerEnonce(c, 41, 7);
@@ -360,9 +344,7 @@ void EcrireCoefficientsExo210(TdonneesCommunes& c, const std::string& parLigne, 
 }
 
 void EnonceExo210(TdonneesCommunes& c) {
-  c.titreExercice = "Calculer une quatrième proportionnelle";
-  c.nbQuestions = 8;
-  c.coursARevoir = 1046;
+  DefinirExercice(c, "Calculer une quatrième proportionnelle", 8, 1, 1046);
   DefinirChamps(c, 1, typeReponseNombre);
   AfficherCalculatrice(c);
   EncadrerEnonce(c, 25, 7);
@@ -402,10 +384,7 @@ void PoserTableauExo211(TdonneesCommunes& c, const char* cellules, double a, dou
 }
 
 void EnonceExo211(TdonneesCommunes& c) {
-  c.titreExercice = "Compléter un tableau de proportionnalité avec plus de deux colonnes";
-  c.nbQuestions = 4;
-  c.baremeQuestion = 3;
-  c.coursARevoir = 1046;
+  DefinirExercice(c, "Compléter un tableau de proportionnalité avec plus de deux colonnes", 4, 3, 1046);
   DefinirChamps(c, 3, typeReponseNombre);
   AfficherCalculatrice(c);
   EncadrerEnonce(c, 49, 8);

@@ -56,22 +56,14 @@ TEST_F(AcquisCh05, QuotientExactEtArrondiAuCentieme) {
   EXPECT_EQ(Verdict(), resultatIncomplet);
   EXPECT_FALSE(Terminee());
   Modifier();
-  Repondre({"0,714", "0,71"});
-  EXPECT_EQ(Verdict(), resultatFaux);
-  Modifier();
-  Repondre({"5/7", "0,71"});
-  EXPECT_EQ(Verdict(), resultatJuste);
+  FauxPuisJuste({"0,714", "0,71"}, {"5/7", "0,71"});
   EXPECT_TRUE(Contient(TexteSolution(), "3 * $F 5;21;  =  $F15;21;  =  $F5;7; $= 0,71\n"));
 }
 
 TEST_F(AcquisCh05, PourcentagesEtLeurSolution) {
   OuvrirQuestion(202, 6);
   EXPECT_TRUE(Contient(TexteEnonce(), "Calculer 18,6 %  de  750.\n"));
-  Repondre({"139"});
-  EXPECT_EQ(Verdict(), resultatFaux);
-  Modifier();
-  Repondre({"139.5"});
-  EXPECT_EQ(Verdict(), resultatJuste);
+  FauxPuisJuste({"139"}, {"139.5"});
   EXPECT_TRUE(Contient(TexteSolution(), "$F18,6;100; * 750 = $F13950;  100; = 139,5\n"));
 
   OuvrirQuestion(202, 4);
@@ -95,11 +87,7 @@ TEST_F(AcquisCh05, DureesDeuxFormesDeQuestion) {
   EXPECT_FALSE(Champ(2)->Visible());
   EXPECT_TRUE(Contient(TexteEnonce(), "Réponse :"));
   EXPECT_FALSE(Contient(TexteEnonce(), "Réponse b :"));
-  Repondre({"88,9"});
-  EXPECT_EQ(Verdict(), resultatFaux);
-  Modifier();
-  Repondre({"102,6"});
-  EXPECT_EQ(Verdict(), resultatJuste);
+  FauxPuisJuste({"88,9"}, {"102,6"});
   EXPECT_TRUE(Contient(TexteSolution(), "Donc  1 h 42 min 36 s = 102,6 min   (60 + 42 + 0,6 = 102,6)\n"));
 }
 

@@ -51,6 +51,15 @@ class ExerciceCh05 : public ExerciceDeTest {
     for (std::size_t k = 0; k < reponses.size(); ++k) Taper(int(k + 1), reponses[k]);
     Valider();
   }
+  // Une réponse fausse (la question reste ouverte), « Modifier », puis la juste.
+  void FauxPuisJuste(const Treponses& faux, const Treponses& juste) {
+    Repondre(faux);
+    EXPECT_EQ(Verdict(), resultatFaux);
+    EXPECT_FALSE(Terminee());
+    Modifier();
+    Repondre(juste);
+    EXPECT_EQ(Verdict(), resultatJuste);
+  }
   // Joue toute la série de l'exercice n, chaque question juste du premier coup :
   // les points pleins, une solution écrite, et le score plein à la fin.
   void JouerSerieJuste(int n, const std::vector<Treponses>& questions) {

@@ -48,11 +48,7 @@ TEST_F(MouvementCh05, HoraireEnSecondesDepuisMinuit) {
   Ouvrir(225);
   EXPECT_EQ(c.typesReponses[1], typeReponseDuree);
   EXPECT_DOUBLE_EQ(c.valeursAttendues[1], 61800);
-  Repondre({"13 h 25 min"});
-  EXPECT_EQ(Verdict(), resultatFaux);
-  Modifier();
-  Repondre({"17 h 10 min"});
-  EXPECT_EQ(Verdict(), resultatJuste);
+  FauxPuisJuste({"13 h 25 min"}, {"17 h 10 min"});
   EXPECT_TRUE(Contient(TexteSolution(), "L'heure d'arrivée est donc 17 h 10 min.\n"));
 }
 
@@ -63,11 +59,7 @@ TEST_F(MouvementCh05, VitessesEtConversions) {
 
   OuvrirQuestion(228, 5);
   EXPECT_TRUE(Contient(TexteEnonce(), "Transformer en heures une\ndurée de 53 min.\n"));
-  Repondre({"0,883"});
-  EXPECT_EQ(Verdict(), resultatFaux);
-  Modifier();
-  Repondre({"0,88"});
-  EXPECT_EQ(Verdict(), resultatJuste);
+  FauxPuisJuste({"0,883"}, {"0,88"});
   EXPECT_TRUE(Contient(TexteSolution(), "53 min = $F53;60; h $= 0,88 h\n"));
 
   OuvrirQuestion(229, 4);

@@ -43,11 +43,7 @@ TEST_F(PourcentagesCh05, ChaqueSerieJusteDuPremierCoup) {
 TEST_F(PourcentagesCh05, PourcentageArrondiAuCentieme) {
   OuvrirQuestion(213, 5);
   EXPECT_TRUE(Contient(TexteEnonce(), "Quel pourcentage représente 17 par rapport à 35 ?\n"));
-  Repondre({"48,6"});
-  EXPECT_EQ(Verdict(), resultatFaux);
-  Modifier();
-  Repondre({"48,57"});
-  EXPECT_EQ(Verdict(), resultatJuste);
+  FauxPuisJuste({"48,6"}, {"48,57"});
   EXPECT_TRUE(Contient(TexteSolution(), "$F17;35; $= 0,4857   soit 48,57 %\n"));
 
   OuvrirQuestion(213, 4);
@@ -77,11 +73,7 @@ TEST_F(PourcentagesCh05, PourcentagesLusDansUnTableau) {
 TEST_F(PourcentagesCh05, DistancesEtEchelles) {
   Ouvrir(218);
   EXPECT_TRUE(Contient(TexteEnonce(), "Sur une carte au 1 / 50 000$0e$1,\ndeux localités sont distantes de 84 mm.\n"));
-  Repondre({"4,2"});
-  EXPECT_EQ(Verdict(), resultatFaux);
-  Modifier();
-  Repondre({"4"});
-  EXPECT_EQ(Verdict(), resultatJuste);
+  FauxPuisJuste({"4,2"}, {"4"});
   EXPECT_TRUE(Contient(TexteSolution(), "= 4,2 km $= 4 km\n"));
 
   // Le dénominateur entier de l'échelle, dans un champ d'entier étiqueté.
@@ -89,11 +81,7 @@ TEST_F(PourcentagesCh05, DistancesEtEchelles) {
   EXPECT_EQ(c.typesReponses[1], typeReponseEntier);
   EXPECT_TRUE(Contient(TexteEnonce(), "Échelle : 1 /\n"));
   EXPECT_FALSE(Contient(TexteEnonce(), "Réponse :"));
-  Repondre({"200000"});
-  EXPECT_EQ(Verdict(), resultatFaux);
-  Modifier();
-  Repondre({"2000000"});
-  EXPECT_EQ(Verdict(), resultatJuste);
+  FauxPuisJuste({"200000"}, {"2000000"});
   EXPECT_TRUE(Contient(TexteSolution(), "30 000 000 : 15 = 2 000 000\n"));
   EXPECT_TRUE(Contient(TexteSolution(), "Échelle : $F      1;2 000 000;\n"));
 
