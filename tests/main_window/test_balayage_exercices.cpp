@@ -240,19 +240,9 @@ class Bilan : public ::testing::Environment {
 };
 ::testing::Environment* const bilanBalayage = ::testing::AddGlobalTestEnvironment(new Bilan);
 
-class Balayage : public Balayeur, public ::testing::WithParamInterface<int> {
+// Les gestes du balayage : la réponse tirée des attendus ou du script, validée.
+class JeuBalayage : public Balayeur {
  protected:
-  const TchapitreBalayage& Chapitre() const {
-    for (const TchapitreBalayage& ch : Inscrits())
-      if (ch.chapitre == GetParam()) return ch;
-    return Inscrits().front();
-  }
-  const TscriptExercice* Script(int n) const {
-    for (const TscriptExercice& s : Chapitre().scripts)
-      if (n >= s.premier && n <= s.dernier) return &s;
-    return nullptr;
-  }
-
   // La solution se voit : autre chose que l'image du verdict dans la zone de
   // la solution, ou la figure de la solution.
   bool SolutionMontree() const {
@@ -269,6 +259,10 @@ class Balayage : public Balayeur, public ::testing::WithParamInterface<int> {
       int premiere = 0;
       for (int k = 1; k <= c.nbCases; ++k)
         if (c.cases[k].visible && !premiere && (!c.choixUnique || k != c.caseJuste)) premiere = k;
+      if (!juste && premiere == 0) {
+        ADD_FAILURE() << "exercice " << n << " : pas de case pour une réponse fausse";
+        return false;
+      }
       if (c.choixUnique) {
         CliquerCase(juste ? c.caseJuste : premiere);
         return true;
@@ -311,6 +305,21 @@ class Balayage : public Balayeur, public ::testing::WithParamInterface<int> {
     ADD_FAILURE() << "exercice " << c.exercice << " : la réponse " << (juste ? "juste" : "fausse")
                   << " n'a pas été jugée";
     return false;
+  }
+
+};
+
+class Balayage : public JeuBalayage, public ::testing::WithParamInterface<int> {
+ protected:
+  const TchapitreBalayage& Chapitre() const {
+    for (const TchapitreBalayage& ch : Inscrits())
+      if (ch.chapitre == GetParam()) return ch;
+    return Inscrits().front();
+  }
+  const TscriptExercice* Script(int n) const {
+    for (const TscriptExercice& s : Chapitre().scripts)
+      if (n >= s.premier && n <= s.dernier) return &s;
+    return nullptr;
   }
 
   void JouerQuestion(const TscriptExercice* script, int graine, int q, bool capturer) {
@@ -435,7 +444,7 @@ void EnonceCasGenre(TdonneesCommunes& c) {
   c.pointsConnus = "ABCDE";
 }
 
-class ReponsesTirees : public Balayeur {};
+class ReponsesTirees : public JeuBalayage {};
 
 TEST_F(ReponsesTirees, LeLecteurDuGenreJugeLaJusteJusteEtLaFausseFausse) {
   const TcasGenre cas[] = {
@@ -480,6 +489,46 @@ TEST_F(ReponsesTirees, LeLecteurDuGenreJugeLaJusteJusteEtLaFausseFausse) {
       Entree();
       EXPECT_EQ(Verdict(), juste ? resultatJuste : resultatFaux);
     }
+  }
+}
+
+// Trois cases sur une ligne ; la case 2 est la bonne, ou les cases 1 et 3.
+void PlacerTroisCases(TdonneesCommunes& c) {
+  c.modeReponse = modeReponseCocher;
+  PlacerCasesPleineLargeur(c, 1, 3, 30);
+  for (int k = 1; k <= 3; ++k) EcrireCase(c, k, k, std::string(1, char('A' + k - 1)), 1);
+  c.nbCases = 3;
+}
+void EnonceCaseUnique(TdonneesCommunes& c) {
+  PlacerTroisCases(c);
+  c.choixUnique = true;
+  c.validerVisible = false;
+  c.caseJuste = 2;
+}
+void EnonceCasesMultiples(TdonneesCommunes& c) {
+  PlacerTroisCases(c);
+  c.casesAttendues = TensembleOctets{1, 3};
+}
+
+// Case unique : la bonne case juge la question juste, une autre fausse, au
+// clic. Cases à cocher : la juste coche les cases attendues, la fausse en
+// change une.
+TEST_F(ReponsesTirees, LesCasesJusteEtFausse) {
+  PoserExercice({3, 3, EnonceCaseUnique});
+  for (bool juste : {true, false}) {
+    Ouvrir(3);
+    ASSERT_TRUE(Jouer(nullptr, juste, 0));
+    EXPECT_TRUE(Terminee());
+    EXPECT_EQ(Verdict(), juste ? resultatJuste : resultatFaux);
+  }
+  PoserExercice({4, 4, EnonceCasesMultiples});
+  for (bool juste : {true, false}) {
+    Ouvrir(4);
+    ASSERT_TRUE(JouerDepuisAttendus(juste, 0));
+    TensembleOctets choisies;
+    for (int k = 1; k <= 3; ++k)
+      if (c.cases[k].choisie) choisies.Ajouter(k);
+    EXPECT_EQ(choisies, (juste ? TensembleOctets{1, 3} : TensembleOctets{3}));
   }
 }
 
