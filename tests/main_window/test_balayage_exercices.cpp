@@ -16,8 +16,16 @@
 //   }  // namespace
 //
 // Un exercice qui arrive plus tard ajoute sa plage à la liste de son chapitre.
-// Un genre de réponse que le balayage ne sait pas encore écrire s'ajoute à
-// ReponseTiree, ci-dessous, une fois pour tous les exercices.
+// Sans script, le balayage répond aux champs tapés de tous les genres sauf les
+// formules de tableur, à la case unique (caseJuste) et aux cases à cocher
+// (casesAttendues). Il faut un script sans champ à taper ni case à cocher
+// (figure, diagramme, damier, prisme, cases à permuter), pour les formules de
+// tableur, et là où une vérification propre attend autre chose que les
+// valeurs rangées. Un genre que le balayage ne sait pas encore écrire peut
+// aussi s'ajouter à ReponseTiree, ci-dessous, une fois pour tous.
+//
+// CTest le lance en quatre morceaux parallèles (balayage_exercices_0 à _3),
+// à part des autres essais de la fiche ; chaque morceau dit son bilan.
 //
 // Pour chaque chapitre inscrit (un essai par chapitre, sur une même fiche),
 // pour chaque exercice, sous trois graines, toute la série par « Suite » :
@@ -275,7 +283,8 @@ class JeuBalayage : public Balayeur {
       return true;
     }
     if (c.nbReponses == 0) {
-      ADD_FAILURE() << "exercice " << n << " : sans champ ni case, la réponse demande un script";
+      ADD_FAILURE() << "exercice " << n
+                    << " : sans champ à taper ni case à cocher, la réponse demande un script";
       return false;
     }
     const int champs = c.modeReponse == modeReponseCalculMental ? 1 : c.nbReponses;
