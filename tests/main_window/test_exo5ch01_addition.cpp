@@ -122,7 +122,7 @@ TEST_F(Chapitre1Addition, AdditionFaussepuisJusteEtSaSolutionPosee) {
   for (int y = 18; y < 18 * 7; ++y)
     for (int x = 160; x < 400; ++x) {
       const TCouleur p = image.Pixel(x, y);
-      const int r = p & 0xFF, g = (p >> 8) & 0xFF, b = (p >> 16) & 0xFF;
+      const int r = RougeDe(p), g = VertDe(p), b = BleuDe(p);
       if (r < 80 && g < 80 && b < 80) ++noirs;
       if (r > 180 && g < 90 && b < 90) ++rouges;
     }
