@@ -4,6 +4,8 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesAcquisCh04,
+    exercicesEgalitesCh04,
 };
 }  // namespace
 
