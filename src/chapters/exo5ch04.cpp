@@ -6,6 +6,7 @@ namespace {
 const TgroupesChapitre groupes = {
     exercicesAcquisCh04,
     exercicesEgalitesCh04,
+    exercicesTesterCh04,
 };
 }  // namespace
 

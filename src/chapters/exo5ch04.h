@@ -13,6 +13,7 @@ void SolutionExoCh04();
 // est déclaré ici et nommé dans la liste de exo5ch04.cpp.
 extern const TgroupeExercices exercicesAcquisCh04;    // 166, 167
 extern const TgroupeExercices exercicesEgalitesCh04;  // 169, 170
+extern const TgroupeExercices exercicesTesterCh04;    // 172 à 177
 
 // Les données de la question q (1 à N) d'une table de N questions ; un numéro
 // hors de la table prend la question la plus proche, pour qu'aucun appel

@@ -20,10 +20,10 @@ TEST_F(TableCh04, ChaqueNoeudVaOuLaTableLeDit) {
   // Les titres de séries n'ont pas de ligne ; 177 est une feuille.
   const std::initializer_list<int> titres = {164, 165, 168, 171, 178, 186, 191};
   // Les exercices pas encore bâtis n'ont pas de ligne non plus.
-  const std::initializer_list<int> aVenir = {172, 173, 174, 175, 176, 177, 179, 180, 181, 182, 183,
-                                              184, 185, 187, 188, 189, 190, 192, 193, 194, 195};
+  const std::initializer_list<int> aVenir = {179, 180, 181, 182, 183, 184, 185,
+                                              187, 188, 189, 190, 192, 193, 194, 195};
   const std::initializer_list<int> verificationsPropres = {169};
-  const std::initializer_list<int> solutionsPropres = {170};
+  const std::initializer_list<int> solutionsPropres = {170, 172, 173, 174, 175, 176, 177};
   OuvrirClasseur(f->PageExercice);
   for (int n = 164; n <= 195; ++n) {
     SCOPED_TRACE("exercice " + std::to_string(n));
