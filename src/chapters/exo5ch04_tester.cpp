@@ -72,6 +72,32 @@ void SolutionExo175(TdonneesCommunes& c) { EcrireSolution(c, QuestionCh04(calcul
 
 // ---------------------------------------------------------------- 173
 
+// Les exercices où l'élève donne la valeur des membres, puis V ou F : cadre,
+// consigne, lignes a, b (et c) et champs ; « sujet » est « l'égalité » ou
+// « l'inégalité ». Avec un membre constant, seul celui de gauche est demandé.
+void PoserConsignesTest(TdonneesCommunes& c, int nbQuestions, const char* titre, double largeurCadre,
+                        double hauteurCadre, const std::string& sujet, bool deuxMembres) {
+  const int nbChamps = deuxMembres ? 3 : 2;
+  c.nbQuestions = nbQuestions;
+  c.baremeQuestion = nbChamps;  // 2 points pour deux champs, 3 pour trois
+  c.titreExercice = titre;
+  EncadrerEnonce(c, largeurCadre, hauteurCadre);
+  EcrireEnonce(c, "Pour " + sujet + " ci$-dessous :", 2);
+  EcrireEnonce(c, "a. Donner la valeur du membre de gauche.", 5);
+  if (deuxMembres) EcrireEnonce(c, "b. Donner la valeur du membre de droite.", 6);
+  EcrireEnonce(c, std::string(deuxMembres ? "c" : "b") + ". Écrire si " + sujet +
+                      " est vraie ou fausse (écrire V ou F).",
+               deuxMembres ? 7 : 6);
+  DefinirNombreReponses(c, nbChamps);
+  if (deuxMembres)
+    EtiqueterReponsesABC(c);
+  else
+    EtiqueterReponsesAB(c);
+  for (int k = 1; k < nbChamps; ++k) c.typesReponses[k] = typeReponseNombre;
+  c.typesReponses[nbChamps] = typeReponseVraiFaux;
+}
+
+
 struct TegaliteConstante {
   const char* egalite;  // ligne 3,5
   double gauche;
@@ -101,18 +127,8 @@ void PoserEgaliteExo173(TdonneesCommunes& c, const TegaliteConstante& q) {
 }
 
 void EnonceExo173(TdonneesCommunes& c) {
-  c.nbQuestions = 6;
-  c.baremeQuestion = 2;
-  c.titreExercice = "Tester une égalité avec un membre constant";
-  EncadrerEnonce(c, 44, 6.5);
-  EcrireEnonce(c, "Pour l'égalité ci$-dessous :", 2);
+  PoserConsignesTest(c, 6, "Tester une égalité avec un membre constant", 44, 6.5, "l'égalité", false);
   PoserEgaliteExo173(c, QuestionCh04(egalites173, c.question));
-  EcrireEnonce(c, "a. Donner la valeur du membre de gauche.", 5);
-  EcrireEnonce(c, "b. Écrire si l'égalité est vraie ou fausse (écrire V ou F).", 6);
-  DefinirNombreReponses(c, 2);
-  EtiqueterReponsesAB(c);
-  c.typesReponses[1] = typeReponseNombre;
-  c.typesReponses[2] = typeReponseVraiFaux;
 }
 
 // La conclusion suit la valeur de vérité gardée dans le champ donné.
@@ -174,15 +190,6 @@ const TegaliteMembres egalites176[] = {
      "Membre de droite : 7 $* 10 + 7 $* 1 = 70 + 7 = 77"},
 };
 
-// Trois champs : les deux membres, puis V ou F.
-void PoserTroisChamps(TdonneesCommunes& c) {
-  DefinirNombreReponses(c, 3);
-  EtiqueterReponsesABC(c);
-  c.typesReponses[1] = typeReponseNombre;
-  c.typesReponses[2] = typeReponseNombre;
-  c.typesReponses[3] = typeReponseVraiFaux;
-}
-
 // Commun à 174 et 176 : la valeur de vérité vient de la comparaison exacte des membres.
 void PoserEgaliteExo174(TdonneesCommunes& c, const TegaliteMembres& q) {
   EcrireEnonce(c, q.egalite, 3.5);
@@ -191,25 +198,13 @@ void PoserEgaliteExo174(TdonneesCommunes& c, const TegaliteMembres& q) {
   c.valeursAttendues[3] = ValeurDeVerite(q.gauche == q.droite);
 }
 
-void PoserEgaliteMembres(TdonneesCommunes& c, const TegaliteMembres& q, int nbQuestions, double largeurCadre,
-                         const char* titre) {
-  c.nbQuestions = nbQuestions;
-  c.baremeQuestion = 3;
-  c.titreExercice = titre;
-  EncadrerEnonce(c, largeurCadre, 7.5);
-  EcrireEnonce(c, "Pour l'égalité ci$-dessous :", 2);
-  PoserEgaliteExo174(c, q);
-  EcrireEnonce(c, "a. Donner la valeur du membre de gauche.", 5);
-  EcrireEnonce(c, "b. Donner la valeur du membre de droite.", 6);
-  EcrireEnonce(c, "c. Écrire si l'égalité est vraie ou fausse (écrire V ou F).", 7);
-  PoserTroisChamps(c);
-}
-
 void EnonceExo174(TdonneesCommunes& c) {
-  PoserEgaliteMembres(c, QuestionCh04(egalites174, c.question), 6, 44, "Tester une égalité sans membre constant");
+  PoserConsignesTest(c, 6, "Tester une égalité sans membre constant", 44, 7.5, "l'égalité", true);
+  PoserEgaliteExo174(c, QuestionCh04(egalites174, c.question));
 }
 void EnonceExo176(TdonneesCommunes& c) {
-  PoserEgaliteMembres(c, QuestionCh04(egalites176, c.question), 10, 45, "Tester une égalité avec deux variables");
+  PoserConsignesTest(c, 10, "Tester une égalité avec deux variables", 45, 7.5, "l'égalité", true);
+  PoserEgaliteExo174(c, QuestionCh04(egalites176, c.question));
 }
 
 void SolutionExo174(TdonneesCommunes& c) {
@@ -265,17 +260,9 @@ void PoserInegaliteExo177(TdonneesCommunes& c, const TinegaliteTester& q) {
 }
 
 void EnonceExo177(TdonneesCommunes& c) {
-  c.nbQuestions = 5;
-  c.baremeQuestion = 3;
+  PoserConsignesTest(c, 5, "Tester une inégalité", 45, 7.5, "l'inégalité", true);
   c.coursARevoir = 1038;
-  c.titreExercice = "Tester une inégalité";
-  EncadrerEnonce(c, 45, 7.5);
-  EcrireEnonce(c, "Pour l'inégalité ci$-dessous :", 2);
   PoserInegaliteExo177(c, QuestionCh04(inegalites177, c.question));
-  EcrireEnonce(c, "a. Donner la valeur du membre de gauche.", 5);
-  EcrireEnonce(c, "b. Donner la valeur du membre de droite.", 6);
-  EcrireEnonce(c, "c. Écrire si l'inégalité est vraie ou fausse (écrire V ou F).", 7);
-  PoserTroisChamps(c);
 }
 
 void SolutionExo177(TdonneesCommunes& c) {
