@@ -19,18 +19,16 @@ bool Parmi(int n, std::initializer_list<int> liste) { return std::find(liste.beg
 TEST_F(TableCh04, ChaqueNoeudVaOuLaTableLeDit) {
   // Les titres de séries n'ont pas de ligne ; 177 est une feuille.
   const std::initializer_list<int> titres = {164, 165, 168, 171, 178, 186, 191};
-  // Les exercices pas encore bâtis n'ont pas de ligne non plus.
-  const std::initializer_list<int> aVenir = {179, 180, 181, 182, 183, 184, 185,
-                                              187, 188, 189, 190, 192, 193, 194, 195};
   const std::initializer_list<int> verificationsPropres = {169};
-  const std::initializer_list<int> solutionsPropres = {170, 172, 173, 174, 175, 176, 177};
+  const std::initializer_list<int> solutionsPropres = {170, 172, 173, 174, 175, 176, 177, 180, 181, 182, 183,
+                                                       184, 185, 187, 188, 189, 190, 192, 193, 194, 195};
   OuvrirClasseur(f->PageExercice);
   for (int n = 164; n <= 195; ++n) {
     SCOPED_TRACE("exercice " + std::to_string(n));
     // Mise en place : un énoncé pour chaque feuille, rien pour un titre.
     Ouvrir(n);
     ASSERT_EQ(c.exercice, n);
-    EXPECT_EQ(TexteEnonce().empty(), Parmi(n, titres) || Parmi(n, aVenir));
+    EXPECT_EQ(TexteEnonce().empty(), Parmi(n, titres));
 
     // Vérification : sans contrôle, celle par défaut termine la question sans
     // rien écrire ; la propre de 169 juge ses cases (aucune ici : juste).
