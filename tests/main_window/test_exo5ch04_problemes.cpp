@@ -55,7 +55,7 @@ TEST_F(ProblemesCh04, CinqTroisUnPuisZero) {
   Solution();
   EXPECT_TRUE(Terminee());
   EXPECT_EQ(TexteSolution(),
-            "On a x + 2 x + 4 x = 861\nC'est à dire : 7 x = 861\nPar conséquent x = 861 : 7 = 123\n"
+            "On a x + 2 x + 4 x = 861\nC'est$-à$-dire : 7 x = 861\nPar conséquent x = 861 : 7 = 123\n"
             "Eric a donc retiré 123 euros.\n");
 }
 
