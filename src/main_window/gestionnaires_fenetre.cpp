@@ -63,9 +63,14 @@ void ArbreMouseDown(TfenetrePrincipale& f, const TclicArbre& t, TetatTouches eta
 
 // Bas : le nœud qui suit le nœud choisi dans l'ordre absolu est choisi (ses
 // ancêtres déployés) ; la touche n'est pas consommée, l'arbre la traite ensuite.
-void ArbreChoixExerciceKeyDown(Tarbre& arbre, int touche) {
+// La touche est consommée quand elle a choisi : laissée à l'arbre, elle le
+// ferait descendre d'une ligne de plus et chaque appui sauterait une ligne.
+void ArbreChoixExerciceKeyDown(Tarbre& arbre, int& touche) {
   if (touche != toucheBas) return;
-  if (TnoeudArbre* suivant = arbre.Suivant(arbre.Selection())) arbre.Selectionner(suivant);
+  if (TnoeudArbre* suivant = arbre.Suivant(arbre.Selection())) {
+    arbre.Selectionner(suivant);
+    touche = 0;
+  }
 }
 
 // ---------------------------------------------------------------- champs de réponse

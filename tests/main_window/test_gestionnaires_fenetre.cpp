@@ -171,8 +171,8 @@ TEST_F(GestionnairesFenetre, DoubleClicSurUneFeuilleOuvreUneFois) {
   EXPECT_TRUE(services.questions.empty());
 }
 
-// Bas choisit le nœud qui suit dans l'ordre absolu, ancêtres déployés, puis
-// l'arbre fait de la touche ce qu'il en fait toujours.
+// Bas choisit le nœud qui suit dans l'ordre absolu, ancêtres déployés : une
+// ligne par appui, même pour entrer dans un chapitre replié.
 TEST_F(GestionnairesFenetre, BasDansLArbreDesExercices) {
   Tarbre& arbre = *f->ArbreChoixExercice;
   arbre.Selectionner(arbre.Noeud(68));
@@ -181,7 +181,12 @@ TEST_F(GestionnairesFenetre, BasDansLArbreDesExercices) {
   SimulerTouche(arbre, toucheBas);
   Tapplication::TraiterMessages();
   EXPECT_TRUE(arbre.EstDeploye(arbre.Noeud(68)));  // l'arbre seul passerait au chapitre 3, replié
-  EXPECT_EQ(IndiceNoeud(arbre.Selection()), 84);   // la ligne affichée sous le nœud 69, replié
+  EXPECT_EQ(IndiceNoeud(arbre.Selection()), 69);
+  // Depuis une feuille, la feuille suivante, pas celle d'après.
+  arbre.Selectionner(arbre.Noeud(3));
+  SimulerTouche(arbre, toucheBas);
+  Tapplication::TraiterMessages();
+  EXPECT_EQ(IndiceNoeud(arbre.Selection()), 4);
   // Sur le dernier nœud, rien ne change.
   arbre.Selectionner(arbre.Noeud(583));
   SimulerTouche(arbre, toucheBas);
