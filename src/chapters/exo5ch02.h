@@ -10,3 +10,4 @@ void SolutionExoCh02();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch02_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch02.cpp.
+extern const TgroupeExercices exercicesDivisibilite;

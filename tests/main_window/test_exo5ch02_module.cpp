@@ -1,0 +1,72 @@
+// Chapitre 2 : chaque nœud de 68 à 114 passe par les trois dispatcheurs comme
+// le dit la table du chapitre.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "chapters/exo5ch02.h"
+#include "exercice_de_test.h"
+#include "exercise_engine/codes_reponses.h"
+
+namespace {
+
+// Ce que fait chaque nœud : une mise en place, une vérification propre, une solution propre.
+struct Route {
+  int premier, dernier;
+  bool enonce, verification, solution;
+};
+const Route table[] = {
+    {68, 70, false, false, false},  // titres
+    {71, 76, true, true, false},    // divisibilité
+    {77, 114, false, false, false},
+};
+
+class ModuleChapitre2 : public ExerciceDeTest {};
+
+TEST_F(ModuleChapitre2, ChaqueNoeudSuitSaLigneDeLaTable) {
+  const std::vector<int> feuilles = ExercicesDeLArbre();
+  for (const Route& r : table)
+    for (int n = r.premier; n <= r.dernier; ++n) {
+      SCOPED_TRACE(n);
+      Ouvrir(n);
+      const bool misEnPlace = c.zoneTexteEnonce->nbObjets > 0 || c.titreExercice.size() > 18;
+      EXPECT_EQ(misEnPlace, r.enonce);
+      // Sans mise en place, seul un titre de l'arbre peut rester sans contenu.
+      if (!r.enonce && std::find(feuilles.begin(), feuilles.end(), n) == feuilles.end()) continue;
+
+      // La vérification par défaut d'une question sans contrôle la termine sans rien écrire ;
+      // une vérification propre montre toujours un verdict.
+      EffacerSolution();
+      c.modeReponse = modeReponseSansControle;
+      c.questionTerminee = false;
+      c.casesAttendues.Ajouter(1);
+      ValiderExoCh02();
+      EXPECT_EQ(c.zoneTexteSolution->nbObjets > 0, r.verification);
+      if (!r.verification) {
+        EXPECT_TRUE(c.questionTerminee);
+      }
+
+      // La solution par défaut écrit texteSolution, et seulement lui.
+      EffacerSolution();
+      c.texteSolution = "repère";
+      c.ligneSolution = 2.5;
+      SolutionExoCh02();
+      EXPECT_EQ(TexteSolution() != "repère\n", r.solution);
+    }
+}
+
+TEST_F(ModuleChapitre2, SeulsLesTitresDuChapitreSontSansExercice) {
+  const int titres[] = {68, 69, 70, 77, 84, 88, 91, 95, 99, 104, 107, 112};
+  const std::vector<int> feuilles = ExercicesDeLArbre();
+  for (int n = 68; n <= 114; ++n) {
+    const bool feuille = std::find(feuilles.begin(), feuilles.end(), n) != feuilles.end();
+    EXPECT_NE(feuille, std::find(std::begin(titres), std::end(titres), n) != std::end(titres)) << n;
+    for (const Route& r : table)
+      if (n >= r.premier && n <= r.dernier && r.enonce) {
+        EXPECT_TRUE(feuille) << n;
+      }
+  }
+}
+
+}  // namespace
