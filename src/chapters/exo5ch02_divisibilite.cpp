@@ -36,13 +36,6 @@ void ExpliquerCritere(TdonneesCommunes& c, int d, int n) {
   EcrireSolution(c, "Donc " + Entier(n) + " " + verbe + " divisible par " + Entier(d) + ".", 4);
 }
 
-// La première case dont le choix diffère de son drapeau ; 0 quand toutes s'accordent.
-int PremiereCaseFausse(const TdonneesCommunes& c) {
-  for (int i = 1; i <= c.nbCases; ++i)
-    if (c.casesChoisies.Contient(i) != (c.zoneTexteEnonce->drapeaux[i] == 1)) return i;
-  return 0;
-}
-
 // Le cadre, la remarque et les deux lignes de l'énoncé ; la série se termine
 // sur la bonne réponse, la solution par défaut reste vide.
 void EcrireEnonceDivisibilite(TdonneesCommunes& c, const std::string& question, const std::string& titre) {
@@ -89,24 +82,12 @@ void EnonceExo71(TdonneesCommunes& c) {
                            "Critère de divisibilité par " + Entier(d));
 }
 
-// Juste quand les cases choisies sont les attendues ; sinon la première case
-// en faute est expliquée par le critère de son diviseur, sur son nombre.
-void ValiderDivisibilite(TdonneesCommunes& c, bool diviseurParCase) {
-  c.texteSolution.clear();
-  c.messageErreur.clear();
-  if (c.casesChoisies == c.casesAttendues) return AccepterReponse(c);
-  const Tzone* z = c.zoneTexteEnonce;
-  if (const int i = PremiereCaseFausse(c); i > 0) {
-    const int commun = z->valeurs[indiceNombreOuDiviseur];
-    if (diviseurParCase)
-      ExpliquerCritere(c, z->valeurs[i], commun);
-    else
-      ExpliquerCritere(c, commun, z->valeurs[i]);
-  }
-  AfficherFaux(c);
+// La première case en faute : le critère du diviseur de l'exercice sur son nombre.
+void ExpliquerCase71(TdonneesCommunes& c, int i) {
+  ExpliquerCritere(c, c.zoneTexteEnonce->valeurs[indiceNombreOuDiviseur], c.zoneTexteEnonce->valeurs[i]);
 }
 
-void ValiderExo71(TdonneesCommunes& c) { ValiderDivisibilite(c, false); }
+void ValiderExo71(TdonneesCommunes& c) { ValiderSelection(c, ExpliquerCase71); }
 
 // Exercice 76 : quels diviseurs parmi 2, 3, 4, 5, 9 divisent n ?
 constexpr int diviseurs76[5] = {2, 3, 4, 5, 9};
@@ -143,7 +124,12 @@ void EnonceExo76(TdonneesCommunes& c) {
   EcrireEnonceDivisibilite(c, "lesquels divisent " + Entier(n) + " ?", "Divisibilité à trouver");
 }
 
-void ValiderExo76(TdonneesCommunes& c) { ValiderDivisibilite(c, true); }
+// La première case en faute : le critère de son diviseur sur le nombre de la question.
+void ExpliquerCase76(TdonneesCommunes& c, int i) {
+  ExpliquerCritere(c, c.zoneTexteEnonce->valeurs[i], c.zoneTexteEnonce->valeurs[indiceNombreOuDiviseur]);
+}
+
+void ValiderExo76(TdonneesCommunes& c) { ValiderSelection(c, ExpliquerCase76); }
 
 const TexerciceChapitre lignes[] = {
     {71, 75, EnonceExo71, ValiderExo71},

@@ -19,7 +19,11 @@ struct Route {
 const Route table[] = {
     {68, 70, false, false, false},  // titres
     {71, 76, true, true, false},    // divisibilité
-    {77, 114, false, false, false},
+    {77, 77, false, false, false},
+    {78, 80, true, true, false},    // fractions par glissement, écritures d'un décimal
+    {81, 81, true, false, false},
+    {82, 83, true, false, true},    // fractions décimales
+    {84, 114, false, false, false},
 };
 
 class ModuleChapitre2 : public ExerciceDeTest {};
