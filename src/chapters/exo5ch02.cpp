@@ -10,6 +10,8 @@ namespace {
 const TgroupesChapitre groupes = {
     exercicesDivisibilite,
     exercicesFractionsDecimales,
+    exercicesEcritureFractionnaire,
+    exercicesComparaisons,
 };
 }  // namespace
 

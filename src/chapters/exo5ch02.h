@@ -12,6 +12,8 @@ void SolutionExoCh02();
 // dans la liste de exo5ch02.cpp.
 extern const TgroupeExercices exercicesDivisibilite;
 extern const TgroupeExercices exercicesFractionsDecimales;
+extern const TgroupeExercices exercicesEcritureFractionnaire;
+extern const TgroupeExercices exercicesComparaisons;
 
 // Ce que partagent les exercices du chapitre.
 // La question courante ramenée à 1..n, pour lire la table des questions.

@@ -23,7 +23,14 @@ const Route table[] = {
     {78, 80, true, true, false},    // fractions par glissement, écritures d'un décimal
     {81, 81, true, false, false},
     {82, 83, true, false, true},    // fractions décimales
-    {84, 114, false, false, false},
+    {84, 84, false, false, false},
+    {85, 85, true, true, false},    // nombres égaux
+    {86, 87, true, false, true},    // simplifier
+    {88, 88, false, false, false},
+    {89, 90, true, false, true},    // diviser par un décimal
+    {91, 91, false, false, false},
+    {92, 94, true, false, true},    // comparer
+    {95, 114, false, false, false},
 };
 
 class ModuleChapitre2 : public ExerciceDeTest {};
