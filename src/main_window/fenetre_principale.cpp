@@ -13,11 +13,8 @@
 #include "main_window/figuranimes.h"
 #include "main_window/info.h"
 #include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
 #include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "page_engine/pages.h"
 #include "main_window/pages_cours.h"
 #include "main_window/peintures_fenetre.h"
@@ -115,13 +112,13 @@ TfenetrePrincipale::TfenetrePrincipale() {
 }
 
 // La zone de l'accueil vit jusqu'à la fin : elle part avec la fenêtre, comme
-// les zones des pages qu'une fermeture n'aurait pas libérées.
+// les zones des pages quand aucune fermeture ne les a libérées.
 TfenetrePrincipale::~TfenetrePrincipale() {
   if (fenetrePrincipale == this) fenetrePrincipale = nullptr;
   FermerInfo();  // la fenêtre d'information ne survit pas à la fiche
   if (!preparee_) return;
   TdonneesCommunes& c = *donneesCommunes;
-  FormClose();
+  if (!fiche->Fermee()) FormClose();
   LibererZone(c.zoneFigureAccueil);
 }
 
@@ -213,10 +210,10 @@ void TfenetrePrincipale::CreerControles() {
       Bouton<TboutonRapide>(ToolBarExercice, "BoutonBilan", 0, 0, 75, 27, "Bilan", "Pourcentage de réussite");
   BoutonBilan->DefinirActif(false);
   ZoneScoreExercice = Creer<TbarreEtat>(PageExercice, "ZoneScoreExercice", 0, 511, 782, 19, alBas);
-  ZoneScoreExercice->DefinirCouleur(0x9EF5F3);
+  ZoneScoreExercice->DefinirCouleur(TCouleur(0x9EF5F3));
   ZoneScoreExercice->DefinirTexte("                        Score : ");
   BoiteEnonce = Creer<Tpanneau>(PageExercice, "BoiteEnonce", 0, 30, 782, 300, alHaut);
-  BoiteEnonce->DefinirCouleur(0xCEF2FD);
+  BoiteEnonce->DefinirCouleur(TCouleur(0xCEF2FD));
   BoiteEnonce->DefinirDoubleTampon(true);
   SurTitreExercice = Creer<Tetiquette>(BoiteEnonce, "SurTitreExercice", 0, 0, 780, 6, alHaut);
   SurTitreExercice->DefinirCouleur(couleurFondEnonce);
@@ -252,7 +249,7 @@ void TfenetrePrincipale::CreerControles() {
   SepareEnonceSolution->DefinirBiseau(0);
   SepareEnonceSolution->DefinirCouleur(couleurExercices);
   BoiteSolution = Creer<Tpanneau>(PageExercice, "BoiteSolution", 0, 334, 782, 177, alClient);
-  BoiteSolution->DefinirCouleur(0xCCFFD9);
+  BoiteSolution->DefinirCouleur(TCouleur(0xCCFFD9));
   BoiteSolution->DefinirDoubleTampon(true);
   ZoneTexteSolution = Creer<TboiteDessin>(BoiteSolution, "ZoneTexteSolution", 0, 0, 780, 175, alClient);
   ZoneTexteSolution->DefinirCouleur(couleurFondSolution);
@@ -700,7 +697,17 @@ void TfenetrePrincipale::DessinerOnglet(Tcanevas& c, TCouleur couleur, const std
   c.DefinirCrayon(clBlanc, 1, psInvisible);
   c.DefinirPinceau(clBlanc, bsPlein);
   c.RectangleArrondi(r.gauche + 7, r.haut + 4, r.droite - 7, r.haut + 36, 16, 16);
-  c.EcrireTexte((r.gauche + r.droite - c.LargeurTexte(legende)) / 2, r.haut + 2, legende);
+  // La légende, sur son fond blanc, laisse deux pixels de la bande de chaque
+  // côté : trop large dans la police de remplacement, elle est écrite dans la
+  // plus grande taille qui tienne (sinon son fond couvrirait les coins arrondis).
+  constexpr int marge = 2;
+  auto gauche = [&] { return (r.gauche + r.droite - c.LargeurTexte(legende)) / 2; };
+  auto tient = [&] {
+    const int x = gauche();
+    return x >= r.gauche + 7 + marge && x + c.LargeurTexte(legende) <= r.droite - 7 - marge;
+  };
+  while (c.police.hauteur > 1 && !tient()) --c.police.hauteur;
+  c.EcrireTexte(gauche(), r.haut + 2, legende);
   remplir(couleur, r.gauche + 1, r.haut, r.droite - 1, r.haut + 6);
   remplir(couleur, r.gauche + 1, r.haut + 35, r.droite - 1, r.haut + 40);
 }
