@@ -12,6 +12,8 @@ const TgroupesChapitre groupes = {
     exercicesFractionsDecimales,
     exercicesEcritureFractionnaire,
     exercicesComparaisons,
+    exercicesCalculs,
+    exercicesSeriesProblemes,
 };
 }  // namespace
 

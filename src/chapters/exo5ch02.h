@@ -14,6 +14,8 @@ extern const TgroupeExercices exercicesDivisibilite;
 extern const TgroupeExercices exercicesFractionsDecimales;
 extern const TgroupeExercices exercicesEcritureFractionnaire;
 extern const TgroupeExercices exercicesComparaisons;
+extern const TgroupeExercices exercicesCalculs;
+extern const TgroupeExercices exercicesSeriesProblemes;
 
 // Ce que partagent les exercices du chapitre.
 // La question courante ramenée à 1..n, pour lire la table des questions.

@@ -30,7 +30,17 @@ const Route table[] = {
     {89, 90, true, false, true},    // diviser par un décimal
     {91, 91, false, false, false},
     {92, 94, true, false, true},    // comparer
-    {95, 114, false, false, false},
+    {95, 95, false, false, false},
+    {96, 96, true, false, false},   // même dénominateur : solution préparée
+    {97, 98, true, false, true},
+    {99, 99, false, false, false},
+    {100, 103, true, false, true},  // multiplications
+    {104, 104, false, false, false},
+    {105, 106, true, false, false}, // calculs mélangés : solution préparée
+    {107, 107, false, false, false},
+    {108, 111, true, false, true},  // calcul mental
+    {112, 112, false, false, false},
+    {113, 114, true, false, true},  // problèmes
 };
 
 class ModuleChapitre2 : public ExerciceDeTest {};
