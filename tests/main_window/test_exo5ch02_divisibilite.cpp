@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "chapters/exo5ch02.h"
-#include "exercice_de_test.h"
+#include "exo5ch02_de_test.h"
 #include "exercise_engine/codes_reponses.h"
 #include "page_engine/nombres.h"
 
@@ -14,35 +14,9 @@ namespace {
 const std::string blancsTitre(18, ' ');
 const std::string blancsScore(24, ' ');
 
-class Divisibilite : public ExerciceDeTest {
+class Divisibilite : public ExerciceCh02 {
  protected:
   const Tzone* z() const { return c.zoneTexteEnonce; }
-  void OuvrirTire(int n, const std::vector<int>& tirages) {
-    for (int t : tirages) ImposerTirage(t);
-    Ouvrir(n);
-  }
-  // Coche exactement les cases données (un clic sur chaque case à changer).
-  void Choisir(const std::vector<int>& cases) {
-    for (int k = 1; k <= c.nbCases; ++k) {
-      bool voulue = false;
-      for (int v : cases) voulue = voulue || v == k;
-      if (c.cases[k].choisie != voulue) CliquerCase(k);
-    }
-  }
-  std::vector<int> Attendues() const {
-    std::vector<int> r;
-    for (int k = 1; k <= c.nbCases; ++k)
-      if (c.casesAttendues.Contient(k)) r.push_back(k);
-    return r;
-  }
-  // Les attendues, la case k changée.
-  std::vector<int> AttenduesSauf(int k) const {
-    std::vector<int> r;
-    for (int v : Attendues())
-      if (v != k) r.push_back(v);
-    if (!c.casesAttendues.Contient(k)) r.push_back(k);
-    return r;
-  }
 };
 
 TEST_F(Divisibilite, DixNombresDontLeDrapeauDitLaDivisibilite) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "captures.h"
-#include "exercice_de_test.h"
+#include "exo5ch02_de_test.h"
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/construction_question.h"
 #include "page_engine/nombres.h"
@@ -14,15 +14,8 @@
 
 namespace {
 
-class EcritureFractionnaire : public ExerciceDeTest {
+class EcritureFractionnaire : public ExerciceCh02 {
  protected:
-  void Choisir(const std::vector<int>& cases) {
-    for (int k = 1; k <= c.nbCases; ++k) {
-      bool voulue = false;
-      for (int v : cases) voulue = voulue || v == k;
-      if (c.cases[k].choisie != voulue) CliquerCase(k);
-    }
-  }
   // La zone de la solution dans l'ordre de création : « ligne : texte », ou « image ».
   std::vector<std::string> Solution() const {
     std::vector<std::string> r;
@@ -212,9 +205,7 @@ TEST_F(EcritureFractionnaire, ComparerDUnClic) {
     std::vector<std::string> attendu = {"image"};
     attendu.insert(attendu.end(), k.solution.begin(), k.solution.end());
     EXPECT_EQ(Solution(), attendu);
-    // Les cases se peignent après la zone, comme le fait la peinture de la fiche.
     f->zoneTexteEnonce->PeindreMaintenant();
-    DessinerCases(c);
     const TcaseReponse& b = c.cases[k.juste];
     EXPECT_EQ(f->zoneTexteEnonce->Tampon().Pixel(int(b.gauche) + 6, int(b.haut + b.bas) / 2), couleurCaseJuste);
   }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "captures.h"
-#include "exercice_de_test.h"
+#include "exo5ch02_de_test.h"
 #include "exercise_engine/codes_reponses.h"
 #include "page_engine/couleurs.h"
 #include "page_engine/peinture.h"
@@ -17,16 +17,9 @@ namespace {
 
 const std::string blancsScore(24, ' ');
 
-class FractionsDecimales : public ExerciceDeTest {
+class FractionsDecimales : public ExerciceCh02 {
  protected:
   Tzone* fig() const { return c.zoneFigureEnonce; }
-  void Choisir(const std::vector<int>& cases) {
-    for (int k = 1; k <= c.nbCases; ++k) {
-      bool voulue = false;
-      for (int v : cases) voulue = voulue || v == k;
-      if (c.cases[k].choisie != voulue) CliquerCase(k);
-    }
-  }
   // Les sommets en pixels du polygone peint avec ce pinceau.
   static std::vector<int> PolygonePeint(const TcanevasEnregistreur& e, TCouleur pinceau) {
     for (const auto& a : e.Appels("Polygone"))
