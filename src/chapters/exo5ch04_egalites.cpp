@@ -3,6 +3,7 @@
 // l'équation qui traduit un énoncé (une case).
 #include <string>
 
+#include "chapters/chapitres.h"
 #include "chapters/exo5ch04.h"
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/construction_question.h"
@@ -59,10 +60,7 @@ void ValiderExo169(TdonneesCommunes& c) {
     return;
   }
   c.texteSolution = "Les égalités vraies ont bien été cochées.";
-  c.resultatQuestion = resultatJuste;
-  c.pointsQuestion = c.baremeQuestion - c.essai + 1;
-  c.questionTerminee = true;
-  AfficherJuste(c);
+  AccepterReponse(c);
 }
 
 // ---------------------------------------------------------------- 170
