@@ -245,10 +245,7 @@ void ValiderExo207(TdonneesCommunes& c) {
   }
   const bool ab = PointsAlignes(z, "O", "A", "B"), ac = PointsAlignes(z, "O", "A", "C");
   if (ab && ac) {
-    c.resultatQuestion = resultatJuste;
-    c.pointsQuestion = c.baremeQuestion - c.essai + 1;
-    c.questionTerminee = true;
-    AfficherJuste(c);
+    AccepterReponse(c);
     return;
   }
   EcrireSolution(c, "Tableau correspondant à ce graphique :", 3);
