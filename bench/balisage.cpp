@@ -17,7 +17,7 @@ void LigneDEnonce(benchmark::State& etat) {
   auto canevas = CreerCanevasImage(Timage::Creer(800, 100));
   for (auto _ : etat) {
     double x = 8;
-    EcrireLigne(*canevas, ligneEnonce, x, 40, 0, 11, 12);
+    EcrireLigne(*canevas, ligneEnonce, x, 40, clNoir, 11, 12);
     benchmark::DoNotOptimize(x);
     canevas->Terminer();
   }
@@ -29,7 +29,7 @@ void LigneSansBalise(benchmark::State& etat) {
   for (auto _ : etat) {
     double x = 8;
     EcrireLigne(*canevas, "Un rectangle a pour longueur 12 cm et pour largeur 7 cm. Calcule son aire.", x, 40,
-                0, 11, 12);
+                clNoir, 11, 12);
     benchmark::DoNotOptimize(x);
     canevas->Terminer();
   }
@@ -39,7 +39,7 @@ BENCHMARK(LigneSansBalise);
 void LigneAPasFixe(benchmark::State& etat) {
   auto canevas = CreerCanevasImage(Timage::Creer(800, 100));
   for (auto _ : etat) {
-    EcrireTexteFixe(*canevas, "  1 2 7,5$$$r*$n  4 3$$$k~\x9B" "5 4 8,2", 0, 10, 10);
+    EcrireTexteFixe(*canevas, "  1 2 7,5$$$r*$n  4 3$$$k~\x9B" "5 4 8,2", clNoir, 10, 10);
     canevas->Terminer();
   }
 }

@@ -73,12 +73,12 @@ void TraitsLointains(benchmark::State& etat) {
   zone->echelle = 30;
   AjouterCadre(zone, styleCadreNoir, 1, 1, 1e6, 1e6);
   AjouterCadre(zone, styleCadreGris, 3, 3, 1e6, 1e6);
-  AjouterPoint(zone, "A", 0, -1e6, 0.5, 0, 0);
-  AjouterPoint(zone, "B", 0, 1e6, 1.5, 0, 0);
-  AjouterPoint(zone, "C", 0, 0.2, -1e6, 0, 0);
-  AjouterSegment(zone, "A", "B", 0);
-  AjouterSegmentPointille(zone, "B", "C", 0);
-  AjouterSegmentStyle(zone, "A", "C", 0, 1, 3);
+  AjouterPoint(zone, "A", clNoir, -1e6, 0.5, 0, 0);
+  AjouterPoint(zone, "B", clNoir, 1e6, 1.5, 0, 0);
+  AjouterPoint(zone, "C", clNoir, 0.2, -1e6, 0, 0);
+  AjouterSegment(zone, "A", "B", clNoir);
+  AjouterSegmentPointille(zone, "B", "C", clNoir);
+  AjouterSegmentStyle(zone, "A", "C", clNoir, 1, 3);
   auto canevas = CreerCanevasImage(Timage::Creer(400, 300));
   for (auto _ : etat) {
     DessinerZone(zone, *canevas);

@@ -5,5 +5,5 @@
 
 constexpr int reponseVrai = 0;
 constexpr int reponseFaux = 1;
-constexpr TCouleur couleurConstruction = 0xC0C0C0;
-constexpr TCouleur couleurPointMobile = 0xFF0000;
+constexpr TCouleur couleurConstruction{0xC0C0C0};
+constexpr TCouleur couleurPointMobile{0xFF0000};

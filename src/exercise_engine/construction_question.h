@@ -28,10 +28,10 @@ constexpr const char* sonJuste = "juste";
 constexpr const char* sonIncomprise = "incomprise";
 
 // Couleurs des cases de réponse.
-constexpr TCouleur couleurCaseSurlignee = 0x80FFFF;
-constexpr TCouleur couleurCadreCaseChoisie = 0x008080;
-constexpr TCouleur couleurCaseJuste = 0x00FF00;
-constexpr TCouleur couleurCadreCaseJuste = 0x008000;
+constexpr TCouleur couleurCaseSurlignee{0x80FFFF};
+constexpr TCouleur couleurCadreCaseChoisie{0x008080};
+constexpr TCouleur couleurCaseJuste{0x00FF00};
+constexpr TCouleur couleurCadreCaseJuste{0x008000};
 
 // ---------------------------------------------------------------- champs de réponse
 

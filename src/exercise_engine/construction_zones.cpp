@@ -1,11 +1,6 @@
 // Place des zones de figure de la page des exercices.
 #include "exercise_engine/construction_question.h"
-#include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 
 namespace {
 constexpr int bordZoneFigure = 5;

@@ -210,7 +210,7 @@ struct TdonneesCommunes {
   int nbOutils = 0;
   int outilActif = 0;
   unsigned char typeOutil = 0;
-  TCouleur couleurOutil = 0;
+  TCouleur couleurOutil = clNoir;
   TensembleOctets outilsPermis;
   Ttableau<Trect, 0, 8> rectsTypesOutil;
   Ttableau<Trect, 1, 3> rectsSlotsOutil;

@@ -6,11 +6,7 @@
 
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/lecture_reponses.h"
-#include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
 #include "page_engine/textes.h"
 
 Tbranche& Tbranches::operator[](int i) {

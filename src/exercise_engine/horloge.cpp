@@ -3,21 +3,16 @@
 
 #include <cmath>
 
-#include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "page_engine/primitives.h"
 
 Thorloge* horlogeQuestions = nullptr;
 
 namespace {
 
-constexpr TCouleur couleurFondHorloge = 0x80FFFF;
-constexpr TCouleur couleurCadreHorloge = 0x008080;
-constexpr TCouleur couleurChiffres = 0xFF0000;
+constexpr TCouleur couleurFondHorloge{0x80FFFF};
+constexpr TCouleur couleurCadreHorloge{0x008080};
+constexpr TCouleur couleurChiffres{0xFF0000};
 
 // Initialisation et fin du module.
 struct TmoduleHorloge {

@@ -6,10 +6,6 @@
 #include <string>
 
 #include "exercise_engine/lecture_reponses.h"
-#include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
-#include "page_engine/nombres.h"
 #include "page_engine/tableaux.h"
 #include "page_engine/textes.h"
 

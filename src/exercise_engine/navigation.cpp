@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr TCouleur couleurFondFormulaire = 0xDFF7F2;
+constexpr TCouleur couleurFondFormulaire{0xDFF7F2};
 
 // Premier nœud de chacun des chapitres 1 à 13 dans l'arbre des cours.
 constexpr int noeudsChapitresCours[13] = {0, 11, 21, 35, 43, 55, 64, 75, 86, 97, 109, 120, 131};

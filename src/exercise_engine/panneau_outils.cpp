@@ -9,18 +9,13 @@
 #include "exercise_engine/appels_fenetre.h"
 #include "page_engine/balisage.h"
 #include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
-#include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "page_engine/primitives.h"
 #include "page_engine/souris.h"
 
 namespace {
 
-constexpr TCouleur gris = 0x808080, argent = 0xC0C0C0, rouge = 0x0000FF, vert = 0x008000, bleu = 0xFF0000;
-constexpr TCouleur fondBoutonTexte = 0xE0F7FF;
+constexpr TCouleur gris{0x808080}, argent{0xC0C0C0}, rouge{0x0000FF}, vert{0x008000}, bleu{0xFF0000};
+constexpr TCouleur fondBoutonTexte{0xE0F7FF};
 constexpr int styleNormal = 11, styleGras = 13, tailleTexte = 11;
 constexpr int xEmplacements = 354;
 constexpr int xRange = 268, yRange = 89;

@@ -11,10 +11,7 @@
 #include "exercise_engine/lecteurs_reponses.h"
 #include "exercise_engine/lecture_reponses.h"
 #include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
 #include "page_engine/textes.h"
 
 namespace {

@@ -5,11 +5,6 @@
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/jugement.h"
 #include "exercise_engine/lecteurs_reponses.h"
-#include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
-#include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
 #include "page_engine/textes.h"
 
 namespace {

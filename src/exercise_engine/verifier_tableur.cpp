@@ -8,10 +8,6 @@
 #include "exercise_engine/construction_question.h"
 #include "exercise_engine/jugement.h"
 #include "exercise_engine/lecteurs_reponses.h"
-#include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
-#include "page_engine/nombres.h"
 #include "page_engine/tableaux.h"
 #include "page_engine/textes.h"
 

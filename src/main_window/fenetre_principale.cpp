@@ -13,11 +13,8 @@
 #include "main_window/figuranimes.h"
 #include "main_window/info.h"
 #include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
 #include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "page_engine/pages.h"
 #include "main_window/pages_cours.h"
 #include "main_window/peintures_fenetre.h"
@@ -213,10 +210,10 @@ void TfenetrePrincipale::CreerControles() {
       Bouton<TboutonRapide>(ToolBarExercice, "BoutonBilan", 0, 0, 75, 27, "Bilan", "Pourcentage de réussite");
   BoutonBilan->DefinirActif(false);
   ZoneScoreExercice = Creer<TbarreEtat>(PageExercice, "ZoneScoreExercice", 0, 511, 782, 19, alBas);
-  ZoneScoreExercice->DefinirCouleur(0x9EF5F3);
+  ZoneScoreExercice->DefinirCouleur(TCouleur(0x9EF5F3));
   ZoneScoreExercice->DefinirTexte("                        Score : ");
   BoiteEnonce = Creer<Tpanneau>(PageExercice, "BoiteEnonce", 0, 30, 782, 300, alHaut);
-  BoiteEnonce->DefinirCouleur(0xCEF2FD);
+  BoiteEnonce->DefinirCouleur(TCouleur(0xCEF2FD));
   BoiteEnonce->DefinirDoubleTampon(true);
   SurTitreExercice = Creer<Tetiquette>(BoiteEnonce, "SurTitreExercice", 0, 0, 780, 6, alHaut);
   SurTitreExercice->DefinirCouleur(couleurFondEnonce);
@@ -252,7 +249,7 @@ void TfenetrePrincipale::CreerControles() {
   SepareEnonceSolution->DefinirBiseau(0);
   SepareEnonceSolution->DefinirCouleur(couleurExercices);
   BoiteSolution = Creer<Tpanneau>(PageExercice, "BoiteSolution", 0, 334, 782, 177, alClient);
-  BoiteSolution->DefinirCouleur(0xCCFFD9);
+  BoiteSolution->DefinirCouleur(TCouleur(0xCCFFD9));
   BoiteSolution->DefinirDoubleTampon(true);
   ZoneTexteSolution = Creer<TboiteDessin>(BoiteSolution, "ZoneTexteSolution", 0, 0, 780, 175, alClient);
   ZoneTexteSolution->DefinirCouleur(couleurFondSolution);

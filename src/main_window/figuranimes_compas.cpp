@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr TCouleur couleurLosange = 0xE0FFE0;
+constexpr TCouleur couleurLosange{0xE0FFE0};
 constexpr TCouleur couleurTrouvee = clFuchsia;  // la droite que la construction donne
-constexpr TCouleur vertCote = 0x008000;
+constexpr TCouleur vertCote{0x008000};
 constexpr int chapitreParallelisme = 8;
 constexpr int chapitreTriangles = 10;
 

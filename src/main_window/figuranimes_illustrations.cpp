@@ -16,9 +16,9 @@
 namespace {
 
 constexpr TCouleur couleurPointMobile = clBleu;
-constexpr TCouleur couleurJaune = 0x80FFFF;
-constexpr TCouleur couleurVertPale = 0xE0FFE0;
-constexpr TCouleur couleurJaunePale = 0xE0FFFF;
+constexpr TCouleur couleurJaune{0x80FFFF};
+constexpr TCouleur couleurVertPale{0xE0FFE0};
+constexpr TCouleur couleurJaunePale{0xE0FFFF};
 constexpr double tailleCodage = 0.15;
 constexpr int chapitreStatistiques = 6;
 constexpr int chapitreSymetrie = 7;

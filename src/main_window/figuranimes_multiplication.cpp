@@ -10,12 +10,7 @@
 #include "page_engine/createurs.h"
 #include "exercise_engine/donnees_communes.h"
 #include "main_window/figuranimes_pages.h"
-#include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "page_engine/primitives.h"
 #include "page_engine/souris.h"
 #include "page_engine/zone.h"
@@ -23,7 +18,7 @@
 namespace {
 
 constexpr int tailleMax = 9;
-constexpr TCouleur couleurJaune = 0x80FFFF;
+constexpr TCouleur couleurJaune{0x80FFFF};
 constexpr int codeStyleNormal = 11;
 constexpr int taillePolice = 11;
 // Un pointeur plus loin que cela à gauche ou au-dessus du quadrillage n'est pas pris.

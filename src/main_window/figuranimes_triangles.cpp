@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr TCouleur vertCote = 0x008000;
+constexpr TCouleur vertCote{0x008000};
 constexpr int chapitreTriangles = 10;
 
 Tzone* Figure() { return donneesCommunes->zoneFigureFiguranime; }

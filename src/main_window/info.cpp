@@ -5,12 +5,7 @@
 #include "main_window/arbres.h"
 #include "exercise_engine/donnees_communes.h"
 #include "main_window/infobj.h"
-#include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "platform/services.h"
 
 bool infoAffichee = false;
@@ -22,7 +17,7 @@ namespace {
 // affichage ne ferme rien.
 bool fermetureDemandee = false;
 
-constexpr TCouleur couleurFondInfo = 0xE0FFE0;
+constexpr TCouleur couleurFondInfo{0xE0FFE0};
 
 // Place la fenêtre de largeur l et de hauteur h près du pointeur : à droite et
 // en bas s'il y a la place, sinon de l'autre côté, sinon au milieu du bureau ;

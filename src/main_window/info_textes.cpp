@@ -9,12 +9,7 @@
 #include "page_engine/couleurs.h"
 #include "exercise_engine/donnees_communes.h"
 #include "main_window/info.h"
-#include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "page_engine/primitives.h"
 
 Tcanevas* canevasInfo = nullptr;
@@ -129,7 +124,7 @@ void EcrireLignes(const TnoteInfo& note) {
 
 // Le bandeau « Info » : un cadre blanc bordé de rouge et son onglet jaune.
 void DessinerEntete(Tcanevas& canevas, double largeur, double hauteur) {
-  constexpr TCouleur rouge = 254, jaune = 0x41EBFD;
+  constexpr TCouleur rouge{254}, jaune{0x41EBFD};
   RemplirRectangle(canevas, clBlanc, 15, 21, largeur - 15, hauteur - 15);
   TracerRectangle(canevas, 1, rouge, 15, 21, largeur - 15, hauteur - 15);
   RemplirRectangle(canevas, jaune, largeur / 2 - 40, 15, largeur / 2 + 40, 27);

@@ -26,7 +26,7 @@ void TInfoObj::FormPaint() {
   // Un relief de deux pixels : sombre en bas et à droite, clair en haut et à gauche.
   Tcanevas& c = Surface->Canevas();
   const int l = LargeurClient(), h = HauteurClient();
-  constexpr TCouleur argent = 0xC0C0C0;
+  constexpr TCouleur argent{0xC0C0C0};
   TracerSegment(c, clNoir, styleTraitPlein, 0, h - 1, l, h - 1, 2);
   TracerSegment(c, clNoir, styleTraitPlein, l - 1, 0, l - 1, h, 2);
   TracerSegment(c, argent, styleTraitPlein, 0, 0, l, 0, 2);

@@ -4,12 +4,7 @@
 
 #include "page_engine/createurs.h"
 #include "exercise_engine/donnees_communes.h"
-#include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "page_engine/zone.h"
 
 namespace {

@@ -199,7 +199,7 @@ struct Tligne {
   std::size_t i = 0;  // début de ce qui reste à dessiner
   int px = 0, py = 0;
   long long taille = 0;
-  TCouleur couleur = 0;
+  TCouleur couleur = clNoir;
   int codeStyle = 0;
 
   std::size_t Taille() const { return s.size(); }
@@ -443,7 +443,7 @@ void Asterisque(Tligne& l) {
 void Police(Tligne& l, char balise) {
   Tcanevas& c = l.canevas;
   unsigned style = 0;
-  TCouleur couleur = 0;
+  TCouleur couleur = clNoir;
   switch (balise) {
     case '<': PoserTaille(c, --l.taille); break;
     case '>': PoserTaille(c, ++l.taille); break;
@@ -560,7 +560,7 @@ void EcrireTexteFixe(Tcanevas& canevas, const std::string& texte, TCouleur coule
     if (i >= s.size()) break;  // un "$" final ne fait rien
     const char balise = s[i++];
     unsigned style = 0;
-    TCouleur c = 0;
+    TCouleur c = clNoir;
     if (balise == '$') {
       y += l;
       x = x0;

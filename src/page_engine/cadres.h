@@ -23,9 +23,9 @@ constexpr int styleCadreAide = 12;
 constexpr int styleCadreGris = 13;
 
 // Couleurs propres aux cadres et aux tableaux.
-constexpr TCouleur couleurOngletPropriete = 0x0579FA;  // orange
-constexpr TCouleur couleurFondAide = 0xE0FFE0;         // vert pâle
-constexpr TCouleur couleurFondTableau = 0xE0FFFF;      // jaune pâle
+constexpr TCouleur couleurOngletPropriete{0x0579FA};  // orange
+constexpr TCouleur couleurFondAide{0xE0FFE0};         // vert pâle
+constexpr TCouleur couleurFondTableau{0xE0FFFF};      // jaune pâle
 
 // Unités d'un tableau : la police du canevas à la taille 11, soit des colonnes
 // de 8 pixels et des lignes de tableau de 15 pixels.

@@ -106,7 +106,7 @@ void AjouterTableauRegulier(Tzone* zone, const std::string& nom, int nbLignes, d
                             int nbColonnes, double largeurColonne, double hauteurLigne) {
   // Une seule valeur par liste : elle se répète sur toutes les colonnes (lignes).
   AjouterTableau(zone, nom, nbLignes, colonne, ligne, nbColonnes, ReelEnTexte(largeurColonne),
-                 ReelEnTexte(hauteurLigne), 0, false);
+                 ReelEnTexte(hauteurLigne), clNoir, false);
 }
 
 void EcrireCellule(Tzone* zone, const std::string& nomTableau, int ligne, int colonne, const std::string& texte,
@@ -135,7 +135,7 @@ void RemplirTableau(Tzone* zone, const std::string& nomTableau, const std::strin
   Tdecoupe decoupe{litteral, '\\'};
   for (int i = 1; i <= nbLignes; ++i)
     for (int j = 1; j <= nbColonnes; ++j)
-      EcrireCellule(zone, nomTableau, i, j, decoupe.Suivante(i == nbLignes && j == nbColonnes), 0);
+      EcrireCellule(zone, nomTableau, i, j, decoupe.Suivante(i == nbLignes && j == nbColonnes), clNoir);
 }
 
 // ---------------------------------------------------------------- figures composées
@@ -168,22 +168,22 @@ Tobjet* Cree(Tzone* zone, Createur creer) {
 
 // Point fixe caché, sans étiquette.
 void PointCache(Tzone* zone, const std::string& nom, double x, double y) {
-  Cache(zone, [&] { AjouterPointSansEtiquette(zone, nom, 0, x, y); });
+  Cache(zone, [&] { AjouterPointSansEtiquette(zone, nom, clNoir, x, y); });
 }
 
 // Point caché du rayon [sommet vers) à la distance longueur des points de référence.
 void ReportCache(Tzone* zone, const std::string& nom, const std::string& sommet, const std::string& vers,
                  const std::string& origine, const std::string& bout) {
-  Cache(zone, [&] { ReporterLongueur(zone, nom, sommet, vers, origine, bout, 0, 0, 0); });
+  Cache(zone, [&] { ReporterLongueur(zone, nom, sommet, vers, origine, bout, 0, 0, clNoir); });
 }
 
 void RotationCachee(Tzone* zone, const std::string& nom, const std::string& centre, const std::string& point,
                     double angle) {
-  Cache(zone, [&] { AjouterRotation(zone, nom, centre, point, angle, 0, 0, 0); });
+  Cache(zone, [&] { AjouterRotation(zone, nom, centre, point, angle, 0, 0, clNoir); });
 }
 
 void SymetriqueCache(Tzone* zone, const std::string& nom, const std::string& centre, const std::string& point) {
-  Cache(zone, [&] { AjouterSymetriqueCentral(zone, nom, centre, point, 0, 0, 0); });
+  Cache(zone, [&] { AjouterSymetriqueCentral(zone, nom, centre, point, 0, 0, clNoir); });
 }
 
 // Polygone dont on fixe ensuite le remplissage.
@@ -202,7 +202,7 @@ void AjouterAngleDroit(Tzone* zone, const std::string& nom, const std::string& s
   PointCache(zone, n + "1", cote, 0);
   ReportCache(zone, n + "2", sommet, a, n + "0", n + "1");
   ReportCache(zone, n + "3", sommet, b, n + "0", n + "1");
-  Cache(zone, [&] { AjouterQuatriemeSommet(zone, n + "4", sommet, n + "3", n + "2", 0, 0, 0); });
+  Cache(zone, [&] { AjouterQuatriemeSommet(zone, n + "4", sommet, n + "3", n + "2", 0, 0, clNoir); });
   PolygoneRempli(zone, nom, sommet + " " + n + "2 " + n + "4 " + n + "3", couleur,
                  rempli == 1 ? remplissagePlein : 0);
 }
@@ -228,7 +228,7 @@ void AjouterReseau(Tzone* zone, const std::string& nom, const std::string& o, co
   n = std::min(n, nbMaxObjets);
   m = std::min(m, nbMaxObjets);
   auto noeud = [&](int i, int j) {
-    Cache(zone, [&] { AjouterPointRepere(zone, NomNoeud(i, j), o, a, b, i, j, 0, 0, 0); });
+    Cache(zone, [&] { AjouterPointRepere(zone, NomNoeud(i, j), o, a, b, i, j, 0, 0, clNoir); });
   };
   for (int i = 0; i <= n; ++i) noeud(i, 0);
   for (int j = 1; j <= m; ++j) noeud(0, j);
@@ -249,7 +249,7 @@ void AjouterArcAutour(Tzone* zone, const std::string& nom, const std::string& ce
 void AjouterPiedPerpendiculaire(Tzone* zone, const std::string& nom, const std::string& droite,
                                 const std::string& point, double dx, double dy, TCouleur couleur) {
   if (!zone) return;
-  Cache(zone, [&] { AjouterSymetriqueAxial(zone, nom + "_1", droite, point, 0, 0, 0); });
+  Cache(zone, [&] { AjouterSymetriqueAxial(zone, nom + "_1", droite, point, 0, 0, clNoir); });
   AjouterMilieu(zone, nom, point, nom + "_1", dx, dy, couleur);
 }
 
@@ -259,7 +259,7 @@ void AjouterCodageSegment(Tzone* zone, const std::string& nom, const std::string
   const std::string n = nom + "_";
   PointCache(zone, n + "0", 0, 0);
   PointCache(zone, n + "1", taille, 0);
-  Cache(zone, [&] { AjouterMilieu(zone, n + "2", a, b, 0, 0, 0); });
+  Cache(zone, [&] { AjouterMilieu(zone, n + "2", a, b, 0, 0, clNoir); });
   ReportCache(zone, n + "3", n + "2", b, n + "0", n + "1");
   // Les bouts des traits : N_3 tourné autour du milieu N_2, et leurs symétriques.
   switch (type) {

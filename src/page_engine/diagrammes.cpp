@@ -7,11 +7,8 @@
 #include <limits>
 
 #include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
 #include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "page_engine/peinture.h"
 #include "page_engine/primitives.h"
 #include "page_engine/souris.h"
@@ -20,9 +17,11 @@
 namespace {
 
 constexpr TCouleur couleurPoignee = clBleu;
-constexpr TCouleur grisClair = 0xE0E0E0;
-constexpr TCouleur grisEchelle = 0x808080;
-constexpr TCouleur couleursCategories[nbMaxCategories] = {0x80FFFF, 0xE0FFE0, 0xFF00FF, 0xE0E0E0, 0xFFFF00, 0xFFC0FF};
+constexpr TCouleur grisClair{0xE0E0E0};
+constexpr TCouleur grisEchelle{0x808080};
+constexpr TCouleur couleursCategories[nbMaxCategories] = {TCouleur(0x80FFFF), TCouleur(0xE0FFE0),
+                                                          TCouleur(0xFF00FF), TCouleur(0xE0E0E0),
+                                                          TCouleur(0xFFFF00), TCouleur(0xFFC0FF)};
 // Portée d'une poignée, en pixels, de chaque côté.
 constexpr double porteePoignee = 7;
 // Écart admis, en degrés, au-delà de l'intervalle permis d'une limite tirée.

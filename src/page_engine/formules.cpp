@@ -7,9 +7,6 @@
 #include <string>
 
 #include "page_engine/balisage.h"
-#include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
 #include "page_engine/tableaux.h"
 #include "page_engine/textes.h"

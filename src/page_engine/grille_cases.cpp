@@ -4,12 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "page_engine/primitives.h"
 #include "page_engine/souris.h"
 #include "page_engine/zone.h"
@@ -17,9 +12,9 @@
 
 namespace {
 
-constexpr TCouleur couleurCaseVerte = 0x00FF00;
-constexpr TCouleur couleurCaseBleue = 0xFFFF00;
-constexpr TCouleur couleurSurlignage = 0x80FFFF;
+constexpr TCouleur couleurCaseVerte{0x00FF00};
+constexpr TCouleur couleurCaseBleue{0xFFFF00};
+constexpr TCouleur couleurSurlignage{0x80FFFF};
 constexpr TCouleur couleurLignesDamier = clArgent;
 // Un ensemble de cases va jusqu'au numéro 255.
 constexpr int derniereCase = 255;

@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr TCouleur rouge = 0x0000FF;
-constexpr TCouleur vert = 0x008000;
-constexpr TCouleur argent = 0xC0C0C0;
-constexpr TCouleur gris = 0x808080;
-constexpr TCouleur grisClair = 0xE0E0E0;
+constexpr TCouleur rouge{0x0000FF};
+constexpr TCouleur vert{0x008000};
+constexpr TCouleur argent{0xC0C0C0};
+constexpr TCouleur gris{0x808080};
+constexpr TCouleur grisClair{0xE0E0E0};
 
 // Demi-longueur des bords droits, de la perpendiculaire et de la visée :
 // l'unité de la zone vaut un centimètre.

@@ -17,7 +17,7 @@ struct Tlien {
 };
 
 constexpr int nbMaxLiens = 20;
-constexpr TCouleur couleurLiensDefaut = 0x00FF00;  // vert vif après chaque vidage
+constexpr TCouleur couleurLiensDefaut{0x00FF00};  // vert vif après chaque vidage
 
 // Les liens d'une zone, dans l'ordre où ils ont été enregistrés.
 struct TlisteLiens {

@@ -18,7 +18,7 @@ void InitialiserObjet(Tobjet& o) {
   o.indefini = false;
   o.verrouille = false;
   o.visible = true;
-  o.couleur = 0;
+  o.couleur = clNoir;
   o.remplissage = 0;
   o.classe = g.classe;
   o.deplacable = g.deplacable;

@@ -102,7 +102,7 @@ using TensembleCases = Tensemble<0, 255>;
 struct TcelluleTableau {
   double x = 0, y = 0;      // coin haut gauche, en colonnes et lignes de tableau
   double dx = 0.5, dy = 0.5;  // place du texte depuis ce coin
-  TCouleur couleur = 0;
+  TCouleur couleur = clNoir;
   TtexteCourt<43> texte;
 };
 
@@ -159,11 +159,11 @@ struct TobjetPrisme {
   double rapportHauteur = 0.65;
   double hauteur = 10;
   double hauteurMax = 10;
-  TCouleur couleurGrille = 0xE0E0E0;
-  TCouleur couleurAretes = 0;
-  TCouleur couleurFaceAvant = 0x6FCCFC;
-  TCouleur couleurFaceDroite = 0x5BCDF0;
-  TCouleur couleurDessus = 0x34AADD;
+  TCouleur couleurGrille{0xE0E0E0};
+  TCouleur couleurAretes = clNoir;
+  TCouleur couleurFaceAvant{0x6FCCFC};
+  TCouleur couleurFaceDroite{0x5BCDF0};
+  TCouleur couleurDessus{0x34AADD};
   TensembleCases basesChoisies;
   TensembleCases basesPermises = TensembleCases::Intervalle(1, 100);
   bool poigneeHauteur = true;
@@ -198,7 +198,7 @@ struct TobjetGrilleCases {
 // Une face dessinée d'un solide unité.
 struct TfaceSolide {
   int nbSommets = 0;
-  TCouleur couleurPaire = 0, couleurImpaire = 0;
+  TCouleur couleurPaire = clNoir, couleurImpaire = clNoir;
   Ttableau<int, 1, 4> sommets;
 };
 
@@ -225,7 +225,7 @@ struct Tobjet {
   bool verrouille = false;
   bool indefini = false;
   TtexteCourt<longueurNomObjet> nom;
-  TCouleur couleur = 0;
+  TCouleur couleur = clNoir;
   int styleTrait = 0;
   int epaisseur = 0;
   int remplissage = 0;

@@ -9,12 +9,7 @@
 
 #include "page_engine/balisage.h"
 #include "page_engine/grille_cases.h"
-#include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "page_engine/peinture.h"
 #include "page_engine/primitives.h"
 #include "page_engine/souris.h"

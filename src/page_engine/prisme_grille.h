@@ -17,7 +17,7 @@
 struct Tzone;
 
 // Couleur de la poignée de hauteur.
-constexpr TCouleur couleurPoigneePrisme = 0xFF0000;
+constexpr TCouleur couleurPoigneePrisme{0xFF0000};
 
 // Ajoute l'objet « PrismeDansPave » (10 x 10 cases, aucune choisie, hauteur
 // 10), retient son indice dans objetPrisme, calcule la grille avec l'échelle

@@ -9,11 +9,7 @@
 #include "page_engine/grille_cases.h"
 #include "page_engine/objets.h"
 #include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "page_engine/prisme_grille.h"
 #include "platform/controles.h"
 

@@ -258,7 +258,7 @@ void ViderZone(Tzone* zone) {
   zone->echelle = cote > 0 ? cote / 10.0 : 1.0;
   zone->fuiteX = 0.4;
   zone->fuiteY = 0.4;
-  zone->couleurAxes = 255;
+  zone->couleurAxes = clRouge;
   zone->fondVisible = false;
   CalculerBornes(zone);
   zone->pasX = 1;

@@ -23,8 +23,8 @@ constexpr int nbReels = 18;
 constexpr int nbValeurs = 11;
 constexpr int nbDrapeaux = 16;
 
-constexpr TCouleur couleurOutilJaune = 0xE0FFFF;
-constexpr TCouleur couleurOutilVert = 0xE0FFE0;
+constexpr TCouleur couleurOutilJaune{0xE0FFFF};
+constexpr TCouleur couleurOutilVert{0xE0FFE0};
 constexpr TCouleur couleurOutilBleu = CouleurRVB(192, 255, 255);
 
 // Un emplacement d'outil de tracé ; valeurs communes aux trois emplacements
@@ -35,7 +35,7 @@ struct Toutil {
   bool positionFixe = false;
   bool rayonFixe = false;
   bool orientationFixe = false;
-  TCouleur couleur = 0;
+  TCouleur couleur = clNoir;
   double x = 0, y = 0;
   double positionPerpendiculaire = 2.0;
   double rayon = 3.0;
@@ -56,13 +56,13 @@ struct Tzone {
   Ttableau<int, 1, nbValeurs> valeurs;
   Ttableau<uint8_t, 1, nbDrapeaux> drapeaux;
   double marge = 0;
-  TCouleur couleurFond = 0;
+  TCouleur couleurFond = clNoir;
   TboiteDessin* boite = nullptr;  // non possédée
   TlisteLiens liens;
   double origineX = 0, origineY = 0;
   double echelle = 1;
   double fuiteX = 0.4, fuiteY = 0.4;
-  TCouleur couleurAxes = 255;
+  TCouleur couleurAxes = clRouge;
   bool fondVisible = false;
   double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
   double pasX = 1, pasY = 1;

@@ -557,7 +557,7 @@ void TcanevasEnregistreur::EtirerImage(const Trect& r, const Timage& img) {
 }
 TCouleur TcanevasEnregistreur::Pixel(int x, int y) { return cible_->Pixel(x, y); }
 void TcanevasEnregistreur::DefinirPixel(int x, int y, TCouleur couleur) {
-  Faire("DefinirPixel", {x, y, int(couleur)}, [&](Tcanevas& c) { c.DefinirPixel(x, y, couleur); });
+  Faire("DefinirPixel", {x, y, int(couleur.Valeur())}, [&](Tcanevas& c) { c.DefinirPixel(x, y, couleur); });
 }
 void TcanevasEnregistreur::Decouper(const Trect* r) {
   std::vector<int> a;

@@ -131,7 +131,7 @@ int Timage::Largeur() const { return Vide() ? 0 : donnees->image.width(); }
 int Timage::Hauteur() const { return Vide() ? 0 : donnees->image.height(); }
 
 TCouleur Timage::Pixel(int x, int y) const {
-  if (Vide() || !donnees->image.valid(x, y)) return 0;
+  if (Vide() || !donnees->image.valid(x, y)) return clNoir;
   return DepuisQRgb(donnees->image.pixel(x, y));
 }
 

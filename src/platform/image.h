@@ -30,7 +30,7 @@ class Timage {
   bool Vide() const;
   int Largeur() const;
   int Hauteur() const;
-  TCouleur Pixel(int x, int y) const;  // 0 hors de l'image
+  TCouleur Pixel(int x, int y) const;  // noir hors de l'image
   void DefinirPixel(int x, int y, TCouleur c);
   // Enregistre en PNG (captures d'écran des tests) ; chemin en Windows-1252.
   bool EnregistrerPng(const std::string& chemin) const;

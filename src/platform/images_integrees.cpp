@@ -20,9 +20,9 @@ namespace {
 
 // Couleurs des fonds sur lesquels les images sont posées : une image « sans
 // fond » a, tout autour de son dessin, exactement la couleur de ce fond.
-constexpr TCouleur couleurFondAccueil = 0xFF00CC;
-constexpr TCouleur couleurFondEnonce = 0xE0F7FF;
-constexpr TCouleur couleurFondSolution = 0xFDFEE0;
+constexpr TCouleur couleurFondAccueil{0xFF00CC};
+constexpr TCouleur couleurFondEnonce{0xE0F7FF};
+constexpr TCouleur couleurFondSolution{0xFDFEE0};
 
 // Couleurs des pages (celles des onglets), reprises sur les faces des boutons.
 const QColor teinteCours(0x00, 0xAA, 0xAD);

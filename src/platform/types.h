@@ -2,34 +2,53 @@
 // Tout texte qui traverse cette couche est une chaîne d'octets Windows-1252.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 
-// Couleur Windows : rouge + 256 vert + 65536 bleu (0x00BBGGRR).
-using TCouleur = uint32_t;
+// Couleur Windows : rouge + 256 vert + 65536 bleu (0x00BBGGRR). Un type à part,
+// jamais converti vers un nombre ni depuis un nombre sans qu'on l'écrive : une
+// couleur passée à la place d'une coordonnée (ou l'inverse) dans l'appel d'un
+// créateur ne compile pas. On l'écrit par son nom (clRouge, couleurConstruction),
+// par TCouleur(0xBBGGRR) ou par CouleurRVB(rouge, vert, bleu) ; sans valeur,
+// c'est le noir.
+class TCouleur {
+ public:
+  constexpr TCouleur() = default;
+  template <std::integral T>
+    requires(!std::same_as<T, bool>)
+  constexpr explicit TCouleur(T valeur) : valeur_(static_cast<uint32_t>(valeur)) {}
+  // La valeur Windows, pour qui doit l'écrire ou la ranger (la plateforme, les essais).
+  constexpr uint32_t Valeur() const { return valeur_; }
+  friend constexpr bool operator==(TCouleur, TCouleur) = default;
 
-constexpr TCouleur clNoir = 0x000000;
-constexpr TCouleur clBlanc = 0xFFFFFF;
-constexpr TCouleur clRouge = 0x0000FF;
-constexpr TCouleur clVert = 0x008000;
-constexpr TCouleur clLime = 0x00FF00;
-constexpr TCouleur clBleu = 0xFF0000;
-constexpr TCouleur clJaune = 0x00FFFF;
-constexpr TCouleur clFuchsia = 0xFF00FF;
-constexpr TCouleur clAqua = 0xFFFF00;
-constexpr TCouleur clGris = 0x808080;
-constexpr TCouleur clArgent = 0xC0C0C0;
-constexpr TCouleur clMarron = 0x000080;
-constexpr TCouleur clVertOlive = 0x008080;
-constexpr TCouleur clBleuMarine = 0x800000;
-constexpr TCouleur clPourpre = 0x800080;
-constexpr TCouleur clSarcelle = 0x808000;  // clTeal
-constexpr TCouleur clFondBouton = 0xF0F0F0;  // couleur des faces de contrôles
+ private:
+  uint32_t valeur_ = 0;
+};
 
-constexpr int RougeDe(TCouleur c) { return int(c & 0xFF); }
-constexpr int VertDe(TCouleur c) { return int((c >> 8) & 0xFF); }
-constexpr int BleuDe(TCouleur c) { return int((c >> 16) & 0xFF); }
+constexpr TCouleur clNoir{0x000000};
+constexpr TCouleur clBlanc{0xFFFFFF};
+constexpr TCouleur clRouge{0x0000FF};
+constexpr TCouleur clVert{0x008000};
+constexpr TCouleur clLime{0x00FF00};
+constexpr TCouleur clBleu{0xFF0000};
+constexpr TCouleur clJaune{0x00FFFF};
+constexpr TCouleur clFuchsia{0xFF00FF};
+constexpr TCouleur clAqua{0xFFFF00};
+constexpr TCouleur clGris{0x808080};
+constexpr TCouleur clArgent{0xC0C0C0};
+constexpr TCouleur clMarron{0x000080};
+constexpr TCouleur clVertOlive{0x008080};
+constexpr TCouleur clBleuMarine{0x800000};
+constexpr TCouleur clPourpre{0x800080};
+constexpr TCouleur clSarcelle{0x808000};    // clTeal
+constexpr TCouleur clFondBouton{0xF0F0F0};  // couleur des faces de contrôles
+
+// L'octet bas de chaque composante.
+constexpr int RougeDe(TCouleur c) { return int(c.Valeur() & 0xFF); }
+constexpr int VertDe(TCouleur c) { return int((c.Valeur() >> 8) & 0xFF); }
+constexpr int BleuDe(TCouleur c) { return int((c.Valeur() >> 16) & 0xFF); }
 constexpr TCouleur CouleurRVB(int r, int v, int b) {
-  return TCouleur(r & 0xFF) | (TCouleur(v & 0xFF) << 8) | (TCouleur(b & 0xFF) << 16);
+  return TCouleur(uint32_t(r & 0xFF) | (uint32_t(v & 0xFF) << 8) | (uint32_t(b & 0xFF) << 16));
 }
 
 struct Tpoint {

@@ -297,10 +297,10 @@ TEST_F(Question, PeintureDesCasesChoisieTenueEtJuste) {
     const auto ronds = Ronds(canevas);
     ASSERT_EQ(ronds.size(), 6u);
     EXPECT_TRUE(ronds[0].plein);
-    EXPECT_EQ(ronds[0].couleur, 0x80FFFFu);
-    EXPECT_EQ(ronds[1].couleur, 0x80FFFFu);
+    EXPECT_EQ(ronds[0].couleur, TCouleur(0x80FFFF));
+    EXPECT_EQ(ronds[1].couleur, TCouleur(0x80FFFF));
     EXPECT_FALSE(ronds[2].plein);
-    EXPECT_EQ(ronds[2].couleur, 0x008080u);
+    EXPECT_EQ(ronds[2].couleur, clVertOlive);
     EXPECT_EQ(ronds[2].largeur, 2);
     EXPECT_EQ(ronds[2].coins, (std::vector<int>{111, 226, 352, 254}));  // 351,5 au pair
     EXPECT_EQ(ronds[3].couleur, clNoir);
@@ -328,11 +328,11 @@ TEST_F(Question, PeintureDesCasesChoisieTenueEtJuste) {
   // Case 1 choisie mais fausse : blanc, jaune, cadre olive, noir ; case 2 juste.
   ASSERT_EQ(ronds.size(), 8u);
   EXPECT_EQ(ronds[0].couleur, clBlanc);
-  EXPECT_EQ(ronds[2].couleur, 0x008080u);
+  EXPECT_EQ(ronds[2].couleur, clVertOlive);
   EXPECT_EQ(ronds[4].couleur, clBlanc);
-  EXPECT_EQ(ronds[5].couleur, 0x00FF00u);
+  EXPECT_EQ(ronds[5].couleur, clLime);
   EXPECT_TRUE(ronds[5].plein);
-  EXPECT_EQ(ronds[6].couleur, 0x008000u);
+  EXPECT_EQ(ronds[6].couleur, clVert);
   EXPECT_EQ(ronds[6].largeur, 3);
   EXPECT_EQ(ronds[6].coins, (std::vector<int>{360, 227, 598, 253}));  // 359,5 au pair
   EXPECT_EQ(ronds[7].couleur, clNoir);

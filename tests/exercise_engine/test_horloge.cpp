@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr TCouleur jauneClair = 0x80FFFF, olive = 0x008080, bleu = 0xFF0000;
+constexpr TCouleur jauneClair{0x80FFFF}, olive{0x008080}, bleu{0xFF0000};
 
 class Horloge : public ::testing::Test {
  protected:

@@ -18,7 +18,7 @@
 namespace {
 
 using Args = std::vector<int>;
-constexpr TCouleur bleu = 0xFF0000, gris = 0x808080;
+constexpr TCouleur bleu{0xFF0000}, gris{0x808080};
 
 // Les routines demandées à la fenêtre, notées.
 std::vector<int> infosOuvertes;
@@ -249,8 +249,8 @@ TEST_F(PanneauOutils, DessinDUnBoutonDeGenre) {
     for (const auto& a : canevas.appels) {
       if (a.operation == "LigneVers") {
         EXPECT_EQ(a.crayon.largeur, 1);
-        rouges += a.crayon.couleur == 0x0000FF;
-        verts += a.crayon.couleur == 0x008000;
+        rouges += a.crayon.couleur == clRouge;
+        verts += a.crayon.couleur == clVert;
         gris_ += a.crayon.couleur == gris;
       }
       if (a.operation == "Ellipse" && a.arguments == Args{84, 84, 116, 116}) ++cercles;

@@ -179,7 +179,7 @@ TEST_F(Accueil, CapturesDeLAccueilEtDesOnglets) {
   // Le titre, peint, n'est pas de la couleur du fond partout.
   const Timage& tampon = f->ZoneFigureAccueil->Tampon();
   int autres = 0;
-  for (int x = 40; x < 760; x += 7) autres += tampon.Pixel(x, 100) != 0xFF00CC;
+  for (int x = 40; x < 760; x += 7) autres += tampon.Pixel(x, 100) != TCouleur(0xFF00CC);
   EXPECT_GT(autres, 10);
   Bouger(400, 490);
   Cliquer(400, 490);

@@ -142,12 +142,12 @@ TEST_F(Multiplication, LaConclusionEtLesRectanglesDeDepart) {
   // Sur l'écran : bleu, jaune, poignées rouges aux deux coins, carreaux gris.
   f->ZoneTexteFiguranime->PeindreMaintenant();
   const Timage& im = f->ZoneTexteFiguranime->Tampon();
-  EXPECT_EQ(im.Pixel(Px(7.5), Py(8.5)), clAqua);          // dans le bleu, hors du jaune
-  EXPECT_EQ(im.Pixel(Px(6.5), Py(4.5)), 0x80FFFFu);       // dans le jaune
-  EXPECT_EQ(im.Pixel(Px(8) + 3, Py(9) + 3), clRouge);     // poignée bleue
-  EXPECT_EQ(im.Pixel(Px(7) - 3, Py(5) - 3), clRouge);     // poignée jaune, rentrée dans son rectangle
-  EXPECT_EQ(im.Pixel(Px(7.5) + 3, Py(7)), clArgent);      // ligne du quadrillage
-  EXPECT_EQ(im.Pixel(Px(10), Py(4)), couleurFondEnonce);  // hors du bleu
+  EXPECT_EQ(im.Pixel(Px(7.5), Py(8.5)), clAqua);              // dans le bleu, hors du jaune
+  EXPECT_EQ(im.Pixel(Px(6.5), Py(4.5)), TCouleur(0x80FFFF));  // dans le jaune
+  EXPECT_EQ(im.Pixel(Px(8) + 3, Py(9) + 3), clRouge);         // poignée bleue
+  EXPECT_EQ(im.Pixel(Px(7) - 3, Py(5) - 3), clRouge);         // poignée jaune, rentrée dans son rectangle
+  EXPECT_EQ(im.Pixel(Px(7.5) + 3, Py(7)), clArgent);          // ligne du quadrillage
+  EXPECT_EQ(im.Pixel(Px(10), Py(4)), couleurFondEnonce);      // hors du bleu
   EnregistrerCapture(CapturerControle(*f->BoiteFiguranime), "figuranime_1501");
 }
 

@@ -135,7 +135,7 @@ TEST_F(Constructions, SuiteEtRetourParcourentLesEtapes) {
       etat.insert(etat.end(), figure.begin(), figure.end());
       auto attendu = aller[size_t(e - 1)];
       if (!toutCompris)
-        for (auto& t : attendu) t = {std::get<0>(t), std::get<1>(t), false, 0, 0, 0};
+        for (auto& t : attendu) t = {std::get<0>(t), std::get<1>(t), false, clNoir, 0, 0};
       EXPECT_EQ(etat, attendu) << "retour à l'étape " << e;
     }
     EtapePrecedente();  // jamais avant la première

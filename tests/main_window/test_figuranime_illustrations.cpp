@@ -185,7 +185,7 @@ TEST_F(Illustrations, SymetrieAxialeLesImagesSuiventLAxeEtLesPoints) {
     const double ix = (X("A'") + X("B'")) / 2, iy = (Y("A'") + Y("B'")) / 2;
     const double vx = ix - X("O1'"), vy = iy - Y("O1'"), v = std::hypot(vx, vy);
     const double r = RayonObjet(z, "C1"), t = (v + r) / 2 / v;
-    EXPECT_EQ(CouleurEn(X("O1'") + t * vx, Y("O1'") + t * vy), 0x80FFFFu);
+    EXPECT_EQ(CouleurEn(X("O1'") + t * vx, Y("O1'") + t * vy), TCouleur(0x80FFFF));
   };
   verifierImages(0, 1);
   Capturer("figuranime_1504_depart");
@@ -243,23 +243,23 @@ TEST_F(Illustrations, MediatricesLeCercleCirconscritEtLeTriangleAplati) {
     EXPECT_NEAR(DistancePoints(z, "O", "C"), DistancePoints(z, "O", "A"), 1e-9);
   };
   concourantes();
-  EXPECT_GT(PixelsDeCouleur(0xE0FFE0), 1000);
+  EXPECT_GT(PixelsDeCouleur(TCouleur(0xE0FFE0)), 1000);
   TirerVers("C", -2, 3);
   concourantes();
   // C amené sur (AB) : les médiatrices sont parallèles, ni centre ni cercle.
   TirerVers("C", 0, -4);
   EXPECT_DOUBLE_EQ(Y("C"), -4);
   for (const char* nom : {"O", "C1", "C2", "m7"}) EXPECT_TRUE(ObjetIndefini(z, nom)) << nom;
-  EXPECT_EQ(PixelsDeCouleur(0xE0FFE0), 0);
+  EXPECT_EQ(PixelsDeCouleur(TCouleur(0xE0FFE0)), 0);
   Capturer("figuranime_1506_aplati");
   // C posé sur A, puis B aussi : rien ne casse ; un vrai triangle retrouve son cercle.
   TirerVers("C", -4, -4);
   TirerVers("B", -4, -4);
-  EXPECT_EQ(PixelsDeCouleur(0xE0FFE0), 0);
+  EXPECT_EQ(PixelsDeCouleur(TCouleur(0xE0FFE0)), 0);
   TirerVers("B", 3, -3);
   TirerVers("C", 0, 3);
   concourantes();
-  EXPECT_GT(PixelsDeCouleur(0xE0FFE0), 1000);
+  EXPECT_GT(PixelsDeCouleur(TCouleur(0xE0FFE0)), 1000);
 }
 
 TEST_F(Illustrations, HauteursLOrthocentre) {

@@ -195,14 +195,14 @@ TEST_F(Info, CeQueMontreLaNoteDeLArrondi) {
   InfoObj->Surface->PeindreMaintenant();
   const Timage& t = InfoObj->Surface->Tampon();
   EnregistrerCapture(CapturerControle(*InfoObj), "info_arrondi");
-  EXPECT_EQ(t.Pixel(6, 60), 0xE0FFE0u);    // le fond vert pâle
-  EXPECT_EQ(t.Pixel(20, 132), clBlanc);    // le cadre blanc...
-  EXPECT_EQ(t.Pixel(15, 80), 254u);        // ...bordé de rouge
-  EXPECT_EQ(t.Pixel(150, 17), 0x41EBFDu);  // l'onglet jaune de l'en-tête
-  EXPECT_EQ(t.Pixel(200, 152), clNoir);    // le relief : sombre en bas et à droite
+  EXPECT_EQ(t.Pixel(6, 60), TCouleur(0xE0FFE0));    // le fond vert pâle
+  EXPECT_EQ(t.Pixel(20, 132), clBlanc);             // le cadre blanc...
+  EXPECT_EQ(t.Pixel(15, 80), TCouleur(254));        // ...bordé de rouge
+  EXPECT_EQ(t.Pixel(150, 17), TCouleur(0x41EBFD));  // l'onglet jaune de l'en-tête
+  EXPECT_EQ(t.Pixel(200, 152), clNoir);             // le relief : sombre en bas et à droite
   EXPECT_EQ(t.Pixel(367, 80), clNoir);
-  EXPECT_EQ(t.Pixel(200, 0), 0xC0C0C0u);  // clair en haut et à gauche
-  EXPECT_EQ(t.Pixel(0, 80), 0xC0C0C0u);
+  EXPECT_EQ(t.Pixel(200, 0), clArgent);  // clair en haut et à gauche
+  EXPECT_EQ(t.Pixel(0, 80), clArgent);
 }
 
 TEST_F(Info, CapturesDeQuelquesNotes) {
@@ -226,7 +226,7 @@ TEST_F(Info, CapturesDeQuelquesNotes) {
     // Sous la note, le fond vert pâle ne reste pas seul : la note est peinte.
     const Timage& t = InfoObj->Surface->Tampon();
     int autres = 0;
-    for (int x = 30; x < InfoObj->Largeur() - 30; x += 3) autres += t.Pixel(x, 24) != 0xE0FFE0u;
+    for (int x = 30; x < InfoObj->Largeur() - 30; x += 3) autres += t.Pixel(x, 24) != TCouleur(0xE0FFE0);
     EXPECT_GT(autres, 10) << nom;
   }
 }

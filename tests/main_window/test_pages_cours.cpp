@@ -23,7 +23,7 @@
 namespace {
 
 const std::string retrait(21, ' ');
-constexpr TCouleur fondFormulaire = 0xDFF7F2;
+constexpr TCouleur fondFormulaire{0xDFF7F2};
 
 class PagesCours : public FicheDeTest {
  protected:

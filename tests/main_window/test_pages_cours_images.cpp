@@ -83,7 +83,7 @@ bool Proche(TCouleur a, TCouleur b) {
          std::abs(BleuDe(a) - BleuDe(b)) <= 8;
 }
 
-constexpr TCouleur couleurPage = 0x3060C0;
+constexpr TCouleur couleurPage{0x3060C0};
 
 class ImagesPagesCours : public FicheDeTest {
  protected:

@@ -77,7 +77,7 @@ TEST(BlocsSolides, ChaqueFormeDessineSesFacesPuisSesAretes) {
     for (const auto& f : faces) {
       EXPECT_EQ(f.pinceau.style, bsPlein);
       EXPECT_EQ(f.crayon.style, psInvisible);
-      EXPECT_EQ(f.pinceau.couleur >> 16, 0xFFu) << k.forme;
+      EXPECT_EQ(BleuDe(f.pinceau.couleur), 0xFF) << k.forme;
       EXPECT_TRUE(f.arguments.size() == 6 || f.arguments.size() == 8) << k.forme;
       for (std::size_t s = 0; s + 1 < f.arguments.size(); s += 2) sommets.insert({f.arguments[s], f.arguments[s + 1]});
     }

@@ -16,7 +16,7 @@ namespace {
 
 using Args = std::vector<int>;
 
-constexpr TCouleur orange = 0x0579FA;
+constexpr TCouleur orange{0x0579FA};
 
 int Cadre(Tzone* zone, int style, double x, double y, double largeur, double hauteur, int cible = 1002,
           const std::string& legende = "") {
@@ -265,14 +265,14 @@ TEST(Cadres, LegendesDesAutresStyles) {
     std::vector<std::string> textes;
     Args premier;  // position du premier mot
     TCouleur couleur;
-    TCouleur fond;  // couleur du dedans de la boîte, 0 : pas de boîte
+    TCouleur fond;  // couleur du dedans de la boîte, noir : pas de boîte
   } cas[] = {
-      {4, {"Voir aussi : la page."}, {x, y}, clVert, 0},
+      {4, {"Voir aussi : la page."}, {x, y}, clVert, clNoir},
       {5, {"Pour", "s'exercer"}, {x + 25, y + 4}, clBlanc, couleurExercices},
       {7, {"Revoir", "le cours"}, {x + 15, y + 4}, clBlanc, couleurCours},
-      {9, {"la page"}, {x, y}, clBleu, 0},
-      {10, {"Action"}, {x + 8, y - 1}, clBlanc, 0},
-      {12, {"?"}, {x + 5, y + 2}, clNoir, 0xE0FFE0},
+      {9, {"la page"}, {x, y}, clBleu, clNoir},
+      {10, {"Action"}, {x + 8, y - 1}, clBlanc, clNoir},
+      {12, {"?"}, {x + 5, y + 2}, clNoir, TCouleur(0xE0FFE0)},
   };
   for (const auto& k : cas) {
     TzoneDeTest z;
@@ -287,7 +287,7 @@ TEST(Cadres, LegendesDesAutresStyles) {
     ASSERT_FALSE(textes.empty()) << k.style;
     EXPECT_EQ(textes[0].arguments, k.premier) << k.style;
     EXPECT_EQ(textes[0].police.couleur, k.couleur) << k.style;
-    if (k.fond != 0) {
+    if (k.fond != clNoir) {
       const auto rect = c.Appels("Rectangle");
       ASSERT_GE(rect.size(), 2u) << k.style;
       EXPECT_EQ(rect[0].arguments, (Args{x, y, x + 80, y + 45})) << k.style;

@@ -66,7 +66,7 @@ TEST(CadresCaptures, PlancheDesConstructions) {
   TzonePeinte z;
   Tzone* zone = z.zone;
   zone->fondVisible = true;
-  AjouterDemiPlan(zone, "h", demiPlanDroite, 1, 0xD0F0FF);
+  AjouterDemiPlan(zone, "h", demiPlanDroite, 1, TCouleur(0xD0F0FF));
   AjouterPoint(zone, "O", clNoir, -5, -3, -0.5, 0.1);
   AjouterPoint(zone, "A", clNoir, -1, -3, 0.3, 0);
   AjouterPoint(zone, "B", clNoir, -5, 0, -1.2, -0.8);
@@ -93,8 +93,8 @@ TEST(CadresCaptures, PlancheDesConstructions) {
 
   // Le demi-plan plein à droite de x = 1 jusqu'aux bords de la vue, rien à gauche.
   const int px = ZoneVersPixelX(zone, 1);
-  EXPECT_EQ(image.Pixel(px + 2, 5), 0xD0F0FFu);
-  EXPECT_EQ(image.Pixel(397, 295), 0xD0F0FFu);
+  EXPECT_EQ(image.Pixel(px + 2, 5), TCouleur(0xD0F0FF));
+  EXPECT_EQ(image.Pixel(397, 295), TCouleur(0xD0F0FF));
   EXPECT_EQ(image.Pixel(px - 2, 5), clBlanc);
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using Args = std::vector<int>;
 
-constexpr TCouleur jaunePale = 0xE0FFFF;
+constexpr TCouleur jaunePale{0xE0FFFF};
 
 struct Trait {
   Args a;
@@ -25,7 +25,7 @@ struct Trait {
 void PrintTo(const Trait& t, std::ostream* os) {
   *os << "{";
   for (int v : t.a) *os << v << " ";
-  *os << std::hex << "c=" << t.couleur << std::dec << " l=" << t.largeur << "}";
+  *os << std::hex << "c=" << t.couleur.Valeur() << std::dec << " l=" << t.largeur << "}";
 }
 
 std::vector<Trait> Traits(const TcanevasEnregistreur& c) {

@@ -29,38 +29,38 @@ struct CasPoint {
 
 TEST(Calcul, ConstructionsDePoints) {
   auto surDroite = [](double t) {
-    return [t](Tzone* z) { AjouterPointSurDroite(z, "M", "A", "B", t, 0, 0, 0); };
+    return [t](Tzone* z) { AjouterPointSurDroite(z, "M", "A", "B", t, 0, 0, clNoir); };
   };
   auto repere = [](double a, double b) {
-    return [a, b](Tzone* z) { AjouterPointRepere(z, "M", "A", "B", "C", a, b, 0, 0, 0); };
+    return [a, b](Tzone* z) { AjouterPointRepere(z, "M", "A", "B", "C", a, b, 0, 0, clNoir); };
   };
   // Le point de [AB) à la distance CD de A.
-  auto report = [](Tzone* z) { ReporterLongueur(z, "M", "A", "B", "C", "D", 0, 0, 0); };
+  auto report = [](Tzone* z) { ReporterLongueur(z, "M", "A", "B", "C", "D", 0, 0, clNoir); };
   auto intersection = [](Tzone* z) {
-    AjouterDroite(z, "A", "B", 0, 1, 1);
-    AjouterDroite(z, "C", "D", 0, 1, 1);
-    AjouterIntersection(z, "M", "(AB)", "(CD)", 0, 0, 0);
+    AjouterDroite(z, "A", "B", clNoir, 1, 1);
+    AjouterDroite(z, "C", "D", clNoir, 1, 1);
+    AjouterIntersection(z, "M", "(AB)", "(CD)", 0, 0, clNoir);
   };
   // Le cercle de centre A passant par B, celui de centre C passant par D.
   auto cercles = [](bool inverser) {
     return [inverser](Tzone* z) {
-      AjouterCercle(z, "c1", "A", "B", 0, 1, 1);
-      AjouterCercle(z, "c2", "C", "D", 0, 1, 1);
-      AjouterIntersectionCercles(z, "M", inverser ? "c2" : "c1", inverser ? "c1" : "c2", 0, 0, 0);
+      AjouterCercle(z, "c1", "A", "B", clNoir, 1, 1);
+      AjouterCercle(z, "c2", "C", "D", clNoir, 1, 1);
+      AjouterIntersectionCercles(z, "M", inverser ? "c2" : "c1", inverser ? "c1" : "c2", 0, 0, clNoir);
     };
   };
   auto droiteCercle = [](Tzone* z) {
-    AjouterDroite(z, "A", "B", 0, 1, 1);
-    AjouterCercle(z, "c", "C", "D", 0, 1, 1);
-    AjouterIntersectionDroiteCercle(z, "M", "(AB)", "c", 0, 0, 0);
+    AjouterDroite(z, "A", "B", clNoir, 1, 1);
+    AjouterCercle(z, "c", "C", "D", clNoir, 1, 1);
+    AjouterIntersectionDroiteCercle(z, "M", "(AB)", "c", 0, 0, clNoir);
   };
   auto symetrique = [](Tzone* z) {
-    AjouterDroite(z, "A", "B", 0, 1, 1);
-    AjouterSymetriqueAxial(z, "M", "(AB)", "C", 0, 0, 0);
+    AjouterDroite(z, "A", "B", clNoir, 1, 1);
+    AjouterSymetriqueAxial(z, "M", "(AB)", "C", 0, 0, clNoir);
   };
-  auto rotation = [](Tzone* z) { AjouterRotation(z, "M", "A", "B", 90, 0, 0, 0); };
-  auto similitude = [](Tzone* z) { AjouterSimilitude(z, "M", "A", "B", 90, 2, 0, 0, 0); };
-  auto tournant = [](Tzone* z) { AjouterPointTournant(z, "M", "A", "B", -180, 180, 1, -90, 0, 0, 0); };
+  auto rotation = [](Tzone* z) { AjouterRotation(z, "M", "A", "B", 90, 0, 0, clNoir); };
+  auto similitude = [](Tzone* z) { AjouterSimilitude(z, "M", "A", "B", 90, 2, 0, 0, clNoir); };
+  auto tournant = [](Tzone* z) { AjouterPointTournant(z, "M", "A", "B", -180, 180, 1, -90, 0, 0, clNoir); };
 
   const CasPoint cas[] = {
       {"milieu", 0, 0, 4, 2, 0, 0, 0, 0, surDroite(0.5), false, 2, 1},
@@ -110,19 +110,19 @@ TEST(Calcul, ReferencesDeLaMauvaiseFamille) {
     Tconstruction construire;
   };
   const Cas cas[] = {
-      {"intersection de deux points", [](Tzone* z) { AjouterIntersection(z, "M", "A", "B", 0, 0, 0); }},
+      {"intersection de deux points", [](Tzone* z) { AjouterIntersection(z, "M", "A", "B", 0, 0, clNoir); }},
       {"intersection d'une droite et d'un segment",
-       [](Tzone* z) { AjouterIntersection(z, "M", "(AB)", "[CD]", 0, 0, 0); }},
+       [](Tzone* z) { AjouterIntersection(z, "M", "(AB)", "[CD]", 0, 0, clNoir); }},
       {"perpendiculaire à un segment",
-       [](Tzone* z) { AjouterPerpendiculaire(z, "M", "C", "[CD]", 0, 1, 1); }},
-      {"parallèle par une droite", [](Tzone* z) { AjouterParallele(z, "M", "(AB)", "(AB)", 0, 1, 1); }},
-      {"symétrique par un cercle", [](Tzone* z) { AjouterSymetriqueAxial(z, "M", "k", "C", 0, 0, 0); }},
+       [](Tzone* z) { AjouterPerpendiculaire(z, "M", "C", "[CD]", clNoir, 1, 1); }},
+      {"parallèle par une droite", [](Tzone* z) { AjouterParallele(z, "M", "(AB)", "(AB)", clNoir, 1, 1); }},
+      {"symétrique par un cercle", [](Tzone* z) { AjouterSymetriqueAxial(z, "M", "k", "C", 0, 0, clNoir); }},
       {"cercles donnés par des droites",
-       [](Tzone* z) { AjouterIntersectionCercles(z, "M", "(AB)", "k", 0, 0, 0); }},
+       [](Tzone* z) { AjouterIntersectionCercles(z, "M", "(AB)", "k", 0, 0, clNoir); }},
       {"droite et cercle échangés",
-       [](Tzone* z) { AjouterIntersectionDroiteCercle(z, "M", "k", "(AB)", 0, 0, 0); }},
-      {"cercle centré sur un cercle", [](Tzone* z) { AjouterCercle(z, "M", "k", "C", 0, 1, 1); }},
-      {"milieu d'un point et d'une droite", [](Tzone* z) { AjouterMilieu(z, "M", "A", "(AB)", 0, 0, 0); }},
+       [](Tzone* z) { AjouterIntersectionDroiteCercle(z, "M", "k", "(AB)", 0, 0, clNoir); }},
+      {"cercle centré sur un cercle", [](Tzone* z) { AjouterCercle(z, "M", "k", "C", clNoir, 1, 1); }},
+      {"milieu d'un point et d'une droite", [](Tzone* z) { AjouterMilieu(z, "M", "A", "(AB)", 0, 0, clNoir); }},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -131,9 +131,9 @@ TEST(Calcul, ReferencesDeLaMauvaiseFamille) {
     t.Point("B", 3, 1);
     t.Point("C", 0, 2);
     t.Point("D", 1, -2);
-    AjouterDroite(t.zone, "A", "B", 0, 1, 1);
-    AjouterSegment(t.zone, "C", "D", 0);
-    AjouterCercle(t.zone, "k", "A", "C", 0, 1, 1);
+    AjouterDroite(t.zone, "A", "B", clNoir, 1, 1);
+    AjouterSegment(t.zone, "C", "D", clNoir);
+    AjouterCercle(t.zone, "k", "A", "C", clNoir, 1, 1);
     c.construire(t.zone);
     EXPECT_EQ(Dernier(t).nom, "M");
     EXPECT_TRUE(Dernier(t).indefini);
@@ -147,30 +147,30 @@ TEST(Calcul, DroitesEtDemiDroites) {
   t.Point("A", 1, 1);
   t.Point("B", 4, 5);
   t.Point("M", 0, 3);
-  AjouterDroite(t.zone, "A", "B", 0, 1, 1);
+  AjouterDroite(t.zone, "A", "B", clNoir, 1, 1);
   const Tobjet& d = Dernier(t);
   EXPECT_FALSE(d.indefini);
   EXPECT_DOUBLE_EQ(d.x, 1);
   EXPECT_DOUBLE_EQ(d.ux, 0.6);
   EXPECT_DOUBLE_EQ(d.uy, 0.8);
 
-  AjouterDemiDroite(t.zone, "A", "B", 0, 1, 1);
+  AjouterDemiDroite(t.zone, "A", "B", clNoir, 1, 1);
   const Tobjet& r = Dernier(t);
   EXPECT_DOUBLE_EQ(r.ux, 0.6);
   EXPECT_DOUBLE_EQ(r.uy, 0.8);
 
-  AjouterPerpendiculaire(t.zone, "perp", "M", "(AB)", 0, 1, 1);
+  AjouterPerpendiculaire(t.zone, "perp", "M", "(AB)", clNoir, 1, 1);
   const Tobjet& p = Dernier(t);
   EXPECT_DOUBLE_EQ(p.x, 0);
   EXPECT_DOUBLE_EQ(p.y, 3);
   EXPECT_DOUBLE_EQ(p.ux, -0.8);
   EXPECT_DOUBLE_EQ(p.uy, 0.6);
 
-  AjouterParallele(t.zone, "para", "M", "(AB)", 0, 1, 1);
+  AjouterParallele(t.zone, "para", "M", "(AB)", clNoir, 1, 1);
   EXPECT_DOUBLE_EQ(Dernier(t).ux, 0.6);
   EXPECT_DOUBLE_EQ(Dernier(t).uy, 0.8);
 
-  AjouterMediatrice(t.zone, "med", "A", "B", 0, 1, 1);
+  AjouterMediatrice(t.zone, "med", "A", "B", clNoir, 1, 1);
   const Tobjet& m = Dernier(t);
   EXPECT_DOUBLE_EQ(m.x, 2.5);
   EXPECT_DOUBLE_EQ(m.y, 3);
@@ -195,14 +195,14 @@ TEST(Calcul, CerclesArcsSegmentsCotesEtEllipses) {
   t.Point("O", 1, 2);
   t.Point("A", 4, 6);
   t.Point("B", 1, 7);
-  AjouterCercle(t.zone, "c", "O", "A", 0, 1, 1);
+  AjouterCercle(t.zone, "c", "O", "A", clNoir, 1, 1);
   const Tobjet& c = Dernier(t);
   EXPECT_DOUBLE_EQ(c.rayon, 5);
   EXPECT_DOUBLE_EQ(c.xMin, -4);
   EXPECT_DOUBLE_EQ(c.yMax, 7);
   EXPECT_DOUBLE_EQ(RayonObjet(t.zone, "c"), 5);
 
-  AjouterArc(t.zone, "arc", "O", "A", "B", 0, 1, 1);
+  AjouterArc(t.zone, "arc", "O", "A", "B", clNoir, 1, 1);
   const Tobjet& arc = Dernier(t);
   EXPECT_DOUBLE_EQ(arc.rayon, 5);
   EXPECT_DOUBLE_EQ(arc.xMax, 6);
@@ -210,8 +210,8 @@ TEST(Calcul, CerclesArcsSegmentsCotesEtEllipses) {
   EXPECT_DOUBLE_EQ(arc.xA, 4);
   EXPECT_DOUBLE_EQ(arc.yB, 7);
 
-  const Tconstruction segmentEtCote[] = {[](Tzone* z) { AjouterSegment(z, "A", "B", 0); },
-                                         [](Tzone* z) { AjouterCote(z, "s", "A", "B", 0, 0, 0); }};
+  const Tconstruction segmentEtCote[] = {[](Tzone* z) { AjouterSegment(z, "A", "B", clNoir); },
+                                         [](Tzone* z) { AjouterCote(z, "s", "A", "B", 0, 0, clNoir); }};
   for (const Tconstruction& construire : segmentEtCote) {
     construire(t.zone);
     const Tobjet& s = Dernier(t);
@@ -231,7 +231,7 @@ TEST(Calcul, CerclesArcsSegmentsCotesEtEllipses) {
                               CasEllipse{demiEllipseGauche, 1, 6, 1, -2}, CasEllipse{demiEllipseDroite, 1, -2, 1, 6},
                               CasEllipse{ellipseEntiere, 0, 0, 0, 0}}) {
     SCOPED_TRACE(e.cote);
-    AjouterEllipse(t.zone, "e", "O", "A", e.cote, 0, 1, 1);
+    AjouterEllipse(t.zone, "e", "O", "A", e.cote, clNoir, 1, 1);
     const Tobjet& el = Dernier(t);
     EXPECT_DOUBLE_EQ(el.xCoinOppose, -2);
     EXPECT_DOUBLE_EQ(el.yCoinOppose, -2);
@@ -255,7 +255,7 @@ TEST(Calcul, MesuresDeLongueursEtDAngles) {
     TzoneDeTest t;
     t.Point("A", c.ax, c.ay);
     t.Point("B", c.bx, c.by);
-    AjouterMesureLongueur(t.zone, "m", "A", "B", c.decimales, 0, 0, 0);
+    AjouterMesureLongueur(t.zone, "m", "A", "B", c.decimales, 0, 0, clNoir);
     const Tobjet& m = Dernier(t);
     EXPECT_EQ(m.etiquette, c.texte);
     EXPECT_DOUBLE_EQ(m.x, c.x);
@@ -276,7 +276,7 @@ TEST(Calcul, MesuresDeLongueursEtDAngles) {
     t.Point("S", 1, 1);
     t.Point("A", c.ax, c.ay);
     t.Point("B", c.bx, c.by);
-    AjouterMesureAngle(t.zone, "m", "S", "A", "B", c.decimales, 0, 0, 0);
+    AjouterMesureAngle(t.zone, "m", "S", "A", "B", c.decimales, 0, 0, clNoir);
     const Tobjet& m = Dernier(t);
     EXPECT_EQ(m.etiquette, c.texte);
     EXPECT_NEAR(m.mesure, c.mesure, 1e-9);
@@ -291,12 +291,12 @@ TEST(Calcul, PolygoneArreteAuPremierSommetIndefini) {
   t.Point("B", 4, 0);
   t.Point("P", 1, 1);
   t.Point("Q", 1, 2);
-  AjouterDroite(t.zone, "A", "B", 0, 1, 1);
-  AjouterDroite(t.zone, "P", "Q", 0, 1, 1);
-  AjouterIntersection(t.zone, "I", "(AB)", "(PQ)", 0, 0, 0);  // (1, 0), indéfini quand (PQ) est horizontale
+  AjouterDroite(t.zone, "A", "B", clNoir, 1, 1);
+  AjouterDroite(t.zone, "P", "Q", clNoir, 1, 1);
+  AjouterIntersection(t.zone, "I", "(AB)", "(PQ)", 0, 0, clNoir);  // (1, 0), indéfini quand (PQ) est horizontale
   const Tobjet& i = Dernier(t);
   t.Point("D", 0, 5);
-  AjouterPolygone(t.zone, "p", "A B I D", 0);
+  AjouterPolygone(t.zone, "p", "A B I D", clNoir);
   const Tobjet& poly = Dernier(t);
   ASSERT_FALSE(poly.indefini);
   EXPECT_DOUBLE_EQ(poly.xs[3], 1);
@@ -324,16 +324,16 @@ TEST(Calcul, ReferencesManquantesEtCapacites) {
   TzoneDeTest t;
   t.Point("A", 1, 1);
   // Un nom absent laisse la référence à 0 : l'objet est indéfini, rien n'est suivi.
-  AjouterSegment(t.zone, "A", "Z", 0);
+  AjouterSegment(t.zone, "A", "Z", clNoir);
   EXPECT_TRUE(Dernier(t).indefini);
-  AjouterPolygone(t.zone, "p", "A Z", 0);
+  AjouterPolygone(t.zone, "p", "A Z", clNoir);
   const Tobjet& p = Dernier(t);
   EXPECT_TRUE(p.indefini);
   EXPECT_DOUBLE_EQ(p.xs[1], 1);
 
   // Des indices posés à la main, qu'aucun créateur ne donne : une référence à
   // soi-même ou à un objet ultérieur n'est pas suivie non plus.
-  AjouterMilieu(t.zone, "m", "A", "A", 0, 0, 0);
+  AjouterMilieu(t.zone, "m", "A", "A", 0, 0, clNoir);
   Tobjet& m = Dernier(t);
   m.indiceB = t.zone->nbObjets + 1;
   t.Calculer();
@@ -344,7 +344,7 @@ TEST(Calcul, ReferencesManquantesEtCapacites) {
 
   // Un polygone garde au plus 40 sommets (l'entrée 41 ferme le tour) ; un
   // compte forcé au-delà n'en lit pas davantage.
-  AjouterPolygone(t.zone, "grand", "", 0);
+  AjouterPolygone(t.zone, "grand", "", clNoir);
   Tobjet& grand = Dernier(t);
   for (int k = 1; k <= 40; ++k) EXPECT_TRUE(AjouterSommet(grand, 1));
   EXPECT_FALSE(AjouterSommet(grand, 1));
@@ -356,7 +356,7 @@ TEST(Calcul, ReferencesManquantesEtCapacites) {
   EXPECT_DOUBLE_EQ(grand.xs[41], 1);
 
   // Les genres sans règle ne sont pas touchés.
-  AjouterTexte(t.zone, "x", 0, 0, 0);
+  AjouterTexte(t.zone, "x", clNoir, 0, 0);
   Tobjet& texte = Dernier(t);
   texte.indefini = true;
   texte.x = 17;
@@ -373,24 +373,24 @@ TEST(Calcul, ReferencesManquantesEtCapacites) {
 TEST(Calcul, DeplacerUnPointLibreRecalculeToutesLesConstructions) {
   TzoneDeTest t;
   Tzone* z = t.zone;
-  AjouterPointLibre(z, "A", 0, 0, 0);
-  AjouterPointLibre(z, "B", 0, 4, 0);
-  AjouterPointLibre(z, "F", 0, 9, 9);
-  AjouterDroite(z, "A", "B", 0, 1, 1);
+  AjouterPointLibre(z, "A", clNoir, 0, 0);
+  AjouterPointLibre(z, "B", clNoir, 4, 0);
+  AjouterPointLibre(z, "F", clNoir, 9, 9);
+  AjouterDroite(z, "A", "B", clNoir, 1, 1);
   const Tobjet& ab = Dernier(t);
-  AjouterPerpendiculaire(z, "p", "A", "(AB)", 0, 1, 1);
+  AjouterPerpendiculaire(z, "p", "A", "(AB)", clNoir, 1, 1);
   const Tobjet& perp = Dernier(t);
-  AjouterCercle(z, "c", "A", "B", 0, 1, 1);
+  AjouterCercle(z, "c", "A", "B", clNoir, 1, 1);
   const Tobjet& c = Dernier(t);
-  AjouterIntersectionDroiteCercle(z, "E", "p", "c", 0, 0, 0);
+  AjouterIntersectionDroiteCercle(z, "E", "p", "c", 0, 0, clNoir);
   const Tobjet& e = Dernier(t);
-  AjouterMilieu(z, "K", "A", "E", 0, 0, 0);
+  AjouterMilieu(z, "K", "A", "E", 0, 0, clNoir);
   const Tobjet& milieu = Dernier(t);
-  AjouterSegment(z, "B", "K", 0);
+  AjouterSegment(z, "B", "K", clNoir);
   const Tobjet& seg = Dernier(t);
-  AjouterMesureLongueur(z, "mAB", "A", "B", 2, 0, 0, 0);
+  AjouterMesureLongueur(z, "mAB", "A", "B", 2, 0, 0, clNoir);
   const Tobjet& mes = Dernier(t);
-  AjouterMesureAngle(z, "angle", "A", "B", "E", 0, 0, 0, 0);
+  AjouterMesureAngle(z, "angle", "A", "B", "E", 0, 0, 0, clNoir);
   const Tobjet& ang = Dernier(t);
   EXPECT_NEAR(e.x, 0, 1e-12);
   EXPECT_NEAR(e.y, 4, 1e-12);
@@ -429,11 +429,11 @@ TEST(Calcul, PlacerPoint) {
   Tzone* z = t.zone;
   t.Point("O", 0, 0);
   t.Point("D", 2, 0);
-  AjouterMilieu(z, "M", "O", "D", 0, 0, 0);
+  AjouterMilieu(z, "M", "O", "D", 0, 0, clNoir);
   const Tobjet& m = Dernier(t);
-  AjouterPointTournant(z, "R", "O", "D", -180, 180, 1, 0, 0, 0, 0);
+  AjouterPointTournant(z, "R", "O", "D", -180, 180, 1, 0, 0, 0, clNoir);
   const Tobjet& r = Dernier(t);
-  AjouterPointGrille(z, "G", 0, 0, 0, -5, 5, 1, -5, 5, 1, 0, 0);
+  AjouterPointGrille(z, "G", clNoir, 0, 0, -5, 5, 1, -5, 5, 1, 0, 0);
   const Tobjet& g = Dernier(t);
 
   // Un point dépendant revient là où sa règle le met.

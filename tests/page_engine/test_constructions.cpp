@@ -47,9 +47,9 @@ void ExpectCaches(const TzoneDeTest& z, const std::vector<std::string>& noms) {
 
 TEST(Constructions, AngleDroitQuiSuitSesCotes) {
   TzoneDeTest z;
-  AjouterPoint(z.zone, "O", 0, 0, 0, 0, 0);
-  AjouterPoint(z.zone, "A", 0, 3, 0, 0, 0);
-  AjouterPoint(z.zone, "B", 0, 0, 2, 0, 0);
+  AjouterPoint(z.zone, "O", clNoir, 0, 0, 0, 0);
+  AjouterPoint(z.zone, "A", clNoir, 3, 0, 0, 0);
+  AjouterPoint(z.zone, "B", clNoir, 0, 2, 0, 0);
   AjouterAngleDroit(z.zone, "d", "O", "A", "B", 0.5, clRouge, 0);
   ExpectCaches(z, {"d_0", "d_1", "d_2", "d_3", "d_4"});
   EXPECT_TRUE(O(z, "d_0").etiquette.empty());
@@ -81,9 +81,9 @@ TEST(Constructions, Rectangle) {
 TEST(Constructions, ReseauSurUnRepere) {
   {  // n = m = 1 : les quatre coins et quatre segments
     TzoneDeTest z;
-    AjouterPoint(z.zone, "O", 0, 0, 0, 0, 0);
-    AjouterPoint(z.zone, "I", 0, 2, 0, 0, 0);
-    AjouterPoint(z.zone, "J", 0, 0, 1, 0, 0);
+    AjouterPoint(z.zone, "O", clNoir, 0, 0, 0, 0);
+    AjouterPoint(z.zone, "I", clNoir, 2, 0, 0, 0);
+    AjouterPoint(z.zone, "J", clNoir, 0, 1, 0, 0);
     AjouterReseau(z.zone, "g", "O", "I", "J", 1, 1, clVert);
     ExpectCaches(z, {"g_0_0", "g_1_0", "g_0_1", "g_1_1"});
     EXPECT_EQ(NomNoeud(1, 0), "g_1_0");
@@ -95,9 +95,9 @@ TEST(Constructions, ReseauSurUnRepere) {
   }
   {  // n = 2, m = 3 : seuls les nœuds du bord ont un point ; le réseau suit son repère
     TzoneDeTest z;
-    AjouterPoint(z.zone, "O", 0, 0, 0, 0, 0);
-    AjouterPoint(z.zone, "A", 0, 1, 0, 0, 0);
-    AjouterPoint(z.zone, "B", 0, 0, 1, 0, 0);
+    AjouterPoint(z.zone, "O", clNoir, 0, 0, 0, 0);
+    AjouterPoint(z.zone, "A", clNoir, 1, 0, 0, 0);
+    AjouterPoint(z.zone, "B", clNoir, 0, 1, 0, 0);
     AjouterReseau(z.zone, "g", "O", "A", "B", 2, 3, clNoir);
     EXPECT_EQ(z.zone->nbObjets, 3 + 10 + 7);
     EXPECT_EQ(IndiceObjet(z.zone, "g_1_1"), 0);
@@ -150,8 +150,8 @@ TEST(Constructions, GrilleDePointsLettres) {
 
 TEST(Constructions, ArcAutourDUnPoint) {
   TzoneDeTest z;
-  AjouterPoint(z.zone, "O", 0, 0, 0, 0, 0);
-  AjouterPoint(z.zone, "P", 0, 2, 0, 0, 0);
+  AjouterPoint(z.zone, "O", clNoir, 0, 0, 0, 0);
+  AjouterPoint(z.zone, "P", clNoir, 2, 0, 0, 0);
   AjouterArcAutour(z.zone, "a", "O", "P", 60);
   ExpectCaches(z, {"a_1", "a_2"});
   const Tobjet& a = O(z, "a");
@@ -165,10 +165,10 @@ TEST(Constructions, ArcAutourDUnPoint) {
 
 TEST(Constructions, PiedDeLaPerpendiculaire) {
   TzoneDeTest z;
-  AjouterPoint(z.zone, "O", 0, 0, 0, 0, 0);
-  AjouterPoint(z.zone, "I", 0, 1, 1, 0, 0);
+  AjouterPoint(z.zone, "O", clNoir, 0, 0, 0, 0);
+  AjouterPoint(z.zone, "I", clNoir, 1, 1, 0, 0);
   AjouterDroite(z.zone, "O", "I", clNoir, 1, 1);
-  AjouterPoint(z.zone, "P", 0, 2, 0, 0, 0);
+  AjouterPoint(z.zone, "P", clNoir, 2, 0, 0, 0);
   AjouterPiedPerpendiculaire(z.zone, "H", "(OI)", "P", 0.5, -1, clRouge);
   ExpectCaches(z, {"H_1"});
   ExpectPoints({{O(z, "H_1").x, O(z, "H_1").y}}, {{0, 2}}, "reflet");
@@ -199,8 +199,8 @@ TEST(Constructions, CodagesDeSegment) {
   };
   for (const auto& k : cas) {
     TzoneDeTest z;
-    AjouterPoint(z.zone, "A", 0, 0, 0, 0, 0);
-    AjouterPoint(z.zone, "B", 0, 4, 0, 0, 0);
+    AjouterPoint(z.zone, "A", clNoir, 0, 0, 0, 0);
+    AjouterPoint(z.zone, "B", clNoir, 4, 0, 0, 0);
     AjouterCodageSegment(z.zone, "c", "A", "B", 0.3, clBleu, k.type);
     ExpectCaches(z, {"c_0", "c_1", "c_2", "c_3"});
     ExpectCaches(z, k.caches);
@@ -214,8 +214,8 @@ TEST(Constructions, CodagesDeSegment) {
   }
   // Le trait suit le segment : [AB] vertical, le trait devient presque horizontal.
   TzoneDeTest z;
-  AjouterPoint(z.zone, "A", 0, 0, 0, 0, 0);
-  AjouterPoint(z.zone, "B", 0, 4, 0, 0, 0);
+  AjouterPoint(z.zone, "A", clNoir, 0, 0, 0, 0);
+  AjouterPoint(z.zone, "B", clNoir, 4, 0, 0, 0);
   AjouterCodageSegment(z.zone, "c", "A", "B", 0.3, clBleu, codageSegmentSimple);
   PlacerPoint(z.zone, "B", 0, 4);
   const Tobjet& s = O(z, "[c_4c_5]");
@@ -224,9 +224,9 @@ TEST(Constructions, CodagesDeSegment) {
 
 TEST(Constructions, CodagesDAngle) {
   TzoneDeTest z;
-  AjouterPoint(z.zone, "S", 0, 0, 0, 0, 0);
-  AjouterPoint(z.zone, "A", 0, 3, 0, 0, 0);
-  AjouterPoint(z.zone, "B", 0, 0, 3, 0, 0);
+  AjouterPoint(z.zone, "S", clNoir, 0, 0, 0, 0);
+  AjouterPoint(z.zone, "A", clNoir, 3, 0, 0, 0);
+  AjouterPoint(z.zone, "B", clNoir, 0, 3, 0, 0);
   AjouterCodageAngle(z.zone, "s", "S", "A", "B", 1, clRouge, codageAngleSecteur);
   AjouterCodageAngle(z.zone, "a", "S", "A", "B", 1, clRouge, codageAngleArc);
   AjouterCodageAngle(z.zone, "d", "S", "A", "B", 1, clRouge, codageAngleDoubleArc);
@@ -287,9 +287,9 @@ TEST(Constructions, DemiPlans) {
 // Une zone pleine refuse ce qui ne tient plus, sans cacher un objet plus ancien.
 TEST(Constructions, ZonePleineOuAbsente) {
   TzoneDeTest z;
-  AjouterPoint(z.zone, "O", 0, 0, 0, 0, 0);
-  AjouterPoint(z.zone, "A", 0, 1, 0, 0, 0);
-  AjouterPoint(z.zone, "B", 0, 0, 1, 0, 0);
+  AjouterPoint(z.zone, "O", clNoir, 0, 0, 0, 0);
+  AjouterPoint(z.zone, "A", clNoir, 1, 0, 0, 0);
+  AjouterPoint(z.zone, "B", clNoir, 0, 1, 0, 0);
   while (z.zone->nbObjets < nbMaxObjets - 1) z.Point("p", 0, 0);
   AjouterAngleDroit(z.zone, "d", "O", "A", "B", 0.5, clRouge, 1);
   AjouterCodageSegment(z.zone, "c", "A", "B", 0.3, clRouge, codageSegmentDouble);
@@ -301,15 +301,15 @@ TEST(Constructions, ZonePleineOuAbsente) {
   for (int i = 1; i < nbMaxObjets; ++i) ASSERT_TRUE(Objet(z.zone, i)->visible) << i;
 
   AjouterAngleDroit(nullptr, "d", "O", "A", "B", 0.5, clRouge, 1);
-  AjouterRectangle(nullptr, "r", 0, 0, 0, 1, 1, 1);
-  AjouterReseau(nullptr, "g", "O", "A", "B", 1, 1, 0);
+  AjouterRectangle(nullptr, "r", clNoir, 0, 0, 1, 1, 1);
+  AjouterReseau(nullptr, "g", "O", "A", "B", 1, 1, clNoir);
   AjouterArcAutour(nullptr, "a", "O", "A", 30);
-  AjouterPiedPerpendiculaire(nullptr, "H", "(OA)", "B", 0, 0, 0);
-  AjouterCodageSegment(nullptr, "c", "A", "B", 1, 0, 1);
-  AjouterCodageAngle(nullptr, "e", "O", "A", "B", 1, 0, 2);
-  AjouterPointEspace(nullptr, "M", 0, 1, 2, 3, 0, 0);
+  AjouterPiedPerpendiculaire(nullptr, "H", "(OA)", "B", 0, 0, clNoir);
+  AjouterCodageSegment(nullptr, "c", "A", "B", 1, clNoir, 1);
+  AjouterCodageAngle(nullptr, "e", "O", "A", "B", 1, clNoir, 2);
+  AjouterPointEspace(nullptr, "M", clNoir, 1, 2, 3, 0, 0);
   AjouterGrillePoints(nullptr);
-  AjouterDemiPlan(nullptr, "h", 1, 0, 0);
+  AjouterDemiPlan(nullptr, "h", 1, 0, clNoir);
 }
 
 }  // namespace

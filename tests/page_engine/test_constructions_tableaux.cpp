@@ -42,7 +42,7 @@ TEST(ConstructionsTableaux, BordsEtCellulesALaCreation) {
   EXPECT_DOUBLE_EQ(t.cellules[2][3].y, 4.5);
   EXPECT_DOUBLE_EQ(t.cellules[2][3].dx, 0.5);
   EXPECT_DOUBLE_EQ(t.cellules[2][3].dy, 0.5);
-  EXPECT_EQ(t.cellules[2][3].couleur, 0u);
+  EXPECT_EQ(t.cellules[2][3].couleur, clNoir);
   EXPECT_TRUE(t.cellules[2][3].texte.empty());
 }
 
@@ -83,7 +83,7 @@ TEST(ConstructionsTableaux, TableauRegulier) {
   TzoneDeTest z;
   AjouterTableauRegulier(z.zone, "t1", 2, 8, 4.5, 5, 5, 1.3);
   const Tobjet& o = *Objet(z.zone, 1);
-  EXPECT_EQ(o.couleur, 0u);
+  EXPECT_EQ(o.couleur, clNoir);
   const TobjetTableau& t = Tab(z, "t1");
   EXPECT_FALSE(t.tableur);
   for (int j = 1; j <= 5; ++j) EXPECT_DOUBLE_EQ(t.largeurs[j], 5) << j;
@@ -103,7 +103,7 @@ TEST(ConstructionsTableaux, RemplissageParLeLitteral) {
     EXPECT_EQ(Rangee(t, 2), (std::vector<std::string>{"Garçons", "14", "9", "15", "38"}));
     EXPECT_EQ(Rangee(t, 3), (std::vector<std::string>{"Filles", "14", "18", "10", "42"}));
     EXPECT_EQ(Rangee(t, 4), (std::vector<std::string>{"Total", "28", "27", "25", "80"}));
-    EXPECT_EQ(t.cellules[4][5].couleur, 0u);
+    EXPECT_EQ(t.cellules[4][5].couleur, clNoir);
   }
   {  // trop peu de barres : des cases vides, le reste dans la dernière
     TzoneDeTest z;
@@ -113,7 +113,7 @@ TEST(ConstructionsTableaux, RemplissageParLeLitteral) {
     const TobjetTableau& t = Tab(z);
     EXPECT_EQ(Rangee(t, 1), (std::vector<std::string>{"a", "", ""}));
     EXPECT_EQ(Rangee(t, 2), (std::vector<std::string>{"", "", "b"}));
-    EXPECT_EQ(t.cellules[1][2].couleur, 0u);  // toute case repasse en noir
+    EXPECT_EQ(t.cellules[1][2].couleur, clNoir);  // toute case repasse en noir
   }
   {  // trop de barres : la dernière case garde tout le reste
     TzoneDeTest z;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr TCouleur bleu = 0xFF0000;
+constexpr TCouleur bleu{0xFF0000};
 
 Tobjet& Dernier(TzoneDeTest& t) { return *Objet(t.zone, t.zone->nbObjets); }
 Tobjet& Nomme(TzoneDeTest& t, const std::string& nom) { return *Objet(t.zone, t.I(nom)); }
@@ -94,7 +94,7 @@ TEST(Createurs, NomCoupeA20EtiquetteA120) {
   AjouterPoint(t.zone, long25 + "XY", bleu, 0, 0, 0, 0);
   EXPECT_EQ(Dernier(t).nom, (long25 + "XY").substr(0, 20));
   EXPECT_EQ(Dernier(t).etiquette, long25 + "XY");
-  AjouterPointComplet(t.zone, "Q", std::string(200, 'e'), 0, 0, 0, 0, 0, 5);
+  AjouterPointComplet(t.zone, "Q", std::string(200, 'e'), 0, 0, 0, 0, clNoir, 5);
   EXPECT_EQ(Dernier(t).etiquette.size(), 120u);
 }
 
@@ -102,11 +102,11 @@ TEST(Createurs, NomCoupeA20EtiquetteA120) {
 // I (1, 0), J (0, 1).
 struct Figure : TzoneDeTest {
   Figure() {
-    AjouterPoint(zone, "A", 0, 0, 0, 0, 0);
-    AjouterPoint(zone, "B", 0, 4, 2, 0, 0);
-    AjouterPoint(zone, "O", 0, 0, 0, 0, 0);
-    AjouterPoint(zone, "I", 0, 1, 0, 0, 0);
-    AjouterPoint(zone, "J", 0, 0, 1, 0, 0);
+    AjouterPoint(zone, "A", clNoir, 0, 0, 0, 0);
+    AjouterPoint(zone, "B", clNoir, 4, 2, 0, 0);
+    AjouterPoint(zone, "O", clNoir, 0, 0, 0, 0);
+    AjouterPoint(zone, "I", clNoir, 1, 0, 0, 0);
+    AjouterPoint(zone, "J", clNoir, 0, 1, 0, 0);
   }
 };
 
@@ -138,33 +138,33 @@ TEST(Createurs, PointsConstruitsALeurPlace) {
        std::sqrt(20.0), 0},
       {"intersection",
        [](Tzone* z) {
-         AjouterDroite(z, "O", "B", 0, 1, 1);
-         AjouterDroite(z, "I", "J", 0, 1, 1);
+         AjouterDroite(z, "O", "B", clNoir, 1, 1);
+         AjouterDroite(z, "I", "J", clNoir, 1, 1);
          AjouterIntersection(z, "M", "(OB)", "(IJ)", 0, 0, bleu);
        },
        genreIntersection, 2.0 / 3, 1.0 / 3},
       {"symétrique axial",
        [](Tzone* z) {
-         AjouterDroite(z, "O", "J", 0, 1, 1);
+         AjouterDroite(z, "O", "J", clNoir, 1, 1);
          AjouterSymetriqueAxial(z, "M", "(OJ)", "B", 0, 0, bleu);
        },
        genreSymetriqueAxial, -4, 2},
       // Cercles de centres (0, 0) et (4, 0), de rayons 5 et 3 : le point à gauche.
       {"cercles",
        [](Tzone* z) {
-         AjouterPoint(z, "C1", 0, 0, 5, 0, 0);
-         AjouterPoint(z, "C2", 0, 4, 0, 0, 0);
-         AjouterPoint(z, "P2", 0, 4, 3, 0, 0);
-         AjouterCercle(z, "k1", "O", "C1", 0, 1, 1);
-         AjouterCercle(z, "k2", "C2", "P2", 0, 1, 1);
+         AjouterPoint(z, "C1", clNoir, 0, 5, 0, 0);
+         AjouterPoint(z, "C2", clNoir, 4, 0, 0, 0);
+         AjouterPoint(z, "P2", clNoir, 4, 3, 0, 0);
+         AjouterCercle(z, "k1", "O", "C1", clNoir, 1, 1);
+         AjouterCercle(z, "k2", "C2", "P2", clNoir, 1, 1);
          AjouterIntersectionCercles(z, "M", "k1", "k2", 0, 0, bleu);
        },
        genreIntersectionCercles, 4, 3},
       // La droite (JO) va vers le bas : le point le plus loin dans ce sens.
       {"droite et cercle",
        [](Tzone* z) {
-         AjouterCercle(z, "k", "O", "B", 0, 1, 1);
-         AjouterDroite(z, "J", "O", 0, 1, 1);
+         AjouterCercle(z, "k", "O", "B", clNoir, 1, 1);
+         AjouterDroite(z, "J", "O", clNoir, 1, 1);
          AjouterIntersectionDroiteCercle(z, "M", "(JO)", "k", 0, 0, bleu);
        },
        genreIntersectionDroiteCercle, 0, -std::sqrt(20.0)},
@@ -213,7 +213,7 @@ TEST(Createurs, PointTournantDeplacable) {
 
 TEST(Createurs, MesuresSansCarre) {
   Figure t;
-  AjouterPoint(t.zone, "C", 0, 3, 4, 0, 0);
+  AjouterPoint(t.zone, "C", clNoir, 3, 4, 0, 0);
   AjouterMesureLongueur(t.zone, "l", "O", "C", 1, 0, 0, bleu);
   const Tobjet& l = Dernier(t);
   EXPECT_EQ(l.genre, genreMesureLongueur);
@@ -254,14 +254,14 @@ TEST(Createurs, SegmentsDemiDroitesEtDroitesNommesParLeursPoints) {
   EXPECT_EQ(Dernier(t).nom, "(OI)");
   EXPECT_EQ(Dernier(t).genre, genreDroite);
   // La droite trouvée par son nom automatique.
-  AjouterSymetriqueAxial(t.zone, "B2", "(OI)", "B", 0, 0, 0);
+  AjouterSymetriqueAxial(t.zone, "B2", "(OI)", "B", 0, 0, clNoir);
   EXPECT_DOUBLE_EQ(AbscisseObjet(t.zone, "B2"), 4);
   EXPECT_DOUBLE_EQ(OrdonneeObjet(t.zone, "B2"), -2);
 }
 
 TEST(Createurs, DroitesConstruitesEtCourbes) {
   Figure t;
-  AjouterDroite(t.zone, "O", "B", 0, 1, 1);
+  AjouterDroite(t.zone, "O", "B", clNoir, 1, 1);
   AjouterPerpendiculaire(t.zone, "p", "I", "(OB)", bleu, styleTraitTirets, 2);
   const Tobjet& p = Dernier(t);
   EXPECT_EQ(p.genre, genrePerpendiculaire);
@@ -306,22 +306,22 @@ TEST(Createurs, NomInconnuDonneUnObjetIndefini) {
   AjouterSegment(t.zone, "A", "Z", bleu);
   EXPECT_EQ(Dernier(t).nom, "[AZ]");
   EXPECT_TRUE(ObjetIndefini(t.zone, "[AZ]"));
-  AjouterMilieu(t.zone, "M", "Z", "B", 0, 0, 0);
+  AjouterMilieu(t.zone, "M", "Z", "B", 0, 0, clNoir);
   EXPECT_TRUE(ObjetIndefini(t.zone, "M"));
-  AjouterPoint(t.zone, "Z", 0, 1, 1, 0, 0);
+  AjouterPoint(t.zone, "Z", clNoir, 1, 1, 0, 0);
   PlacerPoint(t.zone, "A", 1, 0);
   EXPECT_TRUE(ObjetIndefini(t.zone, "[AZ]"));
   EXPECT_TRUE(ObjetIndefini(t.zone, "M"));
   // Un objet ne se nomme pas lui-même.
-  AjouterMilieu(t.zone, "N", "N", "B", 0, 0, 0);
+  AjouterMilieu(t.zone, "N", "N", "B", 0, 0, clNoir);
   EXPECT_TRUE(ObjetIndefini(t.zone, "N"));
 }
 
 // Deux objets du même nom : la référence est le premier.
 TEST(Createurs, ReferenceAuPremierObjetDuNom) {
   Figure t;
-  AjouterPoint(t.zone, "A", 0, 10, 10, 0, 0);
-  AjouterSegment(t.zone, "A", "B", 0);
+  AjouterPoint(t.zone, "A", clNoir, 10, 10, 0, 0);
+  AjouterSegment(t.zone, "A", "B", clNoir);
   EXPECT_DOUBLE_EQ(Dernier(t).xA, 0);
   EXPECT_EQ(Dernier(t).indiceA, 1);
 }
@@ -352,18 +352,18 @@ TEST(Createurs, PolygoneEtLigneBrisee) {
 // indéfini ; au-delà de 40 sommets, les suivants sont refusés.
 TEST(Createurs, ListesDeSommetsMalFormees) {
   Figure t;
-  AjouterPolygone(t.zone, "P", " O  I B ", 0);
+  AjouterPolygone(t.zone, "P", " O  I B ", clNoir);
   EXPECT_EQ(Dernier(t).nbSommets, 3);
   EXPECT_FALSE(Dernier(t).indefini);
-  AjouterPolygone(t.zone, "Q", "O Z B", 0);
+  AjouterPolygone(t.zone, "Q", "O Z B", clNoir);
   EXPECT_EQ(Dernier(t).nbSommets, 3);
   EXPECT_TRUE(Dernier(t).indefini);
-  AjouterPolygone(t.zone, "V", "", 0);
+  AjouterPolygone(t.zone, "V", "", clNoir);
   EXPECT_EQ(Dernier(t).nbSommets, 0);
 
   std::string liste;
   for (int i = 0; i < 45; ++i) liste += (i % 2 ? "A " : "B ");
-  AjouterPolygone(t.zone, "R", liste, 0);
+  AjouterPolygone(t.zone, "R", liste, clNoir);
   EXPECT_EQ(Dernier(t).nbSommets, nbMaxSommets);
   EXPECT_FALSE(Dernier(t).indefini);
 }

@@ -20,12 +20,12 @@ Tobjet& Dernier(TzoneDeTest& t) { return *Objet(t.zone, t.zone->nbObjets); }
 TEST(CreateursTextes, TextesPlacesParColonneEtLigneAvecLaMarge) {
   TzoneDeTest t;
   t.zone->marge = 10;
-  AjouterTexte(t.zone, "Bonjour", 0xFF0000, 2, 3);
+  AjouterTexte(t.zone, "Bonjour", clBleu, 2, 3);
   const Tobjet& a = Dernier(t);
   EXPECT_EQ(a.genre, genreTexte);
   EXPECT_EQ(a.nom, "texte1");
   EXPECT_EQ(a.texte, "Bonjour");
-  EXPECT_EQ(a.couleur, 0xFF0000u);
+  EXPECT_EQ(a.couleur, clBleu);
   EXPECT_TRUE(a.afficher);
   EXPECT_FALSE(a.formule);
   EXPECT_DOUBLE_EQ(a.x, 96);
@@ -45,7 +45,7 @@ TEST(CreateursTextes, TextesPlacesParColonneEtLigneAvecLaMarge) {
   // La marge est celle du moment de l'appel ; un texte n'a pas de longueur maximale.
   t.zone->marge = 0;
   const std::string long300(300, 'x');
-  AjouterTexte(t.zone, long300, 0, 0.5, 0);
+  AjouterTexte(t.zone, long300, clNoir, 0.5, 0);
   EXPECT_DOUBLE_EQ(Dernier(t).x, 4);
   EXPECT_EQ(Dernier(t).texte, long300);
   EXPECT_DOUBLE_EQ(Objet(t.zone, 1)->x, 96);
@@ -53,7 +53,7 @@ TEST(CreateursTextes, TextesPlacesParColonneEtLigneAvecLaMarge) {
 
 TEST(CreateursTextes, NomsAutomatiquesDApresLIndice) {
   TzoneDeTest t;
-  AjouterPoint(t.zone, "A", 0, 0, 0, 0, 0);
+  AjouterPoint(t.zone, "A", clNoir, 0, 0, 0, 0);
   AjouterCadreSimple(t.zone, 0, 0, 1, 1);
   AjouterAddition(t.zone, "1+2", 0, 0);
   AjouterImage(t.zone, "absente.jpg", 0, 0);
@@ -194,7 +194,7 @@ TEST(CreateursTextes, ImageLueDansLeDossierDuProgramme) {
     DossierProgramme d(nom);
     // Écrite ailleurs (EnregistrerPng prend un chemin Windows-1252), puis copiée.
     const std::filesystem::path modele = d.racine / "modele.png";
-    ASSERT_TRUE(Timage::Creer(30, 20, 0x00FF00).EnregistrerPng(modele.string()));
+    ASSERT_TRUE(Timage::Creer(30, 20, clLime).EnregistrerPng(modele.string()));
     std::filesystem::copy_file(modele, d.dossier / "Images" / "page.png");
     TzoneDeTest t;
     t.zone->marge = 11;
@@ -207,7 +207,7 @@ TEST(CreateursTextes, ImageLueDansLeDossierDuProgramme) {
     EXPECT_TRUE(o.visible);
     EXPECT_EQ(o.image.Largeur(), 30);
     EXPECT_EQ(o.image.Hauteur(), 20);
-    EXPECT_EQ(o.image.Pixel(3, 3), 0x00FF00u);
+    EXPECT_EQ(o.image.Pixel(3, 3), clLime);
     EXPECT_DOUBLE_EQ(o.x, 48);
     EXPECT_DOUBLE_EQ(o.y, 9);
   }
@@ -253,7 +253,7 @@ TEST(CreateursTextes, ImageAbsenteOuIllisibleCachee) {
 TEST(CreateursTextes, ImagesDeLaFiche) {
   TzoneDeTest t;
   TimageControle* controle = new TimageControle(&t.fenetre, "garcon1");
-  controle->DefinirImage(Timage::Creer(12, 8, 0x0000FF));
+  controle->DefinirImage(Timage::Creer(12, 8, clRouge));
   t.zone->marge = 2;
   AjouterImageInterne(t.zone, controle, 40.8, 13.33);
   const Tobjet& o = Dernier(t);

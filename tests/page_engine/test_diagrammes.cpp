@@ -10,11 +10,7 @@
 
 #include "page_engine/diagrammes.h"
 #include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "peinture_aides.h"
 #include "page_engine/souris.h"
 
@@ -77,7 +73,7 @@ TEST(Diagrammes, DispositionDesBarres) {
   EXPECT_DOUBLE_EQ(d.demiLargeur, 8);
   EXPECT_DOUBLE_EQ(d.echelle, 10.75);
   const double hauts[] = {268.5, 85.75, 236.25, 279.25};
-  const TCouleur couleurs[] = {0x80FFFF, 0xE0FFE0, 0xFF00FF, 0xE0E0E0};
+  const TCouleur couleurs[] = {TCouleur(0x80FFFF), TCouleur(0xE0FFE0), clFuchsia, TCouleur(0xE0E0E0)};
   for (int i = 1; i <= 4; ++i) {
     EXPECT_DOUBLE_EQ(d.xPoignees[i], 20 + 76 * i);
     EXPECT_DOUBLE_EQ(d.yPoignees[i], hauts[i - 1]);
@@ -371,8 +367,8 @@ TEST(Diagrammes, Peinture) {
     z.Ajouter(4, "2\\19\\5\\1", "a\\b\\c\\d\\Nombre", diagrammeBarres);
     auto c = z.Enregistrer();
     // 20 lignes grises claires et 4 grises, puis les deux axes.
-    EXPECT_EQ(peinture_aides::Traits(c, 0xE0E0E0).size(), 20u);
-    auto gris = peinture_aides::Traits(c, 0x808080);
+    EXPECT_EQ(peinture_aides::Traits(c, TCouleur(0xE0E0E0)).size(), 20u);
+    auto gris = peinture_aides::Traits(c, clGris);
     ASSERT_EQ(gris.size(), 4u);
     EXPECT_EQ(gris[0], (std::vector<int>{20, 236, 395, 236}));  // 290 - 5 x 10,75 = 236,25
     auto noirs = peinture_aides::Traits(c, clNoir);
@@ -380,7 +376,8 @@ TEST(Diagrammes, Peinture) {
     EXPECT_EQ(noirs[0], (std::vector<int>{20, 290, 395, 290}));
     EXPECT_EQ(noirs[1], (std::vector<int>{20, 290, 20, 70}));
     // Barre 2 : de (164, 85,75) à (180, 290) ; sa poignée de 4 x 4 pixels.
-    EXPECT_EQ(rectangles(c, 0xE0FFE0), (std::vector<std::vector<int>>{{202, 5, 236, 25}, {164, 86, 180, 290}}));
+    EXPECT_EQ(rectangles(c, TCouleur(0xE0FFE0)),
+              (std::vector<std::vector<int>>{{202, 5, 236, 25}, {164, 86, 180, 290}}));
     auto poignees = rectangles(c, clBleu);
     ASSERT_EQ(poignees.size(), 4u);
     EXPECT_EQ(poignees[1], (std::vector<int>{170, 84, 174, 88}));
@@ -396,8 +393,8 @@ TEST(Diagrammes, Peinture) {
     // Le secteur nul n'est pas peint (il couvrirait le disque) ; les autres, dans l'ordre.
     auto secteurs = c.Appels("Secteur");
     ASSERT_EQ(secteurs.size(), 2u);
-    EXPECT_EQ(secteurs[0].pinceau.couleur, 0xE0FFE0u);
-    EXPECT_EQ(secteurs[1].pinceau.couleur, 0xFF00FFu);
+    EXPECT_EQ(secteurs[0].pinceau.couleur, TCouleur(0xE0FFE0));
+    EXPECT_EQ(secteurs[1].pinceau.couleur, clFuchsia);
     EXPECT_EQ(c.Appels("Ellipse").size(), 1u);
     EXPECT_EQ(rectangles(c, clBleu).size(), 2u);  // limites 1 et 2
     // L'angle dans la case de légende.

@@ -9,11 +9,7 @@
 #include "captures.h"
 #include "page_engine/diagrammes.h"
 #include "page_engine/geometrie.h"
-#include "page_engine/hasard.h"
-#include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
-#include "page_engine/tableaux.h"
-#include "page_engine/textes.h"
 #include "page_engine/peinture.h"
 #include "zone_de_test.h"
 
@@ -64,10 +60,10 @@ TEST(DiagrammesCaptures, LesSixGenres) {
   EnregistrerCapture(image, "diagrammes");
   // La planche porte les six peintures : l'axe des barres, une barre de l'histogramme.
   EXPECT_EQ(image.Pixel(20, 200), clNoir);
-  EXPECT_EQ(image.Pixel(2 * largeur + ArrondiEntier(diagrammes[5].xPoignees[3]), hauteur + 200), 0xFF00FFu);
+  EXPECT_EQ(image.Pixel(2 * largeur + ArrondiEntier(diagrammes[5].xPoignees[3]), hauteur + 200), clFuchsia);
 
   // Barres : le milieu de la barre de 19 dans la couleur de sa catégorie, l'axe noir.
-  EXPECT_EQ(images[0].Pixel(ArrondiEntier(diagrammes[0].xPoignees[2]), 200), 0xE0FFE0u);
+  EXPECT_EQ(images[0].Pixel(ArrondiEntier(diagrammes[0].xPoignees[2]), 200), TCouleur(0xE0FFE0));
   EXPECT_EQ(images[0].Pixel(20, 200), clNoir);
   // Circulaire : le secteur de 120 degrés à 60 degrés, le quatrième à 340.
   // Un pixel à la distance r du centre, dans la direction donnée.
@@ -77,21 +73,22 @@ TEST(DiagrammesCaptures, LesSixGenres) {
     const double cx = cercle ? d.xCentreCercle : d.xOrigine, cy = cercle ? d.yCentreCercle : d.yOrigine;
     return images[k].Pixel(ArrondiEntier(cx + r * CosDegres(angle)), ArrondiEntier(cy - r * SinDegres(angle)));
   };
-  EXPECT_EQ(pixel(1, 60, 60), 0x80FFFFu);
-  EXPECT_EQ(pixel(1, 340, 60), 0xE0E0E0u);
+  EXPECT_EQ(pixel(1, 60, 60), TCouleur(0x80FFFF));
+  EXPECT_EQ(pixel(1, 340, 60), TCouleur(0xE0E0E0));
   // Demi-cercle : rien sous le diamètre.
-  EXPECT_EQ(pixel(2, 30, 60), 0x80FFFFu);
+  EXPECT_EQ(pixel(2, 30, 60), TCouleur(0x80FFFF));
   EXPECT_EQ(pixel(2, 270, 30), clBlanc);
   // Tableau et cercle : 5 sur 45, 40 degrés du cercle, 20 du demi-cercle ; puis la catégorie 2.
-  EXPECT_EQ(pixel(4, 24, 40), 0x80FFFFu);
-  EXPECT_EQ(pixel(4, 84, 40), 0xE0FFE0u);
-  EXPECT_EQ(pixel(3, 10, 40), 0x80FFFFu);
-  EXPECT_EQ(pixel(3, 30, 40), 0xE0FFE0u);
+  EXPECT_EQ(pixel(4, 24, 40), TCouleur(0x80FFFF));
+  EXPECT_EQ(pixel(4, 84, 40), TCouleur(0xE0FFE0));
+  EXPECT_EQ(pixel(3, 10, 40), TCouleur(0x80FFFF));
+  EXPECT_EQ(pixel(3, 30, 40), TCouleur(0xE0FFE0));
   // Histogramme : les barres se touchent ; la troisième (20) dans sa couleur.
   const TobjetDiagramme& h = diagrammes[5];
-  EXPECT_EQ(images[5].Pixel(ArrondiEntier(h.xPoignees[3]), 200), 0xFF00FFu);
-  EXPECT_EQ(images[5].Pixel(ArrondiEntier(h.xPoignees[3] - h.demiLargeur) + 1, 200), 0xFF00FFu);
-  EXPECT_EQ(images[5].Pixel(ArrondiEntier(h.xPoignees[3] - h.demiLargeur) - 2, 200), 0xE0FFE0u);  // sans blanc entre elles
+  EXPECT_EQ(images[5].Pixel(ArrondiEntier(h.xPoignees[3]), 200), clFuchsia);
+  EXPECT_EQ(images[5].Pixel(ArrondiEntier(h.xPoignees[3] - h.demiLargeur) + 1, 200), clFuchsia);
+  EXPECT_EQ(images[5].Pixel(ArrondiEntier(h.xPoignees[3] - h.demiLargeur) - 2, 200),
+            TCouleur(0xE0FFE0));  // sans blanc entre elles
 }
 
 }  // namespace

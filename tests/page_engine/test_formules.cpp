@@ -14,7 +14,7 @@ namespace {
 
 using Args = std::vector<int>;
 
-constexpr TCouleur encre = 0x0000C0;
+constexpr TCouleur encre{0x0000C0};
 
 // Un caractère posé : son coin, lui-même, « S » pour la police Symbol, sa hauteur.
 struct Tcaractere {

@@ -163,9 +163,9 @@ TEST(GrilleCasesPeinture, CouleursDesCasesEtLignes) {
 
   TcanevasEnregistreur c = z.Enregistrer();
   // Choisies en jaune clair, colonne par colonne et de haut en bas : la case 2, puis la 12.
-  EXPECT_EQ(Pleins(c, 0x80FFFF), (std::vector<Args>{{80, 0, 110, 30}, {80, 30, 110, 60}}));
-  EXPECT_EQ(Pleins(c, 0xFFFF00), (std::vector<Args>{{170, 0, 200, 30}}));  // verte cachée : bleue
-  EXPECT_TRUE(Pleins(c, 0x00FF00).empty());
+  EXPECT_EQ(Pleins(c, TCouleur(0x80FFFF)), (std::vector<Args>{{80, 0, 110, 30}, {80, 30, 110, 60}}));
+  EXPECT_EQ(Pleins(c, clAqua), (std::vector<Args>{{170, 0, 200, 30}}));  // verte cachée : bleue
+  EXPECT_TRUE(Pleins(c, clLime).empty());
   const auto lignes = peinture_aides::Traits(c, clArgent);
   ASSERT_EQ(lignes.size(), 22u);
   EXPECT_EQ(lignes[0], (Args{50, 0, 50, 300}));
@@ -175,13 +175,13 @@ TEST(GrilleCasesPeinture, CouleursDesCasesEtLignes) {
 
   g.montrerVertes = true;
   c = z.Enregistrer();
-  EXPECT_EQ(Pleins(c, 0x00FF00), (std::vector<Args>{{170, 0, 200, 30}, {320, 270, 350, 300}}));
-  EXPECT_TRUE(Pleins(c, 0xFFFF00).empty());
+  EXPECT_EQ(Pleins(c, clLime), (std::vector<Args>{{170, 0, 200, 30}, {320, 270, 350, 300}}));
+  EXPECT_TRUE(Pleins(c, clAqua).empty());
 
   // Sur le tampon de la boîte : les fonds sous les lignes.
   const Timage& image = z.Peindre();
-  EXPECT_EQ(image.Pixel(95, 45), 0x80FFFFu);
-  EXPECT_EQ(image.Pixel(185, 15), 0x00FF00u);
+  EXPECT_EQ(image.Pixel(95, 45), TCouleur(0x80FFFF));
+  EXPECT_EQ(image.Pixel(185, 15), clLime);
   EXPECT_EQ(image.Pixel(80, 45), clArgent);
   EXPECT_EQ(image.Pixel(125, 45), clBlanc);
   EnregistrerCapture(image, "damier");
@@ -200,7 +200,7 @@ TEST(GrilleCasesSouris, UnAppuiSurUneCasePermiseLaBascule) {
   EXPECT_EQ(t.peintures, 1);
   t.Relacher(65, 15);  // le relâchement ne bascule rien
   EXPECT_TRUE(g.casesChoisies == Cases("1"));
-  EXPECT_EQ(t.boite->Tampon().Pixel(65, 15), 0x80FFFFu);
+  EXPECT_EQ(t.boite->Tampon().Pixel(65, 15), TCouleur(0x80FFFF));
   t.Cliquer(65, 15);
   EXPECT_TRUE(g.casesChoisies.Vide());
   EXPECT_EQ(t.peintures, 2);

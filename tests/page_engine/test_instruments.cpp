@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr TCouleur rouge = 0x0000FF, vert = 0x008000, argent = 0xC0C0C0, gris = 0x808080, grisClair = 0xE0E0E0;
+constexpr TCouleur rouge{0x0000FF}, vert{0x008000}, argent{0xC0C0C0}, gris{0x808080}, grisClair{0xE0E0E0};
 
 // Zone de 400 x 300 : origine au pixel (200, 150), 30 pixels par unité.
 struct TzoneOutils : TzoneDeTest {

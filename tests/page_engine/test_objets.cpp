@@ -58,7 +58,7 @@ TEST(Objets, ValeursParDefautSelonLeGenre) {
     EXPECT_EQ(o->etiquette == "P1", c.etiquetteEgaleAuNom);
     EXPECT_TRUE(o->visible);
     EXPECT_FALSE(o->indefini || o->verrouille);
-    EXPECT_EQ(o->couleur, 0u);
+    EXPECT_EQ(o->couleur, clNoir);
     EXPECT_EQ(o->remplissage, 0);
     // Seul son genre reçoit un enregistrement propre.
     EXPECT_EQ(o->prisme != nullptr, c.genre == genrePrismeGrille);
@@ -86,7 +86,7 @@ TEST(Objets, EnregistrementsPropresNeufs) {
   EXPECT_DOUBLE_EQ(p.rapportHauteur, 0.65);
   EXPECT_DOUBLE_EQ(p.hauteur, 10);
   EXPECT_DOUBLE_EQ(p.hauteurMax, 10);
-  EXPECT_EQ(p.couleurFaceAvant, 0x6FCCFCu);
+  EXPECT_EQ(p.couleurFaceAvant, TCouleur(0x6FCCFC));
   EXPECT_TRUE(p.basesChoisies.Vide());
   EXPECT_TRUE(p.basesPermises.Contient(1) && p.basesPermises.Contient(100));
   EXPECT_FALSE(p.basesPermises.Contient(0) || p.basesPermises.Contient(101));

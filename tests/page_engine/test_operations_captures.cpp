@@ -31,12 +31,9 @@ int Compter(const Timage& image, int x1, int y1, int x2, int y2, const std::func
   return n;
 }
 
-int Rouge(TCouleur c) { return int(c & 0xFF); }
-int Vert(TCouleur c) { return int((c >> 8) & 0xFF); }
-int Bleu(TCouleur c) { return int((c >> 16) & 0xFF); }
-bool Rougeatre(TCouleur c) { return Rouge(c) > 150 && Vert(c) < 100 && Bleu(c) < 100; }
-bool Bleuatre(TCouleur c) { return Bleu(c) > 150 && Rouge(c) < 100 && Vert(c) < 100; }
-bool Sombre(TCouleur c) { return Rouge(c) + Vert(c) + Bleu(c) < 300; }
+bool Rougeatre(TCouleur c) { return RougeDe(c) > 150 && VertDe(c) < 100 && BleuDe(c) < 100; }
+bool Bleuatre(TCouleur c) { return BleuDe(c) > 150 && RougeDe(c) < 100 && VertDe(c) < 100; }
+bool Sombre(TCouleur c) { return RougeDe(c) + VertDe(c) + BleuDe(c) < 300; }
 
 TEST(OperationsCaptures, PlancheDesAdditionsSoustractionsEtMultiplications) {
   TplancheOperations p;

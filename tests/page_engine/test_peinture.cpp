@@ -13,7 +13,7 @@ namespace {
 
 using namespace peinture_aides;
 
-constexpr TCouleur rouge = 0x0000FF;  // couleur des axes par défaut
+constexpr TCouleur rouge{0x0000FF};  // couleur des axes par défaut
 
 bool Vertical(const Args& a) { return a[0] == a[2]; }
 

@@ -30,7 +30,7 @@ TEST(Zone, ZoneNeuveSurUneBoite400x300) {
   EXPECT_EQ(z.boite, t.boite);
   EXPECT_DOUBLE_EQ(z.fuiteX, 0.4);
   EXPECT_DOUBLE_EQ(z.fuiteY, 0.4);
-  EXPECT_EQ(z.couleurAxes, 255u);
+  EXPECT_EQ(z.couleurAxes, clRouge);
   EXPECT_FALSE(z.fondVisible);
   EXPECT_TRUE(z.quadrillage);
   EXPECT_FALSE(z.sansAxes);
@@ -128,7 +128,7 @@ TEST(Zone, ModificateursEtLecteursParNom) {
   Tobjet& c = t.Cercle("c", "A", "A");
   CacherObjet(t.zone, "A");
   FixerObjet(t.zone, "A");
-  ChangerCouleur(t.zone, "A", 0xFF0000);
+  ChangerCouleur(t.zone, "A", clBleu);
   ChangerEpaisseur(t.zone, "A", 0);
   ChangerStyleTrait(t.zone, "A", 3);
   ChangerRemplissage(t.zone, "A", 2);
@@ -137,7 +137,7 @@ TEST(Zone, ModificateursEtLecteursParNom) {
   const Tobjet& a = *Objet(t.zone, 1);
   EXPECT_FALSE(a.visible);
   EXPECT_FALSE(a.deplacable);
-  EXPECT_EQ(a.couleur, 0xFF0000u);
+  EXPECT_EQ(a.couleur, clBleu);
   EXPECT_EQ(a.epaisseur, 0);
   EXPECT_EQ(a.styleTrait, 3);
   EXPECT_EQ(a.remplissage, 2);
@@ -156,9 +156,9 @@ TEST(Zone, ModificateursEtLecteursParNom) {
   EXPECT_DOUBLE_EQ(RayonObjet(t.zone, "c"), 0);
 
   // Un nom absent : rien ne change, les lecteurs donnent 0 et « indéfini ».
-  ChangerCouleur(t.zone, "Z", 1);
+  ChangerCouleur(t.zone, "Z", TCouleur(1));
   CacherObjet(t.zone, "Z");
-  EXPECT_EQ(a.couleur, 0xFF0000u);
+  EXPECT_EQ(a.couleur, clBleu);
   EXPECT_DOUBLE_EQ(AbscisseObjet(t.zone, "Z"), 0);
   EXPECT_DOUBLE_EQ(OrdonneeObjet(t.zone, "Z"), 0);
   EXPECT_DOUBLE_EQ(RayonObjet(t.zone, "Z"), 0);
@@ -228,7 +228,8 @@ TEST(Zone, OutilsAuRepos) {
     TCouleur couleur;
     double x, y;
   };
-  for (const Cas& c : {Cas{1, 0xE0FFFF, -4.5, -4.5}, Cas{2, 0xE0FFE0, 4.5, 4.5}, Cas{3, 0xFFFFC0, -4.5, 4.5}}) {
+  for (const Cas& c : {Cas{1, TCouleur(0xE0FFFF), -4.5, -4.5}, Cas{2, TCouleur(0xE0FFE0), 4.5, 4.5},
+                       Cas{3, TCouleur(0xFFFFC0), -4.5, 4.5}}) {
     Toutil o;
     o.genre = 3;
     o.rayon = 9;

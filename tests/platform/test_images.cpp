@@ -120,8 +120,8 @@ TEST(Images, LuesEnEntier) {
   }
   const Timage b = f.Lire(Bmp(), false);
   ASSERT_EQ(b.Largeur(), 24);
-  EXPECT_EQ(b.Pixel(3, 8), 0x0000FFu);
-  EXPECT_EQ(b.Pixel(20, 8), 0xFF0000u);
+  EXPECT_EQ(b.Pixel(3, 8), clRouge);
+  EXPECT_EQ(b.Pixel(20, 8), clBleu);
 }
 
 // L'en-tête annonce une image trop grande : rien n'est alloué, l'image est

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr TCouleur fondAccueil = 0xFF00CC;
-constexpr TCouleur fondEnonce = 0xE0F7FF;
-constexpr TCouleur fondSolution = 0xFDFEE0;
+constexpr TCouleur fondAccueil{0xFF00CC};
+constexpr TCouleur fondEnonce{0xE0F7FF};
+constexpr TCouleur fondSolution{0xFDFEE0};
 
 struct Tattendue {
   const char* nom;
@@ -143,7 +143,7 @@ TEST(ImagesIntegrees, LesBoutonsDeLAccueilTiennentDansLeursZonesSensibles) {
 TEST(ImagesIntegrees, UneImageModifieeNeChangePasLesAppelsSuivants) {
   Timage a = ImageIntegree("exacte");
   const TCouleur avant = a.Pixel(45, 25);
-  a.DefinirPixel(45, 25, avant ^ 0xFFFFFF);
+  a.DefinirPixel(45, 25, TCouleur(avant.Valeur() ^ 0xFFFFFF));
   auto canevas = CreerCanevasImage(a);
   canevas->DefinirPinceau(clNoir, bsPlein);
   canevas->RemplirRect(0, 0, 20, 20);
