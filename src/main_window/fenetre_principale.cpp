@@ -112,13 +112,13 @@ TfenetrePrincipale::TfenetrePrincipale() {
 }
 
 // La zone de l'accueil vit jusqu'à la fin : elle part avec la fenêtre, comme
-// les zones des pages qu'une fermeture n'aurait pas libérées.
+// les zones des pages quand aucune fermeture ne les a libérées.
 TfenetrePrincipale::~TfenetrePrincipale() {
   if (fenetrePrincipale == this) fenetrePrincipale = nullptr;
   FermerInfo();  // la fenêtre d'information ne survit pas à la fiche
   if (!preparee_) return;
   TdonneesCommunes& c = *donneesCommunes;
-  FormClose();
+  if (!fiche->Fermee()) FormClose();
   LibererZone(c.zoneFigureAccueil);
 }
 
@@ -697,7 +697,17 @@ void TfenetrePrincipale::DessinerOnglet(Tcanevas& c, TCouleur couleur, const std
   c.DefinirCrayon(clBlanc, 1, psInvisible);
   c.DefinirPinceau(clBlanc, bsPlein);
   c.RectangleArrondi(r.gauche + 7, r.haut + 4, r.droite - 7, r.haut + 36, 16, 16);
-  c.EcrireTexte((r.gauche + r.droite - c.LargeurTexte(legende)) / 2, r.haut + 2, legende);
+  // La légende, sur son fond blanc, laisse deux pixels de la bande de chaque
+  // côté : trop large dans la police de remplacement, elle est écrite dans la
+  // plus grande taille qui tienne (sinon son fond couvrirait les coins arrondis).
+  constexpr int marge = 2;
+  auto gauche = [&] { return (r.gauche + r.droite - c.LargeurTexte(legende)) / 2; };
+  auto tient = [&] {
+    const int x = gauche();
+    return x >= r.gauche + 7 + marge && x + c.LargeurTexte(legende) <= r.droite - 7 - marge;
+  };
+  while (c.police.hauteur > 1 && !tient()) --c.police.hauteur;
+  c.EcrireTexte(gauche(), r.haut + 2, legende);
   remplir(couleur, r.gauche + 1, r.haut, r.droite - 1, r.haut + 6);
   remplir(couleur, r.gauche + 1, r.haut + 35, r.droite - 1, r.haut + 40);
 }

@@ -22,6 +22,10 @@ Tapplication::~Tapplication() {
 
 int Tapplication::Executer() { return application ? QApplication::exec() : 1; }
 
+void Tapplication::Terminer(int code) {
+  if (application) QCoreApplication::exit(code);
+}
+
 void Tapplication::TraiterMessages() {
   if (application) QCoreApplication::processEvents();
 }

@@ -10,6 +10,8 @@ class Tapplication {
   Tapplication& operator=(const Tapplication&) = delete;
   // Boucle des messages jusqu'à la fermeture de la dernière fiche ; code de sortie.
   static int Executer();
+  // Met fin à la boucle des messages, qui rend ce code.
+  static void Terminer(int code);
   // Traite les événements en attente (minuteries exclues des tests : voir Battre).
   static void TraiterMessages();
   static bool Existe();

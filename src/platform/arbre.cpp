@@ -124,25 +124,87 @@ bool TwidgetArbre::ADroiteDuTexte(const QPoint& p) const {
   return it && p.x() >= visualItemRect(it).left() + LargeurTexte(it);
 }
 
+void TwidgetArbre::ChoixChange(QTreeWidgetItem* nouveau, QTreeWidgetItem* ancien) {
+  if (!static_cast<Tarbre*>(controle)->DeploiementAuto()) return;
+  // Pendant l'appui, replier ferait glisser les lignes avant que le widget de
+  // base n'ait marqué la ligne appuyée : il marquerait celle venue sous le pointeur.
+  if (enAppui_) {
+    if (!deploiementEnAttente_) choixAvant_ = ancien;
+    choixApres_ = nouveau;
+    deploiementEnAttente_ = true;
+    return;
+  }
+  Deployer(nouveau, ancien);
+}
+
+// Le nœud choisi se déploie, la branche choisie auparavant se replie (sauf ce
+// qu'elle partage avec le nouveau choix).
+void TwidgetArbre::Deployer(QTreeWidgetItem* nouveau, QTreeWidgetItem* ancien) {
+  std::vector<QTreeWidgetItem*> garder;
+  for (QTreeWidgetItem* i = nouveau; i; i = i->parent()) garder.push_back(i);
+  for (QTreeWidgetItem* i = ancien; i; i = i->parent())
+    if (std::find(garder.begin(), garder.end(), i) == garder.end()) i->setExpanded(false);
+  if (nouveau) nouveau->setExpanded(true);
+}
+
+std::optional<QPoint> TwidgetArbre::SuivreAppui(QPoint p) const {
+  if (!appui_.isValid()) return p;
+  const QRect ici = visualRect(appui_);
+  if (!ici.isValid()) return std::nullopt;
+  return p + (ici.topLeft() - placeAppui_.topLeft());
+}
+
+template <class F>
+void TwidgetArbre::Transmettre(QMouseEvent* e, QPoint p, F base) {
+  const QPoint d = p - e->position().toPoint();
+  if (d.isNull()) return base(e);
+  QMouseEvent porte(e->type(), QPointF(p), e->scenePosition() + d, e->globalPosition() + d, e->button(),
+                    e->buttons(), e->modifiers(), e->pointingDevice());
+  base(&porte);
+}
+
 void TwidgetArbre::mousePressEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
+  QTreeWidgetItem* sous = itemAt(p);
+  appui_ = sous ? QPersistentModelIndex(indexFromItem(sous)) : QPersistentModelIndex();
+  placeAppui_ = sous ? visualItemRect(sous) : QRect();
   // Seul le bouton gauche sélectionne, et sans ligne entière seulement sur le texte.
   if (e->button() == Qt::LeftButton && (ligneEntiere_ || !ADroiteDuTexte(p))) {
     QTreeWidgetItem* avant = currentItem();
+    enAppui_ = true;
     QTreeWidget::mousePressEvent(e);
+    enAppui_ = false;
+    if (deploiementEnAttente_) {
+      deploiementEnAttente_ = false;
+      Deployer(choixApres_, choixAvant_);
+    }
     // Déploiement automatique : un clic sur le texte du nœud déjà choisi et replié le déploie.
-    QTreeWidgetItem* it = itemAt(p);
-    if (static_cast<Tarbre*>(controle)->DeploiementAuto() && it && it == avant && it == currentItem() &&
-        !it->isExpanded() && p.x() >= visualItemRect(it).left())
-      it->setExpanded(true);
+    if (static_cast<Tarbre*>(controle)->DeploiementAuto() && sous && sous == avant && sous == currentItem() &&
+        !sous->isExpanded() && p.x() >= visualItemRect(sous).left())
+      sous->setExpanded(true);
   }
-  Bas(e, false);
+  // Le gestionnaire voit le point sur la ligne appuyée, même si elle a glissé.
+  Bas(e, false, SuivreAppui(p).value_or(p));
 }
 
+// Un double clic qui suit un clic dont les lignes ont glissé vise la ligne appuyée.
 void TwidgetArbre::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && (ligneEntiere_ || !ADroiteDuTexte(e->position().toPoint())))
-    QTreeWidget::mouseDoubleClickEvent(e);
-  Bas(e, true);
+  const QPoint p = e->position().toPoint();
+  const std::optional<QPoint> suivi = SuivreAppui(p);
+  const QPoint q = suivi.value_or(p);
+  if (suivi && e->button() == Qt::LeftButton && (ligneEntiere_ || !ADroiteDuTexte(q)))
+    Transmettre(e, q, [this](QMouseEvent* m) { QTreeWidget::mouseDoubleClickEvent(m); });
+  Bas(e, true, q);
+}
+
+// Le relâchement finit le clic sur la ligne appuyée, là où elle a glissé ;
+// jamais sur la ligne (ou le bouton de déploiement) venue sous le pointeur.
+void TwidgetArbre::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  const std::optional<QPoint> suivi = SuivreAppui(p);
+  if (suivi) Transmettre(e, *suivi, [this](QMouseEvent* m) { QTreeWidget::mouseReleaseEvent(m); });
+  else setState(NoState);
+  Haut(e, suivi.value_or(p));
 }
 
 void TwidgetArbre::mouseMoveEvent(QMouseEvent* e) {
@@ -166,15 +228,8 @@ Tarbre::Tarbre(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, no
   auto* w = new TwidgetArbre(this);
   TcontroleInterne::Installer(this, w, w, w->viewport());
   couleur_ = clBlanc;
-  QObject::connect(w, &QTreeWidget::currentItemChanged, [this](QTreeWidgetItem* nouveau, QTreeWidgetItem* ancien) {
-    if (!deploiementAuto_) return;
-    // Déploiement automatique : le nœud choisi se déploie, la branche choisie
-    // auparavant se replie (sauf ce qu'elle partage avec le nouveau choix).
-    std::vector<QTreeWidgetItem*> garder;
-    for (QTreeWidgetItem* i = nouveau; i; i = i->parent()) garder.push_back(i);
-    for (QTreeWidgetItem* i = ancien; i; i = i->parent())
-      if (std::find(garder.begin(), garder.end(), i) == garder.end()) i->setExpanded(false);
-    if (nouveau) nouveau->setExpanded(true);
+  QObject::connect(w, &QTreeWidget::currentItemChanged, [w](QTreeWidgetItem* nouveau, QTreeWidgetItem* ancien) {
+    w->ChoixChange(nouveau, ancien);
   });
 }
 

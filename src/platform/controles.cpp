@@ -81,18 +81,26 @@ TboutonSouris BoutonDe(Qt::MouseButton b) {
 
 namespace {
 
+// Les pointeurs de la bibliothèque graphique d'origine et leurs formes dans Qt.
+const std::pair<int, Qt::CursorShape> formesCurseurs[] = {
+    {crDefaut, Qt::ArrowCursor},       {crMain, Qt::PointingHandCursor}, {crTailleNOSE, Qt::SizeFDiagCursor},
+    {crCroix, Qt::CrossCursor},        {crCurseur5, Qt::CrossCursor},    {crTailleNS, Qt::SizeVerCursor},
+    {crSeparationH, Qt::SplitHCursor}, {crSeparationV, Qt::SplitVCursor},
+};
+
 Qt::CursorShape FormeCurseur(int c) {
-  switch (c) {
-    case crMain: return Qt::PointingHandCursor;
-    case crTailleNOSE: return Qt::SizeFDiagCursor;
-    case crCroix:
-    case crCurseur5: return Qt::CrossCursor;
-    case crTailleNS: return Qt::SizeVerCursor;
-    default: return Qt::ArrowCursor;
-  }
+  for (auto [code, forme] : formesCurseurs)
+    if (code == c) return forme;
+  return Qt::ArrowCursor;
 }
 
 }  // namespace
+
+int CodeCurseur(Qt::CursorShape forme) {
+  for (auto [code, f] : formesCurseurs)
+    if (f == forme) return code;
+  return crDefaut;
+}
 
 void PeindreTexte(QPainter& p, const QRect& r, const Tpolice& police, const std::string& texte, int alignement) {
   p.setFont(VersQFont(police));
@@ -317,11 +325,9 @@ void Tfenetre::Afficher() {
   w->activateWindow();
 }
 
-void Tfenetre::Fermer() {
-  bool accepter = true;
-  TcontroleInterne::FermetureSysteme(this, accepter);
-  if (accepter) interne->widget->hide();
-}
+// Le même chemin que la fermeture par le système (closeEvent) : la fenêtre
+// fermée, et non seulement cachée, termine la boucle quand c'est la dernière.
+void Tfenetre::Fermer() { interne->widget->close(); }
 
 bool Tfenetre::Active() const { return interne->widget->isActiveWindow(); }
 
@@ -613,6 +619,7 @@ Tseparateur::Tseparateur(Tcontrole* parent, const std::string& nom) : Tcontrole(
   auto* w = new TwidgetSimple(this);
   w->peinture = [this](QPainter& p) { p.fillRect(QRect(0, 0, largeur_, hauteur_), VersQColor(couleur_)); };
   TcontroleInterne::Installer(this, w);
+  DefinirCurseur(crSeparationH);
   // Tirer le séparateur avec la souris.
   auto depart = std::make_shared<int>(0);
   auto tire = std::make_shared<bool>(false);
@@ -627,6 +634,11 @@ Tseparateur::Tseparateur(Tcontrole* parent, const std::string& nom) : Tcontrole(
     Tirer(v - *depart);
   };
   SurSourisHaut = [tire](TboutonSouris, TetatTouches, int, int) { *tire = false; };
+}
+
+void Tseparateur::DefinirAlignement(Talignement a) {
+  Tcontrole::DefinirAlignement(a);
+  DefinirCurseur(a == alHaut || a == alBas ? crSeparationV : crSeparationH);
 }
 
 void Tseparateur::Tirer(int d) {

@@ -48,7 +48,7 @@ class Tcontrole {
   int HauteurClient() const { return RectangleClient().Hauteur(); }
 
   Talignement Alignement() const { return alignement_; }
-  void DefinirAlignement(Talignement a);
+  virtual void DefinirAlignement(Talignement a);
 
   // « Visible » est le drapeau propre du contrôle.
   bool Visible() const { return visible_; }
@@ -126,7 +126,10 @@ class Tfenetre : public Tcontrole {
   ~Tfenetre() override;
   void DefinirTexte(const std::string& t) override;  // titre
   void Afficher();  // montre la fiche (appelle SurAffichage) sans bloquer
-  void Fermer();    // demande de fermeture (SurDemandeFermeture puis SurFermeture)
+  // Demande de fermeture, comme la commande de fermeture du système :
+  // SurDemandeFermeture, puis, acceptée, SurFermeture ; la fenêtre principale
+  // fermée met fin à la boucle des messages.
+  void Fermer();
   bool Active() const;
   // Message privé déposé dans la file des messages, traité plus tard par SurMessage.
   void PosterMessage(int numero);
@@ -274,9 +277,11 @@ class Tetiquette : public Tcontrole {
 };
 
 // Séparateur : en le tirant, on redimensionne le contrôle aligné juste avant lui.
+// Le pointeur, dessus, montre le sens où il se tire.
 class Tseparateur : public Tcontrole {
  public:
   Tseparateur(Tcontrole* parent, const std::string& nom);
+  void DefinirAlignement(Talignement a) override;
   // Déplace le séparateur de d pixels (vers la droite ou le bas).
   void Tirer(int d);
 };

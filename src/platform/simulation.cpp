@@ -4,8 +4,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
-#include "platform/interne.h"
+#include "platform/widgets.h"
 
 int CleQt(int touche);  // controles.cpp
 
@@ -100,6 +101,29 @@ void SimulerFermetureSysteme(Tfenetre& f) { f.interne->widget->close(); }
 void SimulerActivation(Tfenetre& f) {
   f.interne->widget->activateWindow();
   QCoreApplication::processEvents();
+}
+
+// Les événements vont à la fenêtre elle-même (et non au widget) : Qt y choisit
+// le widget sous le pointeur, lui envoie entrées et sorties et pose la forme
+// du pointeur, comme pour un vrai mouvement.
+void SimulerPointeurSur(Tcontrole& c, int x, int y) {
+  QWidget* cible = c.interne->cibleSouris;
+  QWidget* fiche = cible->window();
+  QWindow* fenetre = fiche->windowHandle();
+  if (!fenetre) return;
+  const QPointF local(cible->mapTo(fiche, QPoint(x, y)));
+  const QPointF global(fiche->mapToGlobal(local.toPoint()));
+  if (!fiche->underMouse()) {
+    QEnterEvent entree(local, local, global);
+    QApplication::sendEvent(fenetre, &entree);
+  }
+  QMouseEvent e(QEvent::MouseMove, local, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(fenetre, &e);
+}
+
+int PointeurAffiche(Tfenetre& f) {
+  QWindow* fenetre = f.interne->widget->windowHandle();
+  return fenetre ? CodeCurseur(fenetre->cursor().shape()) : crDefaut;
 }
 
 Timage CapturerControle(Tcontrole& c) {

@@ -21,5 +21,11 @@ void SimulerFrappeUnicode(Tcontrole& c, const char* utf8);
 void SimulerFermetureSysteme(Tfenetre& f);
 // La fiche devient la fenêtre active (l'élève clique dedans), événements traités.
 void SimulerActivation(Tfenetre& f);
+// Le pointeur amené au point (x, y) du contrôle, sans bouton enfoncé, par la
+// fenêtre qui le porte, comme le système l'y amène : entrées, sorties et forme
+// du pointeur suivent.
+void SimulerPointeurSur(Tcontrole& c, int x, int y);
+// La forme du pointeur que la fenêtre montre (crDefaut, crMain, crSeparationV...).
+int PointeurAffiche(Tfenetre& f);
 // Capture de ce que montre le contrôle (avec ses enfants).
 Timage CapturerControle(Tcontrole& c);

@@ -102,5 +102,7 @@ constexpr int crFleche = -2;
 constexpr int crCroix = -3;
 constexpr int crTailleNS = -7;    // double flèche verticale
 constexpr int crTailleNOSE = -8;  // double flèche nord-ouest sud-est
+constexpr int crSeparationH = -14;  // séparateur à tirer vers la gauche ou la droite
+constexpr int crSeparationV = -15;  // séparateur à tirer vers le haut ou le bas
 constexpr int crMain = -21;
 constexpr int crCurseur5 = 5;  // curseur d'application n° 5 : la croix du système

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QTreeWidget>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 #include "platform/interne.h"
@@ -18,6 +19,8 @@
 int CodeTouche(int cleQt);
 TetatTouches EtatTouches(Qt::KeyboardModifiers m, Qt::MouseButtons b);
 TboutonSouris BoutonDe(Qt::MouseButton b);
+// Code de pointeur (crDefaut, crMain...) d'une forme de Qt.
+int CodeCurseur(Qt::CursorShape forme);
 // Un texte dans une police de la bibliothèque graphique d'origine.
 void PeindreTexte(QPainter& p, const QRect& r, const Tpolice& police, const std::string& texte, int alignement);
 
@@ -55,10 +58,7 @@ class Tmixte : public Base {
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     Base::mouseReleaseEvent(e);
-    if (controle->SurSourisHaut) {
-      QPoint p = e->position().toPoint();
-      controle->SurSourisHaut(BoutonDe(e->button()), EtatTouches(e->modifiers(), e->buttons()), p.x(), p.y());
-    }
+    Haut(e, e->position().toPoint());
   }
   void keyPressEvent(QKeyEvent* e) override {
     if (controle->SurToucheBas) {
@@ -77,11 +77,15 @@ class Tmixte : public Base {
   }
 
   // Transmission au contrôle, sans le traitement du widget de base.
-  void Bas(QMouseEvent* e, bool double_) {
+  void Bas(QMouseEvent* e, bool double_) { Bas(e, double_, e->position().toPoint()); }
+  void Bas(QMouseEvent* e, bool double_, QPoint p) {
     if (!controle->SurSourisBas) return;
-    QPoint p = e->position().toPoint();
     TetatTouches etat = EtatTouches(e->modifiers(), e->buttons()) | (double_ ? ssDouble : 0);
     controle->SurSourisBas(BoutonDe(e->button()), etat, p.x(), p.y());
+  }
+  void Haut(QMouseEvent* e, QPoint p) {
+    if (controle->SurSourisHaut)
+      controle->SurSourisHaut(BoutonDe(e->button()), EtatTouches(e->modifiers(), e->buttons()), p.x(), p.y());
   }
   void Deplace(QMouseEvent* e) {
     if (!controle->SurSourisDeplace) return;
@@ -139,11 +143,17 @@ class TstyleArbre;
 // Arbre à la manière de la bibliothèque graphique d'origine : seul le bouton gauche
 // sélectionne, glisser ne change pas la sélection ; sans sélection de ligne
 // entière, la sélection ne couvre que le texte et un clic à droite du texte
-// ne sélectionne rien.
+// ne sélectionne rien. Avec le déploiement automatique, le nœud choisi
+// s'ouvre et la branche quittée se replie : les lignes glissent alors sous le
+// pointeur, et la fin du clic (relâchement, double clic) suit la ligne
+// appuyée là où elle est allée.
 class TwidgetArbre : public Tmixte<QTreeWidget> {
  public:
   explicit TwidgetArbre(Tarbre* a);
   ~TwidgetArbre() override;
+  // Le nœud courant passe de ancien à nouveau : le déploiement automatique se
+  // fait aussitôt, ou, pendant un appui, une fois l'appui traité.
+  void ChoixChange(QTreeWidgetItem* nouveau, QTreeWidgetItem* ancien);
   void DefinirLigneEntiere(bool v);
   bool LigneEntiere() const { return ligneEntiere_; }
   // Largeur du texte d'un nœud tel que le délégué le dessine (marges comprises).
@@ -157,6 +167,7 @@ class TwidgetArbre : public Tmixte<QTreeWidget> {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& i, const QEvent* e) const override;
   // La colonne couvre au moins la largeur visible (sélection de ligne entière).
@@ -164,9 +175,26 @@ class TwidgetArbre : public Tmixte<QTreeWidget> {
   bool viewportEvent(QEvent* e) override;
 
  private:
+  // Déploiement unique : la branche quittée se replie, le nœud choisi s'ouvre.
+  void Deployer(QTreeWidgetItem* nouveau, QTreeWidgetItem* ancien);
+  // Le point p, déplacé comme la ligne appuyée l'a été depuis l'appui ;
+  // rien quand cette ligne n'est plus affichée.
+  std::optional<QPoint> SuivreAppui(QPoint p) const;
+  // Passe au widget de base l'événement e, porté au point p.
+  template <class F>
+  void Transmettre(QMouseEvent* e, QPoint p, F base);
+
   bool ligneEntiere_ = false;
   bool largeurPlanifiee_ = false;
   TstyleArbre* style_ = nullptr;
+  // L'appui en cours : la ligne appuyée et sa place au moment de l'appui ;
+  // le déploiement qui attend la fin du traitement de l'appui.
+  QPersistentModelIndex appui_;
+  QRect placeAppui_;
+  bool enAppui_ = false;
+  QTreeWidgetItem* choixAvant_ = nullptr;
+  QTreeWidgetItem* choixApres_ = nullptr;
+  bool deploiementEnAttente_ = false;
 };
 
 class TwidgetDefilement : public Tmixte<QScrollArea> {

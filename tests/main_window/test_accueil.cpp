@@ -146,6 +146,58 @@ TEST_F(Accueil, QuitterFermeLaFiche) {
   EXPECT_TRUE(f->fiche->Fermee());
 }
 
+// Le programme tel qu'il tourne : sa vraie boucle des messages, menée par des
+// battements de minuterie. Fermer depuis un onglet ramène à l'accueil et la
+// boucle continue ; un clic sur QUITTER (après un mouvement dessus) termine la
+// boucle avec le code 0, les huit zones libérées. Une garde d'une seconde
+// arrête la boucle si elle ne se termine pas.
+TEST(FinDuProgramme, QuitterSurLAccueilTermineLaBoucleAvecLeCode0) {
+  TservicesFactices services;
+  services.cheminProgramme = "/opt/poste5/bin/poste5";
+  TservicesInstalles installes{services};
+  Tminuterie pilote("pilote"), garde("garde");
+  bool horsDelai = false, revenuALAccueil = false, zonesGardees = false;
+  int etape = 0;
+  garde.DefinirIntervalle(1000);
+  garde.SurMinuterie = [&] {
+    garde.DefinirActive(false);
+    horsDelai = true;
+    Tapplication::Terminer(99);
+  };
+  pilote.DefinirIntervalle(0);
+  pilote.SurMinuterie = [&] {
+    ASSERT_NE(fenetrePrincipale, nullptr);
+    TfenetrePrincipale& f = *fenetrePrincipale;
+    TboiteDessin& accueil = *f.ZoneFigureAccueil;
+    if (etape++ == 0) {
+      SimulerSourisDeplace(accueil, 400, 490);  // ENTRER
+      SimulerClic(accueil, 400, 490);
+      SimulerFermetureSysteme(*f.fiche);  // depuis le sommaire : refusée
+      revenuALAccueil = f.BoiteAccueil->Visible() && !f.PageControle->Visible();
+      zonesGardees = donneesCommunes->zoneTexteEnonce != nullptr;
+      return;  // la boucle doit continuer jusqu'au battement suivant
+    }
+    pilote.DefinirActive(false);
+    SimulerSourisDeplace(accueil, 700, 530);  // QUITTER
+    SimulerClic(accueil, 700, 530);
+    garde.DefinirActive(true);
+  };
+  pilote.DefinirActive(true);
+  const int code = ExecuterProgramme();
+  pilote.DefinirActive(false);
+  garde.DefinirActive(false);
+  EXPECT_EQ(etape, 2);
+  EXPECT_TRUE(revenuALAccueil);
+  EXPECT_TRUE(zonesGardees);
+  EXPECT_FALSE(horsDelai);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(fenetrePrincipale, nullptr);
+  const TdonneesCommunes& c = *donneesCommunes;
+  for (Tzone* z : {c.zoneFigureEnonce, c.zoneFigureSolution, c.zoneTexteEnonce, c.zoneTexteSolution, c.zoneTexteCours,
+                   c.zoneTexteFiguranime, c.zoneFigureFiguranime, c.zoneFigureAccueil})
+    EXPECT_EQ(z, nullptr);
+}
+
 TEST_F(Accueil, ContenuNeLanceRienDeVisibleEtLaNoteSeFermeAuClic) {
   Bouger(50, 490);
   Cliquer(50, 490);

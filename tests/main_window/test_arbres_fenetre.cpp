@@ -24,7 +24,7 @@ class ArbresFenetre : public FicheDeTest {
   // Clic au milieu du texte du nœud (décalé de dx), le nœud étant affiché.
   void CliquerNoeud(Tarbre& a, int i, int dx = 8, TboutonSouris b = boutonGauche) {
     const Trect r = a.RectangleNoeud(a.Noeud(i));
-    ASSERT_GT(r.Hauteur(), 0) << "nœud " << i << " non affiché";
+    ASSERT_TRUE(EnVue(a, a.Noeud(i))) << "nœud " << i << " hors de la vue";
     SimulerClic(a, r.gauche + dx, (r.haut + r.bas) / 2, b);
     Tapplication::TraiterMessages();
   }
@@ -158,6 +158,70 @@ TEST_F(ArbresFenetre, ArbreDesCoursDeploiementUnique) {
   CliquerNoeud(ex, 68);
   EXPECT_EQ(ex.Selection(), ex.Noeud(68));
   EXPECT_FALSE(ex.EstDeploye(ex.Noeud(68)));
+}
+
+// Les lignes surlignées de la vue, telles que l'élève les voit.
+std::vector<TnoeudArbre*> LignesSurlignees(Tarbre& a) {
+  const Timage im = CapturerControle(a);
+  std::vector<TnoeudArbre*> r;
+  for (int i = 0; i < a.NombreNoeuds(); ++i) {
+    const Trect l = a.RectangleNoeud(a.Noeud(i));
+    const bool montree = l.Hauteur() > 0 && l.haut >= 0 && l.bas <= a.Hauteur();
+    if (montree && Surligne(im.Pixel(l.gauche + 2, (l.haut + l.bas) / 2))) r.push_back(a.Noeud(i));
+  }
+  return r;
+}
+
+// Un clic qui replie une branche et en ouvre une autre fait glisser les lignes
+// sous le pointeur : la ligne surlignée, celle du focus et le nœud choisi
+// restent le nœud cliqué.
+TEST_F(ArbresFenetre, LeNoeudCliqueResteChoisiQuandLesLignesGlissent) {
+  Tarbre& cours = *f->ArbreChoixCours;
+  auto verifier = [&](int i) {
+    EXPECT_EQ(cours.Selection(), cours.Noeud(i));
+    const auto surlignees = LignesSurlignees(cours);
+    ASSERT_EQ(surlignees.size(), 1u) << cours.Noeud(i)->texte;
+    EXPECT_EQ(surlignees[0]->texte, cours.Noeud(i)->texte);
+  };
+  // De chapitre en chapitre, vers le bas : le chapitre ouvert avant se replie,
+  // rien d'autre ne s'ouvre ni ne se replie (les rubriques restent ouvertes).
+  const int chapitres[] = {0, 11, 21, 35, 43, 55, 64, 75, 86, 97, 109, 120, 131, 139};
+  for (int i : chapitres) {
+    cours.RendreVisible(cours.Noeud(i));  // l'élève fait défiler l'arbre
+    Tapplication::TraiterMessages();
+    CliquerNoeud(cours, i);
+    verifier(i);
+    for (int k = 0; k < cours.NombreNoeuds(); ++k) {
+      TnoeudArbre* n = cours.Noeud(k);
+      if (n->AEnfants()) {
+        EXPECT_EQ(cours.EstDeploye(n), n->niveau > 0 || k == i) << i << " " << k;
+      }
+    }
+  }
+  // « Le cours » puis « Méthodes » : la rubrique quittée se replie, « Méthodes »
+  // remonte de quatre lignes sous le pointeur.
+  CliquerNoeud(cours, 0);
+  CliquerNoeud(cours, 1);
+  CliquerNoeud(cours, 6);
+  verifier(6);
+  EXPECT_FALSE(cours.EstDeploye(cours.Noeud(1)));
+  // Une page d'un chapitre plus bas, ouvert par son bouton : le chapitre du
+  // haut se replie, la page remonte, elle reste choisie.
+  CliquerNoeud(cours, 7);
+  cours.Deployer(cours.Noeud(21));
+  Tapplication::TraiterMessages();
+  CliquerNoeud(cours, 26);
+  verifier(26);
+  EXPECT_FALSE(cours.EstDeploye(cours.Noeud(0)));
+  // Un double clic sur un chapitre : le premier clic le choisit et l'ouvre, le
+  // second agit sur lui (il se replie), jamais sur la ligne venue sous le pointeur.
+  const Trect r = cours.RectangleNoeud(cours.Noeud(35));
+  SimulerDoubleClic(cours, r.gauche + 8, (r.haut + r.bas) / 2);
+  Tapplication::TraiterMessages();
+  verifier(35);
+  EXPECT_FALSE(cours.EstDeploye(cours.Noeud(35)));
+  EXPECT_FALSE(cours.EstDeploye(cours.Noeud(21)));
+  EnregistrerCapture(CapturerControle(*f->PageMenu), "arbres_clic_qui_replie");
 }
 
 // Comme dans la bibliothèque graphique d'origine : seul le bouton gauche choisit, glisser

@@ -2,6 +2,7 @@
 // genre, à sa place, et l'accueil montré au démarrage.
 #include <gtest/gtest.h>
 
+#include "captures.h"
 #include "fiche_de_test.h"
 #include "page_engine/couleurs.h"
 #include "platform/application.h"
@@ -219,6 +220,78 @@ TEST_F(Disposition, LesCinqOngletsSontDessinesDansLeursCouleurs) {
       for (int x = r.gauche + 20; x < r.droite - 20; ++x) encre += bande.Pixel(x, y) == couleurs[i];
     EXPECT_GT(encre, 30) << i;
   }
+}
+
+// Chaque légende tient dans sa bande blanche arrondie avec au moins deux
+// pixels libres de chaque côté : les cinq bandes restent entières, coins
+// compris. Une légende trop large pour sa taille est écrite plus petite.
+TEST_F(Disposition, LesLegendesTiennentDansLeursBandesArrondies) {
+  OuvrirClasseur(f->PageMenu);
+  const Timage bande = CapturerControle(*f->PageControle);
+  EnregistrerCapture(bande, "bande_des_onglets");
+  const TCouleur couleurs[5] = {couleurSommaire, couleurCours, couleurExercices, couleurFiguranime, couleurIndex};
+  for (int i = 0; i < 5; ++i) {
+    const Trect r = f->PageControle->RectangleOnglet(i);
+    // La bande blanche : colonnes g à d - 1, lignes r.haut + 6 jusqu'au bas de la bande des onglets.
+    const int g = r.gauche + 7, d = r.droite - 7;
+    ASSERT_EQ(f->PageControle->RectangleClient().haut, r.haut + 34);
+    // Hors de la bande, la couleur de l'onglet : rien de blanc ne déborde.
+    int debords = 0;
+    for (int y = r.haut + 6; y < r.haut + 34; ++y)
+      for (int x : {r.gauche + 2, g - 2, g - 1, d, d + 1, r.droite - 3}) debords += bande.Pixel(x, y) != couleurs[i];
+    EXPECT_EQ(debords, 0) << i;
+    // Les quatre coins arrondis.
+    int coins = 0;
+    for (auto [x, y] : {std::pair{g, r.haut + 6}, {d - 1, r.haut + 6}, {g, r.haut + 33}, {d - 1, r.haut + 33}})
+      coins += bande.Pixel(x, y) != couleurs[i];
+    EXPECT_EQ(coins, 0) << i;
+    // Deux colonnes blanches de chaque côté de la légende, au droit de la bande.
+    int encre = 0;
+    for (int y = r.haut + 13; y < r.haut + 27; ++y)
+      for (int x : {g, g + 1, d - 2, d - 1}) encre += bande.Pixel(x, y) != clBlanc;
+    EXPECT_EQ(encre, 0) << i;
+  }
+  // Une légende qui tient garde la taille de la police des onglets ; celle qui
+  // ne tiendrait pas prend la plus grande qui tienne.
+  for (int i = 0; i < 5; ++i) {
+    TcanevasEnregistreur c;
+    f->PageControleDrawTab(c, i, false, f->PageControle->RectangleOnglet(i));
+    const auto textes = c.Appels("EcrireTexte");
+    ASSERT_EQ(textes.size(), 1u) << i;
+    const Trect r = f->PageControle->RectangleOnglet(i);
+    const int h = textes[0].police.hauteur, x = textes[0].arguments[0];
+    c.police = textes[0].police;
+    const int l = c.LargeurTexte(textes[0].texte);
+    EXPECT_GE(x - (r.gauche + 7), 2) << textes[0].texte;
+    EXPECT_GE((r.droite - 7) - (x + l), 2) << textes[0].texte;
+    EXPECT_LE(h, 30);
+    if (h < 30) {
+      c.police.hauteur = h + 1;
+      EXPECT_GT(c.LargeurTexte(textes[0].texte), r.Largeur() - 14 - 4) << textes[0].texte;
+    }
+  }
+}
+
+// Le pointeur, mené par la fenêtre comme le système le mène : sur un
+// séparateur, la double flèche de son sens de redimensionnement ; sorti, la flèche.
+TEST_F(Disposition, LePointeurDeRedimensionnementSurLesSeparateurs) {
+  OuvrirClasseur(f->PageMenu);
+  SimulerPointeurSur(*f->ArbreChoixCours, 40, 40);
+  EXPECT_EQ(PointeurAffiche(*f->fiche), crDefaut);
+  SimulerPointeurSur(*f->Splitter3, 100, 1);
+  EXPECT_EQ(PointeurAffiche(*f->fiche), crSeparationV);
+  SimulerPointeurSur(*f->LabelFiguranime, 100, 5);
+  EXPECT_EQ(PointeurAffiche(*f->fiche), crDefaut);
+  SimulerPointeurSur(*f->Splitter2, 1, 200);
+  EXPECT_EQ(PointeurAffiche(*f->fiche), crSeparationH);
+  SimulerPointeurSur(*f->ArbreChoixExercice, 40, 40);
+  EXPECT_EQ(PointeurAffiche(*f->fiche), crDefaut);
+  f->PageControle->DefinirFeuilleActive(f->PageVocabulaire);
+  Tapplication::TraiterMessages();
+  SimulerPointeurSur(*f->Splitter1, 1, 200);
+  EXPECT_EQ(PointeurAffiche(*f->fiche), crSeparationH);
+  SimulerPointeurSur(*f->ArbreAlphabetique, 40, 40);
+  EXPECT_EQ(PointeurAffiche(*f->fiche), crDefaut);
 }
 
 TEST_F(Disposition, BoutonsRapidesSansFocusBoutonsBitmapAvecFocus) {

@@ -537,7 +537,7 @@ TEST_F(VieQuestion, BancOuvreUneQuestionDonneeEtGlisseUnPoint) {
                    EnonceSerie(d);
                    d.valeursAttendues[1] = Hasard(10);
                    PlacerFigureEnonce(d);
-                   AjouterPointGrille(d.zoneFigureEnonce, "A", 0, 1, 1, -5, 5, 1, -5, 5, 1, 0, 0);
+                   AjouterPointGrille(d.zoneFigureEnonce, "A", clNoir, 1, 1, -5, 5, 1, -5, 5, 1, 0, 0);
                  }});
   OuvrirQuestion(3, 4, {6});
   EXPECT_EQ(Titre(), blancsTitre + "Essai (4/6)");
