@@ -11,6 +11,7 @@ namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
     exercicesAcquisCh03,
+    exercicesReperageCh03,
 };
 }  // namespace
 

@@ -1,6 +1,8 @@
 // Chapitre 3, « Les nombres relatifs » : nœuds 115 à 163 de l'arbre des exercices.
 #pragma once
 
+#include <string>
+
 #include "chapters/chapitres.h"
 #include "exercise_engine/donnees_communes.h"
 
@@ -12,7 +14,8 @@ void SolutionExoCh03();
 const TgroupesChapitre& GroupesExercicesCh03();
 
 // Les groupes d'exercices du chapitre, un fichier exo5ch03_<thème>.cpp chacun.
-extern const TgroupeExercices exercicesAcquisCh03;  // 117 à 127
+extern const TgroupeExercices exercicesAcquisCh03;    // 117 à 127
+extern const TgroupeExercices exercicesReperageCh03;  // 129 à 135
 
 // ---------------------------------------------------------------- ce que partagent les groupes
 
@@ -28,3 +31,18 @@ void PoserChoixUnique(TdonneesCommunes& c, int n, double hauteur);
 // Une vérification propre qui trouve la réponse juste : baremeQuestion moins
 // un point par essai de plus, la question finie.
 void AccepterReponse(TdonneesCommunes& c);
+
+// ---------------------------------------------------------------- la droite graduée
+//
+// Dans la figure de l'énoncé : reels[1] et [2] les abscisses des bouts (-55 et
+// 55), reels[3] la valeur de la première graduation, reels[4] le pas ;
+// valeurs[1] et [2] les graduations dont l'étiquette reste visible, valeurs[3]
+// celle de A, valeurs[4] le nombre n de graduations, valeurs[7] celle que
+// l'élève a atteinte. Les graduations se numérotent de 1 à n depuis la gauche.
+
+// La zone placée sous l'énoncé, le segment de gauche à "C", chaque graduation
+// "Z" + i et son étiquette seule "Y" + i. Avec deuxEtiquettes, les étiquettes
+// autres que valeurs[1] et [2] sont cachées, en rouge (la solution les montre).
+void PlacerDroiteGraduee(TdonneesCommunes& c, int n, const std::string& gauche, bool deuxEtiquettes);
+double ValeurGraduation(const Tzone* z, int i);
+double AbscisseGraduation(const Tzone* z, int i);

@@ -24,6 +24,8 @@ struct TligneAttendue {
 const TligneAttendue table[] = {
     {117, 'd', 'd', 0}, {118, 'p', 'd', 0}, {119, 'd', 'p', 0}, {120, 'd', 'd', 0}, {121, 'd', 'd', 0},
     {122, 'd', 'd', 0}, {123, 'd', 'd', 0}, {125, 'd', 'd', 0}, {126, 'd', 'd', 0}, {127, 'd', 'd', 0},
+    {129, 'd', 'p', 0}, {130, 'p', 'p', 0}, {131, 'p', 'p', 130}, {133, 'd', 'p', 0}, {134, 'p', 'n', 0},
+    {135, 'p', 'p', 0},
 };
 
 class TableCh03 : public ExerciceDeTest {};
@@ -72,6 +74,8 @@ TEST_F(TableCh03, ChaqueNoeudSuitLaTable) {
       EXPECT_EQ(c.zoneTexteSolution->nbObjets, 0);
     }
   }
+  // La lecture d'une abscisse montre la même solution que le placement.
+  EXPECT_EQ(LigneExercice(groupes, 129)->solution, LigneExercice(groupes, 130)->solution);
 }
 
 }  // namespace
