@@ -12,6 +12,8 @@ namespace {
 const TgroupesChapitre groupes = {
     exercicesAcquisCh03,
     exercicesReperageCh03,
+    exercicesComparaisonCh03,
+    exercicesExpressionsCh03,
 };
 }  // namespace
 
@@ -41,6 +43,11 @@ void PoserChoixUnique(TdonneesCommunes& c, int n, double hauteur) {
   c.validerVisible = false;
   PlacerCasesPleineLargeur(c, 1, n, hauteur);
   c.nbCases = static_cast<unsigned char>(n);
+}
+
+void PoserCalculA(TdonneesCommunes& c, const std::string& expression, double valeur, double ligne) {
+  EcrireEnonce(c, "A = " + expression, ligne);
+  c.valeursAttendues[1] = valeur;
 }
 
 void AccepterReponse(TdonneesCommunes& c) {

@@ -16,6 +16,8 @@ const TgroupesChapitre& GroupesExercicesCh03();
 // Les groupes d'exercices du chapitre, un fichier exo5ch03_<thème>.cpp chacun.
 extern const TgroupeExercices exercicesAcquisCh03;    // 117 à 127
 extern const TgroupeExercices exercicesReperageCh03;  // 129 à 135
+extern const TgroupeExercices exercicesComparaisonCh03;  // 137 à 145
+extern const TgroupeExercices exercicesExpressionsCh03;  // 147 à 153
 
 // ---------------------------------------------------------------- ce que partagent les groupes
 
@@ -28,6 +30,8 @@ void PoserChampLarge(TdonneesCommunes& c, unsigned char genre);
 // Choix unique sur une ligne de n cases de cette hauteur : la question finit
 // au premier clic.
 void PoserChoixUnique(TdonneesCommunes& c, int n, double hauteur);
+// « A = » + l'expression à cette ligne de l'énoncé, sa valeur attendue.
+void PoserCalculA(TdonneesCommunes& c, const std::string& expression, double valeur, double ligne = 3.5);
 // Une vérification propre qui trouve la réponse juste : baremeQuestion moins
 // un point par essai de plus, la question finie.
 void AccepterReponse(TdonneesCommunes& c);
@@ -44,5 +48,7 @@ void AccepterReponse(TdonneesCommunes& c);
 // "Z" + i et son étiquette seule "Y" + i. Avec deuxEtiquettes, les étiquettes
 // autres que valeurs[1] et [2] sont cachées, en rouge (la solution les montre).
 void PlacerDroiteGraduee(TdonneesCommunes& c, int n, const std::string& gauche, bool deuxEtiquettes);
+// La boîte de la droite cachée (on compare sans la voir) ou montrée de nouveau.
+void MontrerDroite(TdonneesCommunes& c, bool visible);
 double ValeurGraduation(const Tzone* z, int i);
 double AbscisseGraduation(const Tzone* z, int i);

@@ -9,6 +9,7 @@
 #include "page_engine/couleurs.h"
 #include "page_engine/createurs.h"
 #include "page_engine/nombres.h"
+#include "platform/controles.h"
 
 // ---------------------------------------------------------------- la droite graduée
 
@@ -43,6 +44,10 @@ void PlacerDroiteGraduee(TdonneesCommunes& c, int n, const std::string& gauche, 
       ChangerCouleur(z, "Y" + numero, clRouge);
     }
   }
+}
+
+void MontrerDroite(TdonneesCommunes& c, bool visible) {
+  if (c.zoneFigureEnonce && c.zoneFigureEnonce->boite) c.zoneFigureEnonce->boite->DefinirVisible(visible);
 }
 
 namespace {

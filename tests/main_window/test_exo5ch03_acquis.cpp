@@ -6,35 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "exercice_de_test.h"
-#include "exercise_engine/codes_reponses.h"
+#include "exo5ch03_de_test.h"
 #include "page_engine/couleurs.h"
 #include "page_engine/nombres.h"
 
 namespace {
 
-class AcquisCh03 : public ExerciceDeTest {
- protected:
-  bool EnonceContient(const std::string& t) const { return TexteEnonce().find(t) != std::string::npos; }
-  bool SolutionContient(const std::string& t) const { return TexteSolution().find(t) != std::string::npos; }
-
-  // Toute la série, une réponse juste tapée par question : tous les points.
-  void JouerSerie(int n, const std::vector<std::string>& reponses, int bareme = 1) {
-    Ouvrir(n);
-    ASSERT_EQ(c.nbQuestions, int(reponses.size()));
-    for (std::size_t q = 0; q < reponses.size(); ++q) {
-      SCOPED_TRACE("question " + std::to_string(q + 1));
-      if (q > 0) QuestionSuivante();
-      ASSERT_EQ(c.question, int(q + 1));
-      Taper(1, reponses[q]);
-      Entree();
-      EXPECT_EQ(Verdict(), resultatJuste);
-      EXPECT_TRUE(Terminee());
-      EXPECT_EQ(Points(), bareme);
-    }
-    EXPECT_TRUE(f->BoutonSommaire->Visible());
-  }
-};
+class AcquisCh03 : public ExerciceCh03 {};
 
 TEST_F(AcquisCh03, SeriesJoueesAvecLesBonnesReponses) {
   const struct {

@@ -5,24 +5,16 @@
 
 #include <string>
 
-#include "captures.h"
 #include "chapters/exo5ch03.h"
-#include "exercice_de_test.h"
-#include "exercise_engine/codes_reponses.h"
+#include "exo5ch03_de_test.h"
 #include "page_engine/couleurs.h"
-#include "platform/simulation.h"
 
 namespace {
 
-class ReperageCh03 : public ExerciceDeTest {
+class ReperageCh03 : public ExerciceCh03 {
  protected:
-  bool EnonceContient(const std::string& t) const { return TexteEnonce().find(t) != std::string::npos; }
-  bool SolutionContient(const std::string& t) const { return TexteSolution().find(t) != std::string::npos; }
-  Tzone* Figure() const { return c.zoneFigureEnonce; }
-  const Tobjet* Nomme(const std::string& nom) const { return Objet(Figure(), IndiceObjet(Figure(), nom)); }
   // A glissé sur la graduation i de la droite.
   void PlacerASurGraduation(int i) { DeplacerPoint("A", AbscisseGraduation(Figure(), i), 0); }
-  void Capturer(const std::string& nom) { EnregistrerCapture(CapturerControle(*f->PageExercice), nom); }
 };
 
 TEST_F(ReperageCh03, LireLAbscisseDeA) {
