@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chapters/chapitres.h"
+#include "page_engine/hasard.h"
 
 void EnonceExoCh01();
 void ValiderExoCh01();
@@ -10,3 +11,8 @@ void SolutionExoCh01();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch01_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch01.cpp.
+// Revoir les acquis : addition, soustraction (3 à 9).
+extern const TgroupeExercices exercicesAdditionSoustraction;
+
+// Un entier tiré de a à b compris, du générateur unique.
+inline int HasardEntre(int a, int b) { return a + Hasard(b - a + 1); }

@@ -1,0 +1,6 @@
+// Le chapitre 1 dans le balayage des exercices : ses exercices construits.
+#include "balayage.h"
+
+namespace {
+const bool inscrit = InscrireBalayage({1, {{3, 9}}, {}});
+}  // namespace
