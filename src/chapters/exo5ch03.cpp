@@ -6,6 +6,7 @@
 
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/construction_question.h"
+#include "page_engine/nombres.h"
 
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
@@ -14,6 +15,8 @@ const TgroupesChapitre groupes = {
     exercicesReperageCh03,
     exercicesComparaisonCh03,
     exercicesExpressionsCh03,
+    exercicesCalculMentalCh03,
+    exercicesProblemesCh03,
 };
 }  // namespace
 
@@ -48,6 +51,11 @@ void PoserChoixUnique(TdonneesCommunes& c, int n, double hauteur) {
 void PoserCalculA(TdonneesCommunes& c, const std::string& expression, double valeur, double ligne) {
   EcrireEnonce(c, "A = " + expression, ligne);
   c.valeursAttendues[1] = valeur;
+}
+
+std::string LigneDistanceAB(double grand, double petit) {
+  return "AB = (" + TermeSigne(grand) + ") - (" + TermeSigne(petit) + ") = (" + TermeSigne(grand) + ") + (" +
+         TermeSigne(-petit) + ") = ";
 }
 
 void AccepterReponse(TdonneesCommunes& c) {

@@ -18,6 +18,8 @@ extern const TgroupeExercices exercicesAcquisCh03;    // 117 à 127
 extern const TgroupeExercices exercicesReperageCh03;  // 129 à 135
 extern const TgroupeExercices exercicesComparaisonCh03;  // 137 à 145
 extern const TgroupeExercices exercicesExpressionsCh03;  // 147 à 153
+extern const TgroupeExercices exercicesCalculMentalCh03;  // 155 à 158
+extern const TgroupeExercices exercicesProblemesCh03;     // 160 à 163
 
 // ---------------------------------------------------------------- ce que partagent les groupes
 
@@ -32,6 +34,9 @@ void PoserChampLarge(TdonneesCommunes& c, unsigned char genre);
 void PoserChoixUnique(TdonneesCommunes& c, int n, double hauteur);
 // « A = » + l'expression à cette ligne de l'énoncé, sa valeur attendue.
 void PoserCalculA(TdonneesCommunes& c, const std::string& expression, double valeur, double ligne = 3.5);
+// « AB = (grand) - (petit) = (grand) + (-petit) = » : la distance de deux
+// abscisses calculée, le résultat à écrire à la suite.
+std::string LigneDistanceAB(double grand, double petit);
 // Une vérification propre qui trouve la réponse juste : baremeQuestion moins
 // un point par essai de plus, la question finie.
 void AccepterReponse(TdonneesCommunes& c);

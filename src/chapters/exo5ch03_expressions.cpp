@@ -67,10 +67,7 @@ void SolutionExo147(TdonneesCommunes& c) {
   z->reels[6] = ValeurGraduation(z, z->valeurs[3]);
   z->reels[7] = ValeurGraduation(z, z->valeurs[2]);
   const double grand = MaxReel(z->reels[6], z->reels[7]), petit = MinReel(z->reels[6], z->reels[7]);
-  EcrireSolution(c,
-                 "AB = (" + TermeSigne(grand) + ") - (" + TermeSigne(petit) + ") = (" + TermeSigne(grand) + ") + (" +
-                     TermeSigne(-petit) + ") = " + TermeSigne(grand - petit),
-                 2.5);
+  EcrireSolution(c, LigneDistanceAB(grand, petit) + TermeSigne(grand - petit), 2.5);
 }
 
 // ---------------------------------------------------------------- expressions

@@ -2,6 +2,7 @@
 // les scripts de ceux où l'élève répond en glissant des points.
 #include "balayage.h"
 #include "chapters/exo5ch03.h"
+#include "exo5ch03_de_test.h"
 
 namespace {
 
@@ -41,9 +42,19 @@ bool JouerExo135(Balayeur& b, bool juste) {
   return true;
 }
 
+// 162 : les neuf points en carré magique ; faux, dans l'ordre (la première
+// ligne n'a pas la somme magique).
+bool JouerExo162(Balayeur& b, bool juste) {
+  static constexpr int dansLOrdre[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  PoserCarreExo162([&b](const std::string& nom, double x, double y) { b.DeplacerPoint(nom, x, y); },
+                   juste ? carreMagiqueExo162 : dansLOrdre);
+  return true;
+}
+
 const bool inscrit = InscrireBalayage({3,
                                        {{117, 123}, {125, 127}, {129, 131}, {133, 135}, {137, 139},
-                                        {141, 142}, {144, 145}, {147, 148}, {150, 153}},
+                                        {141, 142}, {144, 145}, {147, 148}, {150, 153}, {155, 158},
+                                        {160, 163}},
                                        {
                                            {118, 118, JouerExo118},
                                            {130, 131, JouerExo130},
@@ -51,6 +62,7 @@ const bool inscrit = InscrireBalayage({3,
                                            // Sa solution dessine sur la figure de l'énoncé
                                            // (sans texte) : ses essais la vérifient.
                                            {135, 135, JouerExo135, true},
+                                           {162, 162, JouerExo162},
                                        }});
 
 }  // namespace

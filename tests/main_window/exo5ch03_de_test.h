@@ -44,3 +44,14 @@ class ExerciceCh03 : public ExerciceDeTest {
     EXPECT_TRUE(f->BoutonSommaire->Visible());
   }
 };
+
+// Le carré magique de 162 : carre[case - 1] est le numéro i du point "M" + i
+// posé sur la case (1 à 9, ligne par ligne depuis le haut à gauche) ; le
+// point i porte le (i)-ième des nombres. Chaque point repasse d'abord par sa
+// place de départ, pour qu'aucun ne soit saisi sous un autre.
+constexpr int carreMagiqueExo162[9] = {2, 7, 6, 9, 5, 1, 4, 3, 8};
+template <class Deplacer>
+void PoserCarreExo162(Deplacer deplacer, const int (&carre)[9]) {
+  for (int i = 1; i <= 9; ++i) deplacer("M" + std::to_string(i), i - 5, -2);
+  for (int k = 0; k < 9; ++k) deplacer("M" + std::to_string(carre[k]), k % 3 - 4, 4 - k / 3);
+}

@@ -20,14 +20,16 @@ struct TligneAttendue {
   int partageAvec;  // le nœud dont il prend les routines (0 : aucun)
 };
 
-// Les exercices construits ; les autres nœuds du chapitre n'ont pas de ligne.
+// Toutes les feuilles du chapitre ; les titres des séries n'ont pas de ligne.
 const TligneAttendue table[] = {
     {117, 'd', 'd', 0}, {118, 'p', 'd', 0}, {119, 'd', 'p', 0}, {120, 'd', 'd', 0}, {121, 'd', 'd', 0},
     {122, 'd', 'd', 0}, {123, 'd', 'd', 0}, {125, 'd', 'd', 0}, {126, 'd', 'd', 0}, {127, 'd', 'd', 0},
     {129, 'd', 'p', 0}, {130, 'p', 'p', 0}, {131, 'p', 'p', 130}, {133, 'd', 'p', 0}, {134, 'p', 'n', 0},
     {135, 'p', 'p', 0}, {137, 'd', 'p', 0}, {138, 'd', 'p', 137}, {139, 'd', 'd', 0}, {141, 'd', 'p', 0},
     {142, 'd', 'p', 141}, {144, 'd', 'p', 0}, {145, 'd', 'p', 0}, {147, 'd', 'p', 0}, {148, 'd', 'p', 147},
-    {150, 'd', 'p', 0}, {151, 'd', 'p', 0}, {152, 'd', 'p', 0}, {153, 'd', 'p', 0},
+    {150, 'd', 'p', 0}, {151, 'd', 'p', 0}, {152, 'd', 'p', 0}, {153, 'd', 'p', 0}, {155, 'd', 'p', 0},
+    {156, 'd', 'p', 155}, {157, 'd', 'p', 155}, {158, 'd', 'p', 155}, {160, 'd', 'p', 0}, {161, 'd', 'p', 0},
+    {162, 'p', 'd', 0}, {163, 'd', 'p', 0},
 };
 
 class TableCh03 : public ExerciceDeTest {};
@@ -40,6 +42,8 @@ TEST_F(TableCh03, ChaqueNoeudSuitLaTable) {
     SCOPED_TRACE("nœud " + std::to_string(n));
     const TexerciceChapitre* ligne = LigneExercice(groupes, n);
     const auto a = attendues.find(n);
+    // Une ligne pour chaque feuille de l'arbre, aucune pour les titres.
+    EXPECT_EQ(a != attendues.end(), !f->ArbreChoixExercice->Noeud(n)->AEnfants());
     if (a == attendues.end()) {
       EXPECT_EQ(ligne, nullptr);
       // Sans ligne : la mise en place ne fait rien, la solution est celle par défaut.
