@@ -32,6 +32,14 @@ void PoserChampLarge(TdonneesCommunes& c, unsigned char genre);
 // Choix unique sur une ligne de n cases de cette hauteur : la question finit
 // au premier clic.
 void PoserChoixUnique(TdonneesCommunes& c, int n, double hauteur);
+// Une question de calcul : ce qu'on écrit, la valeur attendue, la ligne de
+// la solution.
+struct TcalculLigne {
+  const char* expression;
+  double valeur;
+  const char* solution;
+};
+
 // « A = » + l'expression à cette ligne de l'énoncé, sa valeur attendue.
 void PoserCalculA(TdonneesCommunes& c, const std::string& expression, double valeur, double ligne = 3.5);
 // « AB = (grand) - (petit) = (grand) + (-petit) = » : la distance de deux

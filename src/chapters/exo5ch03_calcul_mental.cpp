@@ -12,18 +12,12 @@ namespace {
 constexpr int nbCalculs = 17;
 constexpr int nbDistances = 3;
 
-struct TcalculMental {
-  const char* expression;
-  double valeur;
-  const char* solution;
-};
-
 struct TdistanceMentale {
   double a, b;
 };
 
 struct TserieMentale {
-  TcalculMental calculs[nbCalculs];
+  TcalculLigne calculs[nbCalculs];
   TdistanceMentale distances[nbDistances];
 };
 

@@ -150,13 +150,7 @@ void SolutionExo141(TdonneesCommunes& c) {
 
 // ---------------------------------------------------------------- soustraire
 
-struct TcalculUneLigne {
-  const char* expression;
-  double valeur;
-  const char* solution;
-};
-
-constexpr TcalculUneLigne soustractions144[] = {
+constexpr TcalculLigne soustractions144[] = {
     {"(+8,7) - (+5,3)", 3.4, "A = (+8,7) - (+5,3) = (+8,7) + (-5,3) = +3,4"},
     {"(+4) - (+6,9)", -2.9, "A = (+4) - (+6,9) = (+4) + (-6,9) = -2,9"},
     {"(+7) - (-3,2)", 10.2, "A = (+7) - (-3,2) = (+7) + (+3,2) = +10,2"},
@@ -173,7 +167,7 @@ constexpr TcalculUneLigne soustractions144[] = {
     {"(-8,6) - (-2,3)", -6.3, "A = (-8,6) - (-2,3) = (-8,6) + (+2,3) = -6,3"},
 };
 
-constexpr TcalculUneLigne soustractions145[] = {
+constexpr TcalculLigne soustractions145[] = {
     {"-8,7 - 3", -11.7, "A = -8,7 - 3 = (-8,7) + (-3) = -11,7"},
     {"-11 - (-5,2)", -5.8, "A = -11 - (-5,2) = (-11) + (+5,2) = -5,8"},
     {"-4,7 - 7", -11.7, "A = -4,7 - 7 = (-4,7) + (-7) = -11,7"},
@@ -185,7 +179,7 @@ constexpr TcalculUneLigne soustractions145[] = {
 };
 
 // 144 et 145 s'écrivent de même : « Calculer A », l'expression en 3,5.
-void PoserSoustraction(TdonneesCommunes& c, const TcalculUneLigne& k) {
+void PoserSoustraction(TdonneesCommunes& c, const TcalculLigne& k) {
   PoserChampReponse(c, typeReponseDecimal);
   EncadrerEnonce(c, 18, 4);
   EcrireEnonce(c, "Calculer A", 2);

@@ -179,14 +179,8 @@ void SolutionExo150(TdonneesCommunes& c) {
   for (int i = 0; i < 4 && k.solution[i]; ++i) EcrireSolution(c, k.solution[i], 2.5 + i);
 }
 
-// 152 : x, y (et z) donnés ; une ligne de solution.
-struct TcalculLettres {
-  const char* valeurs;
-  double valeur;
-  const char* solution;
-};
-
-constexpr TcalculLettres lettres152[] = {
+// 152 : les valeurs de x, y (et z) à la place de l'expression ; une ligne de solution.
+constexpr TcalculLigne lettres152[] = {
     {"x = 3     y = 11", -8, "x - y = 3 - 11 = -8"},
     {"x = -8     y = 7", -15, "x - y = -8 -7 = -15"},
     {"x = -2     y = -9", 7, "x - y = -2 - (-9) = -2 +9 = 7"},
@@ -197,8 +191,8 @@ constexpr TcalculLettres lettres152[] = {
     {"x = -5     y = 9     z = -4", -18, "x - y + z = -5 -9 -4 = -18"},
 };
 
-void PoserCalculExo152(TdonneesCommunes& c, const TcalculLettres& k) {
-  EcrireEnonce(c, k.valeurs, 3.5);
+void PoserCalculExo152(TdonneesCommunes& c, const TcalculLigne& k) {
+  EcrireEnonce(c, k.expression, 3.5);
   c.valeursAttendues[1] = k.valeur;
 }
 
