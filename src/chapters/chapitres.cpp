@@ -15,6 +15,7 @@
 #include "chapters/exo5ch12.h"
 #include "chapters/exo5ch13.h"
 #include "exercise_engine/appels_chapitres.h"
+#include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/construction_question.h"
 #include "exercise_engine/verifications.h"
 
@@ -69,4 +70,11 @@ void InscrireChapitres() {
       {EnonceExoCh13, ValiderExoCh13, SolutionExoCh13},
   };
   for (int k = 1; k <= nbChapitres; ++k) appelsChapitres[k] = chapitres[k - 1];
+}
+
+void AccepterReponse(TdonneesCommunes& c) {
+  c.pointsQuestion = c.baremeQuestion - c.essai + 1;
+  c.questionTerminee = true;
+  c.resultatQuestion = resultatJuste;
+  AfficherJuste(c);
 }

@@ -44,3 +44,8 @@ void DistribuerReessai(const TgroupesChapitre& groupes);
 
 // Donne au moteur des exercices les dispatcheurs des treize chapitres.
 void InscrireChapitres();
+
+// Ce que fait la vérification propre d'un chapitre quand la réponse est juste :
+// barème moins les essais de plus (le moteur ramène un total négatif à 0),
+// question terminée, verdict juste et son image. Elle ne compte jamais d'essai.
+void AccepterReponse(TdonneesCommunes& communes);

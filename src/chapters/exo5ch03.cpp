@@ -57,10 +57,3 @@ std::string LigneDistanceAB(double grand, double petit) {
   return "AB = (" + TermeSigne(grand) + ") - (" + TermeSigne(petit) + ") = (" + TermeSigne(grand) + ") + (" +
          TermeSigne(-petit) + ") = ";
 }
-
-void AccepterReponse(TdonneesCommunes& c) {
-  c.resultatQuestion = resultatJuste;
-  c.pointsQuestion = c.baremeQuestion - c.essai + 1;
-  c.questionTerminee = true;
-  AfficherJuste(c);
-}

@@ -45,9 +45,6 @@ void PoserCalculA(TdonneesCommunes& c, const std::string& expression, double val
 // « AB = (grand) - (petit) = (grand) + (-petit) = » : la distance de deux
 // abscisses calculée, le résultat à écrire à la suite.
 std::string LigneDistanceAB(double grand, double petit);
-// Une vérification propre qui trouve la réponse juste : baremeQuestion moins
-// un point par essai de plus, la question finie.
-void AccepterReponse(TdonneesCommunes& c);
 
 // ---------------------------------------------------------------- la droite graduée
 //

@@ -126,10 +126,8 @@ void EnonceExo130(TdonneesCommunes& c) {
 
 // Les exercices où l'on place un point ne valent leurs points qu'au premier essai.
 void AccepterPremierEssai(TdonneesCommunes& c) {
-  c.resultatQuestion = resultatJuste;
-  AfficherJuste(c);
+  AccepterReponse(c);
   c.pointsQuestion = c.baremeQuestion * (2 - c.essai);
-  c.questionTerminee = true;
 }
 
 void ValiderExo130(TdonneesCommunes& c) {
