@@ -19,10 +19,6 @@ extern const TgroupeExercices exercicesPourcentagesCh05;
 extern const TgroupeExercices exercicesMouvementCh05;
 extern const TgroupeExercices exercicesCalculMentalCh05;
 
-// Le conseil des réponses en liste, module commun aux chapitres 3 et 5 : la
-// ligne « Utiliser le point-virgule… » de l'énoncé.
-void ConseilPointVirgule(TdonneesCommunes& c, double ligne);
-
 // ---------------------------------------------------------------- outils du chapitre
 
 // Titre, nombre de questions, points par question et page de cours (0 : pas

@@ -4,6 +4,7 @@
 // quatre colonnes). Chaque énoncé montre le tableau « t1 ».
 #include <string>
 
+#include "chapters/conseil_point_virgule.h"
 #include "chapters/exo5ch05.h"
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/construction_question.h"
