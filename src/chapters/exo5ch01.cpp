@@ -13,7 +13,6 @@ const TexerciceChapitre lignesAVenir[] = {
     {20, 20}, {21, 21}, {22, 22}, {23, 23}, {24, 24}, {25, 25}, {26, 26}, {27, 27},  // division
     {28, 31}, {32, 32}, {33, 33},                                            // division mentale, vocabulaire
     {35, 38}, {40, 41},                                                      // priorités, parenthèses
-    {61, 64}, {66, 66}, {67, 67},                                            // calcul mental, problèmes
 };
 
 // Ses groupes d'exercices, dans l'ordre de l'arbre ; les lignes à venir en dernier.
@@ -21,6 +20,8 @@ const TgroupesChapitre groupes = {
     exercicesAdditionSoustraction,
     exercicesEcriture,
     exercicesDistributivite,
+    exercicesCalculMental,
+    exercicesProblemes,
     lignesAVenir,
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chapters/chapitres.h"
+#include "exercise_engine/construction_question.h"
 #include "page_engine/hasard.h"
 #include "page_engine/nombres.h"
 
@@ -18,6 +19,10 @@ extern const TgroupeExercices exercicesAdditionSoustraction;
 extern const TgroupeExercices exercicesEcriture;
 // Distributivité : développer, factoriser, réduire (53 à 59).
 extern const TgroupeExercices exercicesDistributivite;
+// Calcul mental : quatre séries chronométrées (61 à 64).
+extern const TgroupeExercices exercicesCalculMental;
+// Problèmes : des champs, le losange de la distributivité (66, 67).
+extern const TgroupeExercices exercicesProblemes;
 
 // Un entier tiré de a à b compris, du générateur unique.
 inline int HasardEntre(int a, int b) { return a + Hasard(b - a + 1); }
@@ -32,4 +37,11 @@ inline void AttendreReponse(TdonneesCommunes& c, int k, const std::string& texte
 // question hors de la liste se lit comme la première.
 inline int RangQuestion(const TdonneesCommunes& c, int nb) {
   return c.question >= 1 && c.question <= nb ? c.question - 1 : 0;
+}
+
+// Un seul champ, « Réponse : », du genre donné.
+inline void UnChampReponse(TdonneesCommunes& c, unsigned char genre) {
+  DefinirNombreReponses(c, 1);
+  EtiqueterReponse(c);
+  c.typesReponses[1] = genre;
 }

@@ -169,9 +169,7 @@ constexpr auto PoserExpressionExo59 = PoserExpressionExo58;
 void ChampLitteral(TdonneesCommunes& c, int questions, const char* titre, double largeur, double hauteur,
                    const char* consigne) {
   c.nbQuestions = questions;
-  DefinirNombreReponses(c, 1);
-  EtiqueterReponse(c);
-  c.typesReponses[1] = typeReponseReduite;
+  UnChampReponse(c, typeReponseReduite);
   c.baremeQuestion = 2;
   c.coursARevoir = 1005;
   EncadrerEnonce(c, largeur, hauteur);

@@ -10,13 +10,6 @@
 
 namespace {
 
-// Un champ « Réponse : » décimal.
-void UnChampDecimal(TdonneesCommunes& c) {
-  DefinirNombreReponses(c, 1);
-  EtiqueterReponse(c);
-  c.typesReponses[1] = typeReponseDecimal;
-}
-
 // ---------------------------------------------------------------- 43 à 46
 
 struct TcalculEcriture {
@@ -73,7 +66,7 @@ void EnonceExo43(TdonneesCommunes& c) {
   const bool calculatrice = RangEcriture(c) == 3;
   if (calculatrice) AfficherCalculatrice(c);
   c.nbQuestions = 6;
-  UnChampDecimal(c);
+  UnChampReponse(c, typeReponseDecimal);
   c.baremeQuestion = 1;
   c.coursARevoir = 1004;
   EncadrerEnonce(c, calculatrice ? 34 : 26, 5);
@@ -121,7 +114,7 @@ const TexpressionFrancais expressionsFrancais[2][4] = {
 void PoserExpressionFrancais(TdonneesCommunes& c, int rang, const char* titre) {
   const TexpressionFrancais& q = expressionsFrancais[rang][RangQuestion(c, 4)];
   c.nbQuestions = 4;
-  UnChampDecimal(c);
+  UnChampReponse(c, typeReponseDecimal);
   c.baremeQuestion = 1;
   c.coursARevoir = 0;
   c.titreExercice = titre;
@@ -200,7 +193,7 @@ const TvariableARemplacer variablesARemplacer[8] = {
 void EnonceExo51(TdonneesCommunes& c) {
   const TvariableARemplacer& q = variablesARemplacer[RangQuestion(c, 8)];
   c.nbQuestions = 8;
-  UnChampDecimal(c);
+  UnChampReponse(c, typeReponseDecimal);
   c.baremeQuestion = 1;
   c.coursARevoir = 0;
   c.titreExercice = "Calculs avec variable à remplacer";

@@ -19,6 +19,18 @@ class ExerciceChapitre1 : public ExerciceDeTest {
     EXPECT_EQ(c.nbQuestions, questions);
     EXPECT_EQ(Titre(), std::string(18, ' ') + titre + " (" + std::to_string(q) + "/" + std::to_string(questions) + ")");
   }
+  // Ouvre la question q de l'exercice n et laisse passer son temps : elle
+  // attend encore à duree - 1 secondes, et finit sans point à duree, temps
+  // dépassé.
+  void LaisserPasserLeTemps(int n, int q, int duree) {
+    OuvrirQuestion(n, q);
+    Battre(duree - 1);
+    EXPECT_FALSE(Terminee());
+    Battre(1);
+    EXPECT_TRUE(Terminee());
+    EXPECT_EQ(ImageVerdict(), f->ImageDepasse);
+    EXPECT_EQ(Points(), 0);
+  }
   // Le cadre de l'énoncé, en colonnes et en lignes.
   std::pair<double, double> Cadre() const {
     const Tzone* z = c.zoneTexteEnonce;
@@ -36,6 +48,12 @@ class ExerciceChapitre1 : public ExerciceDeTest {
     for (int i = 1; i <= z->nbObjets; ++i)
       if (const Tobjet* o = Objet(z, i); o->genre == genreImageInterne && o->cible == page) return true;
     return false;
+  }
+  // Le texte sans ses blancs, le signe « $* » lu comme « * ».
+  static std::string SansBlancs(std::string t) {
+    std::erase(t, ' ');
+    for (std::size_t i = t.find("$*"); i != std::string::npos; i = t.find("$*")) t.erase(i, 1);
+    return t;
   }
   static bool Contient(const std::string& texte, const std::string& morceau) {
     return texte.find(morceau) != std::string::npos;

@@ -243,13 +243,7 @@ TEST_F(Chapitre1Addition, CalculMentalLesQuaranteQuestions) {
 TEST_F(Chapitre1Addition, CalculMentalTempsDepasse) {
   for (auto [q, duree] : {std::pair{1, 20}, {8, 25}, {10, 30}}) {
     SCOPED_TRACE("question " + std::to_string(q));
-    OuvrirQuestion(6, q);
-    Battre(duree - 1);
-    EXPECT_FALSE(Terminee());
-    Battre(1);
-    EXPECT_TRUE(Terminee());
-    EXPECT_EQ(ImageVerdict(), f->ImageDepasse);
-    EXPECT_EQ(Points(), 0);
+    LaisserPasserLeTemps(6, q, duree);
     EXPECT_TRUE(Contient(TexteSolution(), c.texteSolution));
   }
 }

@@ -12,13 +12,6 @@ namespace {
 
 class Chapitre1Distributivite : public ExerciceChapitre1 {};
 
-// Le texte sans ses blancs, le signe « $* » lu comme « * ».
-std::string SansBlancs(std::string t) {
-  std::erase(t, ' ');
-  for (std::size_t i = t.find("$*"); i != std::string::npos; i = t.find("$*")) t.erase(i, 1);
-  return t;
-}
-
 // ---------------------------------------------------------------- 53, 54, 56, 57
 
 // Sur chaque question : l'expression à la ligne 5,5 sous le cadre de 6,5

@@ -11,14 +11,7 @@
 
 namespace {
 
-class Chapitre1Ecriture : public ExerciceChapitre1 {
- protected:
-  // Le texte sans ses blancs.
-  static std::string SansBlancs(std::string t) {
-    std::erase(t, ' ');
-    return t;
-  }
-};
+class Chapitre1Ecriture : public ExerciceChapitre1 {};
 
 // ---------------------------------------------------------------- 43 à 46
 
