@@ -13,14 +13,15 @@ const TexerciceChapitre lignesAVenir[] = {
     {20, 20}, {21, 21}, {22, 22}, {23, 23}, {24, 24}, {25, 25}, {26, 26}, {27, 27},  // division
     {28, 31}, {32, 32}, {33, 33},                                            // division mentale, vocabulaire
     {35, 38}, {40, 41},                                                      // priorités, parenthèses
-    {43, 46}, {48, 48}, {49, 49}, {50, 50}, {51, 51},                        // conventions d'écriture
-    {53, 54}, {55, 55}, {56, 57}, {58, 58}, {59, 59},                        // distributivité
-    {61, 64}, {66, 66}, {67, 67},                                            // calcul mental, problèmes
 };
 
 // Ses groupes d'exercices, dans l'ordre de l'arbre ; les lignes à venir en dernier.
 const TgroupesChapitre groupes = {
     exercicesAdditionSoustraction,
+    exercicesEcriture,
+    exercicesDistributivite,
+    exercicesCalculMental,
+    exercicesProblemes,
     lignesAVenir,
 };
 

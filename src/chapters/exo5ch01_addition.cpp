@@ -17,9 +17,7 @@ std::string V(double x) { return ReelEnTexteVirgule(x); }
 
 // Ce que les deux opérations posées ont en commun.
 void PoserOperation(TdonneesCommunes& c, const char* titre) {
-  DefinirNombreReponses(c, 1);
-  EtiqueterReponse(c);
-  c.typesReponses[1] = typeReponseDecimal;
+  UnChampReponse(c, typeReponseDecimal);
   c.baremeQuestion = 3;
   c.nbQuestions = 1;
   EncadrerEnonce(c, 25, 3.5);
@@ -99,9 +97,7 @@ const TquestionDuree& QuestionDuree(const TdonneesCommunes& c) {
 void EnonceExo5(TdonneesCommunes& c) {
   const TquestionDuree& q = QuestionDuree(c);
   c.nbQuestions = 3;
-  DefinirNombreReponses(c, 1);
-  EtiqueterReponse(c);
-  c.typesReponses[1] = typeReponseDuree;
+  UnChampReponse(c, typeReponseDuree);
   c.baremeQuestion = 2;
   c.titreExercice = "Calculs avec des durées";
   c.coursARevoir = 0;
@@ -193,9 +189,7 @@ void EnonceExo6(TdonneesCommunes& c) {
   c.attenteChrono = 0;
   c.dureeChrono = forme.duree;
   c.nbQuestions = 10;
-  DefinirNombreReponses(c, 1);
-  EtiqueterReponse(c);
-  c.typesReponses[1] = forme.genre;
+  UnChampReponse(c, forme.genre);
   c.baremeQuestion = 1;
   c.coursARevoir = 0;
   EncadrerEnonce(c, forme.largeur, 4.5);

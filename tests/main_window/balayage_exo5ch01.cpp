@@ -2,5 +2,10 @@
 #include "balayage.h"
 
 namespace {
-const bool inscrit = InscrireBalayage({1, {{3, 9}}, {}});
+const bool inscrit = InscrireBalayage({1,
+                                       {{3, 9},
+                                        {43, 46}, {48, 51},  // conventions d'écriture
+                                        {53, 59},            // distributivité
+                                        {61, 64}, {66, 67}}, // calcul mental, problèmes
+                                       {}});
 }  // namespace

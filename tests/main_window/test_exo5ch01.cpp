@@ -14,8 +14,12 @@ namespace {
 
 // Les exercices dont la mise en place et la solution sont écrites ; tout
 // autre numéro ne met rien en place et montre texteSolution.
-const std::set<int> enoncesPropres = {3, 4, 5, 6, 7, 8, 9};
-const std::set<int> solutionsPropres = {3, 4, 5};
+const std::set<int> enoncesPropres = {3, 4, 5, 6, 7, 8, 9,
+                                      43, 44, 45, 46, 48, 49, 50, 51, 53, 54, 55, 56, 57, 58, 59,
+                                      61, 62, 63, 64, 66, 67};
+const std::set<int> solutionsPropres = {3, 4, 5,
+                                        43, 44, 45, 46, 53, 54, 56, 57,
+                                        61, 62, 63, 64, 66, 67};
 
 class ModuleChapitre1 : public ExerciceDeTest {
  protected:
@@ -56,6 +60,7 @@ TEST_F(ModuleChapitre1, LaVerificationEstCelleParDefautSaufPourZero) {
     c.valeursAttendues[1] = 7;
     c.reponsesSaisies[1] = "7";
     c.modeReponse = modeReponseSaisie;
+    c.choixUnique = false;  // laissé par la mise en place de 50 dans l'essai précédent
     c.resultatQuestion = 0;
     c.questionTerminee = false;
     ValiderExoCh01();

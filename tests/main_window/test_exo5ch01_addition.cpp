@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "captures.h"
-#include "exercice_de_test.h"
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/horloge.h"
+#include "exo5ch01_de_test.h"
 #include "page_engine/nombres.h"
 
 namespace {
@@ -20,31 +20,14 @@ const std::string conseil = "Refaire en cas de difficultés les exercices préc�
 const std::string remarque =
     "Remarque : les données sont choisies au hasard :\nelles changent à chaque fois qu'on fait l'exercice.\n";
 
-class Chapitre1Addition : public ExerciceDeTest {
+class Chapitre1Addition : public ExerciceChapitre1 {
  protected:
-  // Le cadre de l'énoncé, en colonnes et en lignes.
-  std::pair<double, double> Cadre() const {
-    const Tzone* z = c.zoneTexteEnonce;
-    for (int i = 1; i <= z->nbObjets; ++i)
-      if (const Tobjet* o = Objet(z, i); o->genre == genreCadre) return {o->largeur / 8, o->hauteur / 18};
-    return {0, 0};
-  }
   // Le premier objet de la zone de la solution qui est une opération posée.
   const Tobjet* Operation() const {
     const Tzone* z = c.zoneTexteSolution;
     for (int i = 1; i <= z->nbObjets; ++i)
       if (const Tobjet* o = Objet(z, i); o->genre == genreOperation) return o;
     return nullptr;
-  }
-  // Le texte de la zone de la solution placé à la ligne donnée.
-  std::string LigneSolution(double ligne) const {
-    const Tzone* z = c.zoneTexteSolution;
-    for (int i = 1; i <= z->nbObjets; ++i)
-      if (const Tobjet* o = Objet(z, i); o->genre == genreTexte && Egal(o->y, ligne * 18)) return o->texte;
-    return "";
-  }
-  bool Contient(const std::string& texte, const std::string& morceau) const {
-    return texte.find(morceau) != std::string::npos;
   }
 };
 
@@ -260,13 +243,7 @@ TEST_F(Chapitre1Addition, CalculMentalLesQuaranteQuestions) {
 TEST_F(Chapitre1Addition, CalculMentalTempsDepasse) {
   for (auto [q, duree] : {std::pair{1, 20}, {8, 25}, {10, 30}}) {
     SCOPED_TRACE("question " + std::to_string(q));
-    OuvrirQuestion(6, q);
-    Battre(duree - 1);
-    EXPECT_FALSE(Terminee());
-    Battre(1);
-    EXPECT_TRUE(Terminee());
-    EXPECT_EQ(ImageVerdict(), f->ImageDepasse);
-    EXPECT_EQ(Points(), 0);
+    LaisserPasserLeTemps(6, q, duree);
     EXPECT_TRUE(Contient(TexteSolution(), c.texteSolution));
   }
 }
