@@ -9,8 +9,6 @@ namespace {
 // AfficherTexteSolution). Un groupe qui arrive ôte ses lignes d'ici ; placé
 // avant cette liste, il l'emporte de toute façon.
 const TexerciceChapitre lignesAVenir[] = {
-    {11, 11}, {12, 12}, {13, 13}, {14, 14}, {15, 18},  // multiplication
-    {20, 20}, {21, 21}, {22, 22}, {23, 23}, {24, 24}, {25, 25}, {26, 26}, {27, 27},  // division
     {28, 31}, {32, 32}, {33, 33},                                            // division mentale, vocabulaire
     {35, 38}, {40, 41},                                                      // priorités, parenthèses
     {43, 46}, {48, 48}, {49, 49}, {50, 50}, {51, 51},                        // conventions d'écriture
@@ -21,6 +19,9 @@ const TexerciceChapitre lignesAVenir[] = {
 // Ses groupes d'exercices, dans l'ordre de l'arbre ; les lignes à venir en dernier.
 const TgroupesChapitre groupes = {
     exercicesAdditionSoustraction,
+    exercicesMultiplication,
+    exercicesCalculMental,
+    exercicesDivision,
     lignesAVenir,
 };
 

@@ -13,6 +13,12 @@ void SolutionExoCh01();
 // dans la liste de exo5ch01.cpp.
 // Revoir les acquis : addition, soustraction (3 à 9).
 extern const TgroupeExercices exercicesAdditionSoustraction;
+// Revoir les acquis : multiplications posées, place de la virgule (11 à 14).
+extern const TgroupeExercices exercicesMultiplication;
+// Revoir les acquis : séries de calcul mental sur les produits (15 à 18).
+extern const TgroupeExercices exercicesCalculMental;
+// Revoir les acquis : divisions euclidiennes et décimales (20 à 27).
+extern const TgroupeExercices exercicesDivision;
 
 // Un entier tiré de a à b compris, du générateur unique.
 inline int HasardEntre(int a, int b) { return a + Hasard(b - a + 1); }

@@ -2,5 +2,5 @@
 #include "balayage.h"
 
 namespace {
-const bool inscrit = InscrireBalayage({1, {{3, 9}}, {}});
+const bool inscrit = InscrireBalayage({1, {{3, 9}, {11, 18}, {20, 27}}, {}});
 }  // namespace

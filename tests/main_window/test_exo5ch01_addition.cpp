@@ -8,45 +8,14 @@
 #include <vector>
 
 #include "captures.h"
-#include "exercice_de_test.h"
+#include "chapitre1_de_test.h"
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/horloge.h"
 #include "page_engine/nombres.h"
 
 namespace {
 
-const std::string blancsTitre(18, ' ');
-const std::string conseil = "Refaire en cas de difficultés les exercices précédant le calcul mental.";
-const std::string remarque =
-    "Remarque : les données sont choisies au hasard :\nelles changent à chaque fois qu'on fait l'exercice.\n";
-
-class Chapitre1Addition : public ExerciceDeTest {
- protected:
-  // Le cadre de l'énoncé, en colonnes et en lignes.
-  std::pair<double, double> Cadre() const {
-    const Tzone* z = c.zoneTexteEnonce;
-    for (int i = 1; i <= z->nbObjets; ++i)
-      if (const Tobjet* o = Objet(z, i); o->genre == genreCadre) return {o->largeur / 8, o->hauteur / 18};
-    return {0, 0};
-  }
-  // Le premier objet de la zone de la solution qui est une opération posée.
-  const Tobjet* Operation() const {
-    const Tzone* z = c.zoneTexteSolution;
-    for (int i = 1; i <= z->nbObjets; ++i)
-      if (const Tobjet* o = Objet(z, i); o->genre == genreOperation) return o;
-    return nullptr;
-  }
-  // Le texte de la zone de la solution placé à la ligne donnée.
-  std::string LigneSolution(double ligne) const {
-    const Tzone* z = c.zoneTexteSolution;
-    for (int i = 1; i <= z->nbObjets; ++i)
-      if (const Tobjet* o = Objet(z, i); o->genre == genreTexte && Egal(o->y, ligne * 18)) return o->texte;
-    return "";
-  }
-  bool Contient(const std::string& texte, const std::string& morceau) const {
-    return texte.find(morceau) != std::string::npos;
-  }
-};
+class Chapitre1Addition : public Chapitre1DeTest {};
 
 // ---------------------------------------------------------------- 3 et 4
 
@@ -72,11 +41,7 @@ TEST_F(Chapitre1Addition, OperationsPoseesSurLesTiragesExtremes) {
   };
   for (const TcasOperation& k : cas) {
     SCOPED_TRACE(k.ligne3);
-    ImposerTirages({});
-    for (int t : k.tirages) ImposerTirage(t);
-    services.reponseOuiNon = true;
-    OuvrirExercice(k.exercice);
-    EXPECT_EQ(TiragesImposesRestants(), 0);
+    OuvrirAvec(k.exercice, 1, k.tirages);
     EXPECT_EQ(TexteEnonce(), "Réponse :\n" + remarque + "Poser et effectuer l'opération :\n" + k.ligne3 + "\n");
     EXPECT_EQ(Cadre(), std::make_pair(25.0, 3.5));
     EXPECT_EQ(Titre(), blancsTitre + (k.exercice == 3 ? "Addition à poser" : "Soustraction à poser"));

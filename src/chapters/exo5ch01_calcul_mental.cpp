@@ -1,0 +1,124 @@
+// Revoir les acquis : les séries chronométrées de calcul mental sur les
+// produits (15 à 18), et la routine que partagent toutes les séries de la
+// révision.
+#include <string>
+
+#include "chapters/exo5ch01.h"
+#include "chapters/exo5ch01_revision.h"
+#include "exercise_engine/construction_question.h"
+#include "page_engine/nombres.h"
+
+namespace {
+
+// La question à la ligne 3,5, la solution préparée, la valeur attendue.
+void PoserCalcul(TdonneesCommunes& c, const std::string& ligne, const std::string& solution, double attendue) {
+  EcrireEnonce(c, ligne, 3.5);
+  c.texteSolution = solution;
+  c.valeursAttendues[1] = attendue;
+}
+
+// Trois blancs devant une question de moins de 15 caractères ; jamais dans
+// la solution. Elles servent aussi aux séries de division.
+void PoserCalculExo15(TdonneesCommunes& c, const std::string& question, const std::string& solution,
+                      double attendue) {
+  PoserCalcul(c, question.size() < 15 ? "   " + question : question, solution, attendue);
+}
+
+// La solution : la question, « = » et la valeur, écrite avec la virgule.
+void PoserCalculValeurExo15(TdonneesCommunes& c, const std::string& question, double attendue) {
+  PoserCalculExo15(c, question, question + " = " + ReelEnTexteVirgule(attendue), attendue);
+}
+
+}  // namespace
+
+void PoserSerieCalculMental(TdonneesCommunes& c, const TserieCalculMental& serie) {
+  const int s = c.exercice - serie.premierExercice;
+  const int rangSerie = s >= 0 && s < 4 ? s : 0;
+  const int rang = c.question >= 1 && c.question <= serie.nbQuestions ? c.question - 1 : 0;
+  const TformeCalculMental& forme = serie.formes[serie.formeQuestion[rang]];
+  const TcalculMental& calcul = serie.calculs[rang][rangSerie];
+  c.modeReponse = modeReponseCalculMental;
+  c.questionChronometree = true;
+  c.attenteChrono = 0;
+  c.dureeChrono = forme.duree;
+  c.nbQuestions = serie.nbQuestions;
+  DefinirNombreReponses(c, 1);
+  EtiqueterReponse(c);
+  c.typesReponses[1] = forme.genre;
+  c.baremeQuestion = 1;
+  c.coursARevoir = 0;
+  EncadrerEnonce(c, forme.largeur, 4.5);
+  EcrireEnonce(c, forme.consigne, 2);
+  if (!serie.decaler)
+    PoserCalcul(c, calcul.question, calcul.solution ? calcul.solution : "", calcul.attendue);
+  else if (calcul.solution)
+    PoserCalculExo15(c, calcul.question, calcul.solution, calcul.attendue);
+  else
+    PoserCalculValeurExo15(c, calcul.question, calcul.attendue);
+  EcrireEnonce(c, "Répondre à la question, puis appuyer sur la touche Entrée.", 11);
+  c.titreExercice = serie.titre + ReelEnTexte(rangSerie + 1);
+}
+
+namespace {
+
+// ---------------------------------------------------------------- 15 à 18 : produits
+
+// nullptr : la solution est la question, « = » et la valeur attendue.
+const TcalculMental calculsProduits[10][4] = {
+    {{"0,9 * 8", "0,9 * 8 = 7,2", 7.2},
+     {"7 * 0,8", "7 * 0,8 = 5,6", 5.6},
+     {"0,09 * 7", "0,09 * 7 = 0,63", 0.63},
+     {"0,7 * 0,7", "0,7 * 0,7 = 0,49", 0.49}},
+    {{"0,35 * 2", "0,35 * 2 = 0,7", 0.7},
+     {"0,4 * 5", "0,4 * 5 = 2", 2},
+     {"0,7 * 11", "0,7 * 11 = 7,7", 7.7},
+     {"10,1 * 8", "10,1 * 8 = 80,8", 80.8}},
+    {{"0,035 * 100", "0,035 * 100 = 3,5", 3.5},
+     {"2,15 * 1 000", "2,15 * 1 000 = 2 150", 2150},
+     {"35,21 * 10", "35,21 * 10 = 352,1", 352.1},
+     {"0,07 * 1 000", "0,07 * 1 000 = 70", 70}},
+    {{"153 * 0,01", "153 * 0,01 = 1,53", 1.53},
+     {"1 351,2 * 0,001", "1 351,2 * 0,001 = 1,3512", 1.3512},
+     {"17 * 0,001", "17 * 0,001 = 0,017", 0.017},
+     {"35,42 * 0,1", "35,42 * 0,1 = 3,542", 3.542}},
+    {{"0,2 * 0,3", nullptr, 0.06},
+     {"0,7 * 0,09", nullptr, 0.063},
+     {"0,8 * 0,6", nullptr, 0.48},
+     {"0,9 * 0,5", nullptr, 0.45}},
+    {{"9,5 * 0,2", nullptr, 1.9},
+     {"1,25 * 0,4", nullptr, 0.5},
+     {"1,3 * 0,3", nullptr, 0.39},
+     {"500 * 0,02", nullptr, 10}},
+    {{"0,44 * 3", nullptr, 1.32},
+     {"0,15 * 0,4", nullptr, 0.06},
+     {"0,03 * 0,9", nullptr, 0.027},
+     {"80 * 0,08", nullptr, 6.4}},
+    {{"2 * 9,8 * 0,5", "2 * 9,8 * 0,5 = 1 * 9,8 = 9,8", 9.8},
+     {"4,5 * 3 * 2", "4,5 * 3 * 2 = 9 * 3 = 27", 27},
+     {"8 * 9 * 0,25", "8 * 9 * 0,25 = 2 * 9 = 18", 18},
+     {"0,5 * 0,37 * 0,2", "0,5 * 0,37 * 0,2 = 0,1 * 0,37 = 0,037", 0.037}},
+    {{"(0,3 * 0,5) + (9,2 - 3,2)", "(0,3 * 0,5) + (9,2 - 3,2) = 0,15 + 6 = 6,15", 6.15},
+     {"(0,7 * 0,6) - 0,2", "(0,7 * 0,6) - 0,2 = 0,42 - 0,2 = 0,22", 0.22},
+     {"(0,9 * 0,9) - 0,02", "(0,9 * 0,9) - 0,02 = 0,81 - 0,02 = 0,79", 0.79},
+     {"1,4 - (0,8 * 0,5)", "1,4 - (0,8 * 0,5) = 1,4 - 0,4 = 1", 1}},
+    {{"0,2 * 0,2 * 0,2", nullptr, 0.008},
+     {"4,5 - (0,5 * 7)", "4,5 - (0,5 * 7) = 4,5 - 3,5 = 1", 1},
+     {"(20 * 0,3) - (30 * 0,2)", "(20 * 0,3) - (30 * 0,2) = 6 - 6 = 0", 0},
+     {"(1,11 * 9) + 0,02", "(1,11 * 9) + 0,02 = 9,99 + 0,02 = 10,01", 10.01}},
+};
+
+const TformeCalculMental formeProduits[1] = {{22, " Calculer mentalement :", 24, typeReponseDecimal}};
+const unsigned char formesQuestionsProduits[10] = {};
+
+const TserieCalculMental serieProduits = {
+    15, 10, calculsProduits, formeProduits, formesQuestionsProduits, true, "Multiplication, calcul mental, série "};
+
+void EnonceExo15(TdonneesCommunes& c) { PoserSerieCalculMental(c, serieProduits); }
+
+const TexerciceChapitre lignes[] = {
+    {15, 18, EnonceExo15},
+};
+
+}  // namespace
+
+const TgroupeExercices exercicesCalculMental = lignes;

@@ -1,0 +1,84 @@
+// Le banc des exercices du chapitre 1 : ouvrir une question sur des tirages
+// dictés, relire le cadre de l'énoncé, les opérations posées et les lignes de
+// l'énoncé et de la solution.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "exercice_de_test.h"
+#include "exercise_engine/vie_question.h"
+#include "page_engine/hasard.h"
+#include "page_engine/nombres.h"
+#include "platform/application.h"
+
+// Le titre de l'exercice commence par ces blancs ; la remarque sur le hasard ;
+// le conseil après une réponse fausse en calcul mental.
+inline const std::string blancsTitre(18, ' ');
+inline const std::string remarque =
+    "Remarque : les données sont choisies au hasard :\nelles changent à chaque fois qu'on fait l'exercice.\n";
+
+inline const std::string conseil = "Refaire en cas de difficultés les exercices précédant le calcul mental.";
+
+class Chapitre1DeTest : public ExerciceDeTest {
+ protected:
+  // Ouvre l'exercice à la question donnée (les précédentes sautées, comme
+  // OuvrirQuestion), les tirages dictés tous consommés par cette question.
+  void OuvrirAvec(int n, int q, const std::vector<int>& tirages) {
+    if (q > 1) Ouvrir(n);
+    ImposerTirages({});
+    for (int t : tirages) ImposerTirage(t);
+    if (q > 1) {
+      c.question = q - 1;
+      c.memeQuestion = false;
+      c.repriseFaite = true;
+      NouvelleQuestion(1);
+    } else {
+      services.reponseOuiNon = true;
+      OuvrirExercice(n);
+    }
+    Tapplication::TraiterMessages();
+    EXPECT_EQ(TiragesImposesRestants(), 0);
+  }
+  // Le cadre de l'énoncé, en colonnes et en lignes.
+  std::pair<double, double> Cadre() const {
+    const Tzone* z = c.zoneTexteEnonce;
+    for (int i = 1; i <= z->nbObjets; ++i)
+      if (const Tobjet* o = Objet(z, i); o->genre == genreCadre) return {o->largeur / 8, o->hauteur / 18};
+    return {0, 0};
+  }
+  // Les opérations posées de la zone de la solution, dans l'ordre.
+  std::vector<const Tobjet*> Operations() const {
+    std::vector<const Tobjet*> r;
+    const Tzone* z = c.zoneTexteSolution;
+    for (int i = 1; i <= z->nbObjets; ++i)
+      if (const Tobjet* o = Objet(z, i); o->genre == genreOperation) r.push_back(o);
+    return r;
+  }
+  const Tobjet* Operation() const {
+    const std::vector<const Tobjet*> o = Operations();
+    return o.empty() ? nullptr : o.front();
+  }
+  // La colonne et la ligne où une opération est posée.
+  std::pair<double, double> Place(const Tobjet* o) const {
+    return {o->x / 8 - c.zoneTexteSolution->marge, o->y / 18};
+  }
+  // Le texte de la zone de la solution placé à la ligne donnée.
+  std::string LigneSolution(double ligne) const {
+    const Tzone* z = c.zoneTexteSolution;
+    for (int i = 1; i <= z->nbObjets; ++i)
+      if (const Tobjet* o = Objet(z, i); o->genre == genreTexte && Egal(o->y, ligne * 18)) return o->texte;
+    return "";
+  }
+  // Le texte de l'énoncé à la ligne donnée (écrit une demi-ligne plus haut).
+  std::string LigneEnonce(double ligne) const {
+    const Tzone* z = c.zoneTexteEnonce;
+    for (int i = 1; i <= z->nbObjets; ++i)
+      if (const Tobjet* o = Objet(z, i); o->genre == genreTexte && Egal(o->y, (ligne - 0.5) * 18)) return o->texte;
+    return "";
+  }
+  static bool Contient(const std::string& texte, const std::string& morceau) {
+    return texte.find(morceau) != std::string::npos;
+  }
+};
