@@ -9,8 +9,6 @@ namespace {
 // AfficherTexteSolution). Un groupe qui arrive ôte ses lignes d'ici ; placé
 // avant cette liste, il l'emporte de toute façon.
 const TexerciceChapitre lignesAVenir[] = {
-    {28, 31}, {32, 32}, {33, 33},                                            // division mentale, vocabulaire
-    {35, 38}, {40, 41},                                                      // priorités, parenthèses
     {43, 46}, {48, 48}, {49, 49}, {50, 50}, {51, 51},                        // conventions d'écriture
     {53, 54}, {55, 55}, {56, 57}, {58, 58}, {59, 59},                        // distributivité
     {61, 64}, {66, 66}, {67, 67},                                            // calcul mental, problèmes
@@ -22,6 +20,8 @@ const TgroupesChapitre groupes = {
     exercicesMultiplication,
     exercicesCalculMental,
     exercicesDivision,
+    exercicesVocabulaire,
+    exercicesPriorites,
     lignesAVenir,
 };
 

@@ -15,10 +15,14 @@ void SolutionExoCh01();
 extern const TgroupeExercices exercicesAdditionSoustraction;
 // Revoir les acquis : multiplications posées, place de la virgule (11 à 14).
 extern const TgroupeExercices exercicesMultiplication;
-// Revoir les acquis : séries de calcul mental sur les produits (15 à 18).
+// Revoir les acquis : séries de calcul mental sur les produits et les quotients (15 à 18, 28 à 31).
 extern const TgroupeExercices exercicesCalculMental;
 // Revoir les acquis : divisions euclidiennes et décimales (20 à 27).
 extern const TgroupeExercices exercicesDivision;
+// Revoir les acquis : vocabulaire, choisir la bonne opération (32, 33).
+extern const TgroupeExercices exercicesVocabulaire;
+// Priorités opératoires, expressions avec parenthèses (35 à 38, 40, 41).
+extern const TgroupeExercices exercicesPriorites;
 
 // Un entier tiré de a à b compris, du générateur unique.
 inline int HasardEntre(int a, int b) { return a + Hasard(b - a + 1); }

@@ -1,6 +1,6 @@
 // Revoir les acquis : les séries chronométrées de calcul mental sur les
-// produits (15 à 18), et la routine que partagent toutes les séries de la
-// révision.
+// produits (15 à 18) et les quotients (28 à 31), et la routine que partagent
+// toutes les séries de la révision.
 #include <string>
 
 #include "chapters/exo5ch01.h"
@@ -18,7 +18,8 @@ void PoserCalcul(TdonneesCommunes& c, const std::string& ligne, const std::strin
 }
 
 // Trois blancs devant une question de moins de 15 caractères ; jamais dans
-// la solution. Elles servent aussi aux séries de division.
+// la solution. Les séries de division (PoserCalculExo28 et
+// PoserCalculValeurExo28) sont les mêmes : ces deux routines les servent.
 void PoserCalculExo15(TdonneesCommunes& c, const std::string& question, const std::string& solution,
                       double attendue) {
   PoserCalcul(c, question.size() < 15 ? "   " + question : question, solution, attendue);
@@ -115,8 +116,66 @@ const TserieCalculMental serieProduits = {
 
 void EnonceExo15(TdonneesCommunes& c) { PoserSerieCalculMental(c, serieProduits); }
 
+// ---------------------------------------------------------------- 28 à 31 : quotients et restes
+
+const TcalculMental calculsQuotients[11][4] = {
+    {{"euclidienne de 43 par 6", "Le quotient est 7 car 43 = 6 * 7 + 1  avec  1 < 6", 7},
+     {"euclidienne de 23 par 5", "Le quotient est 4 car 23 = 5 * 4 + 3  avec  3 < 5", 4},
+     {"euclidienne de 41 par 9", "Le quotient est 4 car 41 = 9 * 4 + 5  avec  5 < 9", 4},
+     {"euclidienne de 29 par 7", "Le quotient est 4 car 29 = 7 * 4 + 1  avec  1 < 7", 4}},
+    {{"euclidienne de 213 par 50", "Le quotient est 4 car 213 = 50 * 4 + 13  avec  13 < 50", 4},
+     {"euclidienne de 57 par 11", "Le quotient est 5 car 57 = 11 * 5 + 2  avec  2 < 11", 5},
+     {"euclidienne de 191 par 19", "Le quotient est 10 car 191 = 19 * 10 + 1  avec  1 < 19", 10},
+     {"euclidienne de 73 par 8", "Le quotient est 9 car 73 = 8 * 9 + 1  avec  1 < 8", 9}},
+    {{"euclidienne de 723 par 100", "Le quotient est 7 car 723 = 100 * 7 + 23  avec  23 < 100", 7},
+     {"euclidienne de 541 par 10", "Le quotient est 54 car 541 = 10 * 54 + 1  avec  1 < 10", 54},
+     {"euclidienne de 65 par 7", "Le quotient est 9 car 65 = 7 * 9 + 2  avec  2 < 7", 9},
+     {"euclidienne de 613 par 6", "Le quotient est 102 car 613 = 6 * 102 + 1  avec  1 < 6", 102}},
+    {{"euclidienne de 23 par 7", "Le reste est 2 car 23 = 7 * 3 + 2  avec  2 < 7", 2},
+     {"euclidienne de 527 par 100", "Le reste est 27 car 527 = 100 * 5 + 27  avec  27 < 100", 27},
+     {"euclidienne de 347 par 10", "Le reste est 7 car 347 = 10 * 34 + 7  avec  7 < 10", 7},
+     {"euclidienne de 162 par 50", "Le reste est 12 car 162 = 50 * 3 + 12  avec  12 < 50", 12}},
+    {{"euclidienne de 2005 par 2", "Le reste est 1 car 2004 est divisible par 2", 1},
+     {"euclidienne de 2005 par 1000", "Le reste est 5 car 2005 = 1000 * 2 + 5  avec  5 < 1000", 5},
+     {"euclidienne de 2005 par 4", "Le reste est 1 car 2004 est divisible par 4", 1},
+     {"euclidienne de 2005 par 2006", "Le reste est 2005 car 2005 = 0 * 2006 + 2005  avec 2005 < 2006", 2005}},
+    {{"17 : 2", nullptr, 8.5}, {"9 : 4", nullptr, 2.25}, {"642 : 2", nullptr, 321}, {"125 : 25", nullptr, 5}},
+    {{"5,6 : 8", nullptr, 0.7}, {"6,3 : 9", nullptr, 0.7}, {"4,8 : 8", nullptr, 0.6}, {"0,64 : 8", nullptr, 0.08}},
+    {{"2005 : 5 ", nullptr, 401},  // le blanc final est voulu
+     {"2005 : 2", nullptr, 1002.5},
+     {"33 : 6", "33 : 6 = 11 : 2 = 5,5", 5.5},
+     {"5663 : 7", nullptr, 809}},
+    {{"93,1 : 10", nullptr, 9.31},
+     {"7,2 : 100", nullptr, 0.072},
+     {"17,71 : 10", nullptr, 1.771},
+     {"0,34 : 100", nullptr, 0.0034}},
+    {{"19,9 : 1 000", nullptr, 0.0199},
+     {"20,1 : 1 000", nullptr, 0.0201},
+     {"2005 : 1 000", nullptr, 2.005},
+     {"2005 : 10", nullptr, 200.5}},
+    {{"(1,8 + 3,2) : (3,7 - 1,7)", "(1,8 + 3,2) : (3,7 - 1,7) = 5 : 2 = 2,5", 2.5},
+     {"(0,2 * 10)+(0,2 : 10)", "(0,2 * 10)+(0,2 : 10) = 2 + 0,02 = 2,02", 2.02},
+     {"(3 : 2) : 2", "(3 : 2) : 2 = 1,5 : 2 = 0,75", 0.75},
+     {"(3 - 2,5) : (6,4 + 3,6)", "(3 - 2,5) : (6,4 + 3,6) = 0,5 : 10 = 0,05", 0.05}},
+};
+
+// Questions 1 à 3, 4 et 5, 6 à 10, 11 (plus de temps).
+const TformeCalculMental formesQuotients[4] = {
+    {26.5, "Donner le quotient de la division", 24, typeReponseDecimal},
+    {25, "Donner le reste de la division", 24, typeReponseDecimal},
+    {22, " Calculer mentalement :", 24, typeReponseDecimal},
+    {22, " Calculer mentalement :", 35, typeReponseDecimal},
+};
+const unsigned char formesQuestionsQuotients[11] = {0, 0, 0, 1, 1, 2, 2, 2, 2, 2, 3};
+
+const TserieCalculMental serieQuotients = {
+    28, 11, calculsQuotients, formesQuotients, formesQuestionsQuotients, true, "Division, calcul mental, série "};
+
+void EnonceExo28(TdonneesCommunes& c) { PoserSerieCalculMental(c, serieQuotients); }
+
 const TexerciceChapitre lignes[] = {
     {15, 18, EnonceExo15},
+    {28, 31, EnonceExo28},
 };
 
 }  // namespace

@@ -2,5 +2,5 @@
 #include "balayage.h"
 
 namespace {
-const bool inscrit = InscrireBalayage({1, {{3, 9}, {11, 18}, {20, 27}}, {}});
+const bool inscrit = InscrireBalayage({1, {{3, 9}, {11, 18}, {20, 33}, {35, 38}, {40, 41}}, {}});
 }  // namespace

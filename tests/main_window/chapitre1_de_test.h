@@ -21,6 +21,56 @@ inline const std::string remarque =
 
 inline const std::string conseil = "Refaire en cas de difficultés les exercices précédant le calcul mental.";
 
+// La valeur d'un calcul écrit comme l'énoncé (« (1,8 + 3,2) : 2 », « 1 000 »),
+// de gauche à droite, produits et quotients d'abord : l'analyseur des
+// réponses refuse « a / b * c », que ces énoncés écrivent. Un caractère
+// inattendu est une faute de l'essai.
+class Tcalcul {
+ public:
+  static double Valeur(const std::string& calcul) {
+    Tcalcul k;
+    for (char ch : calcul)
+      if (ch != ' ') k.t_ += ch;
+    const double v = k.Somme();
+    EXPECT_EQ(k.i_, k.t_.size()) << calcul;
+    return v;
+  }
+
+ private:
+  std::string t_;
+  std::size_t i_ = 0;
+  char Vu() const { return i_ < t_.size() ? t_[i_] : '\0'; }
+  double Somme() {
+    double v = Produit();
+    for (char op = Vu(); op == '+' || op == '-'; op = Vu()) {
+      ++i_;
+      v = op == '+' ? v + Produit() : v - Produit();
+    }
+    return v;
+  }
+  double Produit() {
+    double v = Facteur();
+    for (char op = Vu(); op == '*' || op == '/' || op == ':'; op = Vu()) {
+      ++i_;
+      v = op == '*' ? v * Facteur() : v / Facteur();
+    }
+    return v;
+  }
+  double Facteur() {
+    if (Vu() == '(') {
+      ++i_;
+      const double v = Somme();
+      if (Vu() == ')') ++i_;
+      return v;
+    }
+    const std::size_t debut = i_;
+    while ((Vu() >= '0' && Vu() <= '9') || Vu() == ',' || Vu() == '.') ++i_;
+    EXPECT_GT(i_, debut) << t_;
+    return TexteEnReel(t_.substr(debut, i_ - debut));
+  }
+};
+inline double Valeur(const std::string& calcul) { return Tcalcul::Valeur(calcul); }
+
 class Chapitre1DeTest : public ExerciceDeTest {
  protected:
   // Ouvre l'exercice à la question donnée (les précédentes sautées, comme

@@ -15,9 +15,11 @@ namespace {
 // Les exercices dont la mise en place et la solution sont écrites ; tout
 // autre numéro ne met rien en place et montre texteSolution.
 const std::set<int> enoncesPropres = {3, 4, 5, 6, 7, 8, 9,
-                                      11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27};
+                                      11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27,
+                                      28, 29, 30, 31, 32, 33, 35, 36, 37, 38, 40, 41};
 const std::set<int> solutionsPropres = {3, 4, 5,
-                                        11, 12, 13, 14, 20, 21, 22, 23, 24, 25, 26};
+                                        11, 12, 13, 14, 20, 21, 22, 23, 24, 25, 26,
+                                        33, 35, 36, 37, 38, 40, 41};
 
 class ModuleChapitre1 : public ExerciceDeTest {
  protected:
