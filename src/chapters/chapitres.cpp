@@ -1,6 +1,8 @@
 // Les dispatcheurs des chapitres et leur inscription auprès du moteur.
 #include "chapters/chapitres.h"
 
+#include <algorithm>
+
 #include "chapters/exo5ch01.h"
 #include "chapters/exo5ch02.h"
 #include "chapters/exo5ch03.h"
@@ -77,4 +79,12 @@ void AccepterReponse(TdonneesCommunes& c) {
   c.questionTerminee = true;
   c.resultatQuestion = resultatJuste;
   AfficherJuste(c);
+}
+
+int RangQuestion(const TdonneesCommunes& c, int n) { return std::clamp(c.question, 1, std::max(n, 1)) - 1; }
+
+void UnChampReponse(TdonneesCommunes& c, unsigned char genre) {
+  DefinirNombreReponses(c, 1);
+  EtiqueterReponse(c);
+  c.typesReponses[1] = genre;
 }

@@ -15,12 +15,21 @@ void SolutionExoCh01();
 // dans la liste de exo5ch01.cpp.
 // Revoir les acquis : addition, soustraction (3 à 9).
 extern const TgroupeExercices exercicesAdditionSoustraction;
+// Revoir les acquis : multiplications posées, place de la virgule (11 à 14).
+extern const TgroupeExercices exercicesMultiplication;
+// Calcul mental : séries chronométrées sur les produits (15 à 18), les
+// quotients (28 à 31) et tout le chapitre (61 à 64).
+extern const TgroupeExercices exercicesCalculMental;
+// Revoir les acquis : divisions euclidiennes et décimales (20 à 27).
+extern const TgroupeExercices exercicesDivision;
+// Revoir les acquis : vocabulaire, choisir la bonne opération (32, 33).
+extern const TgroupeExercices exercicesVocabulaire;
+// Priorités opératoires, expressions avec parenthèses (35 à 38, 40, 41).
+extern const TgroupeExercices exercicesPriorites;
 // Conventions d'écriture : fractions, signe x, carrés, calculatrice, expressions en français (43 à 51).
 extern const TgroupeExercices exercicesEcriture;
 // Distributivité : développer, factoriser, réduire (53 à 59).
 extern const TgroupeExercices exercicesDistributivite;
-// Calcul mental : quatre séries chronométrées (61 à 64).
-extern const TgroupeExercices exercicesCalculMental;
 // Problèmes : des champs, le losange de la distributivité (66, 67).
 extern const TgroupeExercices exercicesProblemes;
 
@@ -33,15 +42,3 @@ inline void AttendreReponse(TdonneesCommunes& c, int k, const std::string& texte
   c.valeursAttendues[k] = TexteEnReel(texte);
 }
 
-// Le rang 0 à nb - 1 de la question dans une liste de nb questions ; une
-// question hors de la liste se lit comme la première.
-inline int RangQuestion(const TdonneesCommunes& c, int nb) {
-  return c.question >= 1 && c.question <= nb ? c.question - 1 : 0;
-}
-
-// Un seul champ, « Réponse : », du genre donné.
-inline void UnChampReponse(TdonneesCommunes& c, unsigned char genre) {
-  DefinirNombreReponses(c, 1);
-  EtiqueterReponse(c);
-  c.typesReponses[1] = genre;
-}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "chapters/exo5ch01.h"
+#include "chapters/exo5ch01_revision.h"
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/construction_question.h"
 #include "page_engine/createurs.h"
@@ -10,22 +11,7 @@
 
 namespace {
 
-// Les réels que la solution relit : ceux de la zone du texte de l'énoncé.
-double& R(TdonneesCommunes& c, int i) { return c.zoneTexteEnonce->reels[i]; }
-
 std::string V(double x) { return ReelEnTexteVirgule(x); }
-
-// Ce que les deux opérations posées ont en commun.
-void PoserOperation(TdonneesCommunes& c, const char* titre) {
-  UnChampReponse(c, typeReponseDecimal);
-  c.baremeQuestion = 3;
-  c.nbQuestions = 1;
-  EncadrerEnonce(c, 25, 3.5);
-  EcrireRemarqueHasard(c, 7);
-  c.titreExercice = titre;
-  c.coursARevoir = 0;
-  EcrireEnonce(c, "Poser et effectuer l'opération :", 2);
-}
 
 // ---------------------------------------------------------------- 3 : addition à poser
 
@@ -115,13 +101,8 @@ void SolutionExo5(TdonneesCommunes& c) {
 
 // ---------------------------------------------------------------- 6 à 9 : calcul mental
 
-struct TcalculMental {
-  const char* enonce;    // ligne 3,5, deux blancs en tête
-  const char* solution;  // texteSolution
-  double attendue;       // en secondes à la question 10
-};
-
-// Une ligne par question, une colonne par série (exercices 6 à 9).
+// Une ligne par question, une colonne par série (exercices 6 à 9) ; la
+// question porte ses deux blancs de tête, la question 10 attend des secondes.
 const TcalculMental calculsMentaux[10][4] = {
     {{"  9,6 + 7,4", "9,6 + 7,4 = 17.", 17},
      {"  17,5 + 2,5", "17,5 + 2,5 = 20.", 20},
@@ -166,40 +147,18 @@ const TcalculMental calculsMentaux[10][4] = {
 };
 
 // Le cadre, la consigne et le temps : questions 1 à 7, 8 et 9, 10.
-struct TformeCalculMental {
-  double largeur;
-  const char* consigne;
-  int duree;
-  unsigned char genre;
-};
 const TformeCalculMental formesCalculMental[3] = {
     {20, "Calculer mentalement :", 20, typeReponseDecimal},
     {25, "Trouver le nombre x inconnu :", 25, typeReponseDecimal},
     {21, "Calculer la durée entre :", 30, typeReponseDuree},
 };
+const unsigned char formesQuestions[10] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 2};
 
-// Une routine pour les quatre séries ; la série est exercice - 5.
-void EnonceExo6(TdonneesCommunes& c) {
-  const int serie = c.exercice >= 6 && c.exercice <= 9 ? c.exercice - 5 : 1;
-  const int question = c.question >= 1 && c.question <= 10 ? c.question : 1;
-  const TformeCalculMental& forme = formesCalculMental[question <= 7 ? 0 : question <= 9 ? 1 : 2];
-  const TcalculMental& calcul = calculsMentaux[question - 1][serie - 1];
-  c.modeReponse = modeReponseCalculMental;
-  c.questionChronometree = true;
-  c.attenteChrono = 0;
-  c.dureeChrono = forme.duree;
-  c.nbQuestions = 10;
-  UnChampReponse(c, forme.genre);
-  c.baremeQuestion = 1;
-  c.coursARevoir = 0;
-  EncadrerEnonce(c, forme.largeur, 4.5);
-  EcrireEnonce(c, forme.consigne, 2);
-  EcrireEnonce(c, calcul.enonce, 3.5);
-  c.texteSolution = calcul.solution;
-  c.valeursAttendues[1] = calcul.attendue;
-  EcrireEnonce(c, "Répondre à la question, puis appuyer sur la touche Entrée.", 11);
-  c.titreExercice = "Addition, soustraction, calcul mental, série " + ReelEnTexte(serie);
-}
+const TserieCalculMental serieAdditions = {
+    6, 10, calculsMentaux, formesCalculMental, formesQuestions, false, "Addition, soustraction, calcul mental, série "};
+
+// Une routine pour les quatre séries.
+void EnonceExo6(TdonneesCommunes& c) { PoserSerieCalculMental(c, serieAdditions); }
 
 const TexerciceChapitre lignes[] = {
     {3, 3, EnonceExo3, nullptr, SolutionExo3},

@@ -160,9 +160,7 @@ void PoserCalcul(TdonneesCommunes& c) {
 // Les neuf mises en place ne diffèrent que par leur table.
 void EnonceCalcul(TdonneesCommunes& c) {
   const TexerciceCalcul& e = ExerciceCalcul(c);
-  DefinirNombreReponses(c, 1);
-  EtiqueterReponse(c);
-  c.typesReponses[1] = typeReponseFraction;
+  UnChampReponse(c, typeReponseFraction);
   c.nbQuestions = int(e.calculs.size());
   c.baremeQuestion = e.bareme;
   EncadrerEnonce(c, 44, 5);

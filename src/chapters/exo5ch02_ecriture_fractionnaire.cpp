@@ -136,9 +136,7 @@ void PoserQuotientExo87(TdonneesCommunes& c) {
 }
 
 void EnonceSimplifier(TdonneesCommunes& c, int nbQuestions, const std::string& consigne) {
-  DefinirNombreReponses(c, 1);
-  EtiqueterReponse(c);
-  c.typesReponses[1] = typeReponseFraction;
+  UnChampReponse(c, typeReponseFraction);
   c.nbQuestions = nbQuestions;
   EncadrerEnonce(c, 40, 2.5);
   EcrireEnonce(c, consigne, 4.5);
@@ -209,9 +207,7 @@ void PoserCalculExo89(TdonneesCommunes& c) { PoserDivision(c); }
 void PoserCalculExo90(TdonneesCommunes& c) { PoserDivision(c); }
 
 void EnonceDiviser(TdonneesCommunes& c, double largeurCadre, const std::string& titre) {
-  DefinirNombreReponses(c, 1);
-  EtiqueterReponse(c);
-  c.typesReponses[1] = typeReponseDecimal;
+  UnChampReponse(c, typeReponseDecimal);
   c.nbQuestions = 5;
   c.coursARevoir = pageCoursQuotients;
   EncadrerEnonce(c, largeurCadre, 5);

@@ -87,9 +87,7 @@ void PoserCalculExo108(TdonneesCommunes& c) {
 void EnonceExo108(TdonneesCommunes& c) {
   c.modeReponse = modeReponseCalculMental;
   c.nbQuestions = 10;
-  DefinirNombreReponses(c, 1);
-  EtiqueterReponse(c);
-  c.typesReponses[1] = typeReponseFraction;
+  UnChampReponse(c, typeReponseFraction);
   c.questionChronometree = true;
   c.attenteChrono = 0;
   c.dureeChrono = 22;

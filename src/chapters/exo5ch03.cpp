@@ -26,13 +26,6 @@ void EnonceExoCh03() { DistribuerEnonce(groupes); }
 void ValiderExoCh03() { DistribuerValidation(groupes); }
 void SolutionExoCh03() { DistribuerSolution(groupes); }
 
-int RangQuestion(const TdonneesCommunes& c, int n) { return std::clamp(c.question, 1, n) - 1; }
-
-void PoserChampReponse(TdonneesCommunes& c, unsigned char genre) {
-  DefinirNombreReponses(c, 1);
-  EtiqueterReponse(c);
-  c.typesReponses[1] = genre;
-}
 
 void PoserChampLarge(TdonneesCommunes& c, unsigned char genre) {
   PreparerReponses(c, 1, 200);

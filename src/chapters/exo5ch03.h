@@ -23,10 +23,6 @@ extern const TgroupeExercices exercicesProblemesCh03;     // 160 à 163
 
 // ---------------------------------------------------------------- ce que partagent les groupes
 
-// Le rang (0 à n - 1) des données de la question courante, pour une série de n.
-int RangQuestion(const TdonneesCommunes& c, int n);
-// Un champ « Réponse : » du genre donné.
-void PoserChampReponse(TdonneesCommunes& c, unsigned char genre);
 // Le champ large (200 pixels) « Réponse : ».
 void PoserChampLarge(TdonneesCommunes& c, unsigned char genre);
 // Choix unique sur une ligne de n cases de cette hauteur : la question finit

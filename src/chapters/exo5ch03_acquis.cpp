@@ -56,7 +56,7 @@ double AbscisseBande(double x) { return x / 10 + 7; }
 void EnonceExo117(TdonneesCommunes& c) {
   static constexpr double abscisses[] = {6.3, 7.46, 7.04, 6.88};
   c.nbQuestions = 4;
-  PoserChampReponse(c, typeReponseDecimal);
+  UnChampReponse(c, typeReponseDecimal);
   EncadrerEnonce(c, 28, 2.5);
   EcrireEnonce(c, "Quelle est l'abscisse du point M ?", 2);
   c.titreExercice = "Revoir les acquis - Lire l'abscisse d'un point";
@@ -157,7 +157,7 @@ void EnonceExo120(TdonneesCommunes& c) {
       {decroissant, "3,45 ; 3,5 ; 3,449 ; 3,4491", "3.5;3.45;3.4491;3.449", "3,5 > 3,45 > 3,4491 > 3,449."},
   };
   c.nbQuestions = 4;
-  PoserChampReponse(c, typeReponseListe);
+  UnChampReponse(c, typeReponseListe);
   EncadrerEnonce(c, 32, 4.5);
   ConseilPointVirgule(c, 7);
   c.titreExercice = "Revoir les acquis - Ranger des décimaux";
@@ -173,7 +173,7 @@ void EnonceExo120(TdonneesCommunes& c) {
 double Chiffre(double rang) { return (Hasard(9) + 1) / rang; }
 
 void EnonceExo121(TdonneesCommunes& c) {
-  PoserChampReponse(c, typeReponseDecimal);
+  UnChampReponse(c, typeReponseDecimal);
   EncadrerEnonce(c, 17, 3.5);
   EcrireRemarqueHasard(c, 7);
   EcrireEnonce(c, "  Calculer :", 2);
@@ -196,7 +196,7 @@ void EnonceExo121(TdonneesCommunes& c) {
 }
 
 void EnonceExo122(TdonneesCommunes& c) {
-  PoserChampReponse(c, typeReponseDecimal);
+  UnChampReponse(c, typeReponseDecimal);
   EncadrerEnonce(c, 16, 3.5);
   EcrireRemarqueHasard(c, 7);
   EcrireEnonce(c, "Calculer :", 2);
@@ -234,7 +234,7 @@ constexpr auto PoserQuestionExo127 = PoserQuestionExo123;
 void EnonceExo123(TdonneesCommunes& c) {
   static constexpr TequationInconnue donnees[] = {{1, 12, 23}, {2, 3.5, 10}, {1, 7.42, 9.37}, {2, 123, 155}};
   c.nbQuestions = 4;
-  PoserChampReponse(c, typeReponseDecimal);
+  UnChampReponse(c, typeReponseDecimal);
   EncadrerEnonce(c, 24, 3.5);
   EcrireEnonce(c, " Trouver le nombre x tel que", 2);
   c.titreExercice = "Revoir les acquis - Calculer un nombre inconnu";
@@ -266,7 +266,7 @@ void EnonceExo126(TdonneesCommunes& c) {
   static constexpr double donnees[][2] = {{15, 20}, {20, 15}, {20, 30}, {30, 20}, {3.5, 10}, {17, 17}};
   c.nbQuestions = 6;
   c.coursARevoir = coursNotionRelatif;
-  PoserChampReponse(c, typeReponseDecimal);
+  UnChampReponse(c, typeReponseDecimal);
   EncadrerEnonce(c, 21, 3.5);
   EcrireEnonce(c, " Calculer la différence :", 2);
   c.titreExercice = "Calcul d'une différence";
@@ -279,7 +279,7 @@ void EnonceExo127(TdonneesCommunes& c) {
                                                   {2, 30, 20}, {2, 10, 3.5}, {1, 17, 17}};
   c.nbQuestions = 6;
   c.coursARevoir = coursNotionRelatif;
-  PoserChampReponse(c, typeReponseDecimal);
+  UnChampReponse(c, typeReponseDecimal);
   EncadrerEnonce(c, 24, 3.5);
   EcrireEnonce(c, " Trouver le nombre x tel que", 2);
   c.titreExercice = "Calcul d'un nombre inconnu";

@@ -119,7 +119,7 @@ void PoserDistanceExo155(TdonneesCommunes& c, double a, double b) {
 void EnonceExo155(TdonneesCommunes& c) {
   c.modeReponse = modeReponseCalculMental;
   c.nbQuestions = nbCalculs + nbDistances;
-  PoserChampReponse(c, typeReponseDecimal);
+  UnChampReponse(c, typeReponseDecimal);
   c.questionChronometree = true;
   c.attenteChrono = 0;
   c.dureeChrono = 20;

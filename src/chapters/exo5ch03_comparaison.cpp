@@ -135,7 +135,7 @@ void PoserCalculExo141(TdonneesCommunes& c, const std::string& expression, doubl
 void EnonceExo141(TdonneesCommunes& c) {
   const bool plusieurs = c.exercice == 142;
   c.nbQuestions = 6;
-  PoserChampReponse(c, typeReponseDecimal);
+  UnChampReponse(c, typeReponseDecimal);
   EncadrerEnonce(c, plusieurs ? 43 : 28, 2.5);
   c.titreExercice = plusieurs ? "Additions de plusieurs nombres relatifs" : "Additions de deux nombres relatifs";
   c.coursARevoir = plusieurs ? 1026 : 1031;
@@ -180,7 +180,7 @@ constexpr TcalculLigne soustractions145[] = {
 
 // 144 et 145 s'écrivent de même : « Calculer A », l'expression en 3,5.
 void PoserSoustraction(TdonneesCommunes& c, const TcalculLigne& k) {
-  PoserChampReponse(c, typeReponseDecimal);
+  UnChampReponse(c, typeReponseDecimal);
   EncadrerEnonce(c, 18, 4);
   EcrireEnonce(c, "Calculer A", 2);
   PoserCalculA(c, k.expression, k.valeur);

@@ -32,7 +32,7 @@ void EnonceExo147(TdonneesCommunes& c) {
       {5, 14, 0.5, -5}, {1, 12, 10, -100}, {2, 15, 0.1, -1}, {1, 7, 0.2, -3}, {5, 16, 0.4, -4}};
   const bool cachee = c.exercice == 148;
   c.nbQuestions = 5;
-  PoserChampReponse(c, typeReponseNombre);
+  UnChampReponse(c, typeReponseNombre);
   c.coursARevoir = 1027;
   const TdistanceAB& d = (cachee ? questions148 : questions147)[RangQuestion(c, 5)];
   ReglerGraduationExo147(c, d);
@@ -167,7 +167,7 @@ void EnonceExo150(TdonneesCommunes& c) {
   c.baremeQuestion = s.bareme;
   c.titreExercice = s.titre;
   c.coursARevoir = s.cours;
-  PoserChampReponse(c, typeReponseDecimal);
+  UnChampReponse(c, typeReponseDecimal);
   EncadrerEnonce(c, k.largeurCadre, 4);
   EcrireEnonce(c, "Calculer A", 2);
   PoserCalculA(c, k.expression, k.valeur);
@@ -198,7 +198,7 @@ void PoserCalculExo152(TdonneesCommunes& c, const TcalculLigne& k) {
 
 void EnonceExo152(TdonneesCommunes& c) {
   c.nbQuestions = 8;
-  PoserChampReponse(c, typeReponseDecimal);
+  UnChampReponse(c, typeReponseDecimal);
   c.titreExercice = "Calcul d'une expression avec des lettres";
   const bool troisLettres = c.question > 5;
   EncadrerEnonce(c, troisLettres ? 26 : 20, 4);

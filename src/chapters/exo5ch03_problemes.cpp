@@ -36,7 +36,7 @@ void EnonceExo160(TdonneesCommunes& c) {
       "A quelle profondeur se trouve alors le sous$-marin ?",
       "(si le sous$-marin est toujours immergé, la réponse sera négative)",
   };
-  PoserChampReponse(c, typeReponseDecimal);
+  UnChampReponse(c, typeReponseDecimal);
   c.baremeQuestion = 5;
   c.valeursAttendues[1] = -269;
   EncadrerEnonce(c, 51, 10.5);
@@ -56,7 +56,7 @@ void SolutionExo160(TdonneesCommunes& c) {
 }
 
 void EnonceExo161(TdonneesCommunes& c) {
-  PoserChampReponse(c, typeReponseDecimal);
+  UnChampReponse(c, typeReponseDecimal);
   c.baremeQuestion = 2;
   c.valeursAttendues[1] = -178;
   EncadrerEnonce(c, 41, 3.5);

@@ -81,7 +81,7 @@ void EnonceExo129(TdonneesCommunes& c) {
   static constexpr TgraduationA questions[] = {
       {5, 9, 10, 1, -8}, {5, 1, 16, 1, -30}, {7, 10, 12, 1, -18}, {4, 8, 9, 3, -21}, {6, 12, 13, 0.2, -2.2}};
   c.nbQuestions = 5;
-  PoserChampReponse(c, typeReponseNombre);
+  UnChampReponse(c, typeReponseNombre);
   EncadrerEnonce(c, 24, 2.5);
   EcrireEnonce(c, "Donner l'abscisse du point A.", 2);
   c.titreExercice = "Lire l'abscisse d'un point sur une droite graduée";

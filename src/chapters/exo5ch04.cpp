@@ -41,8 +41,6 @@ void PoserProblemeCh04(TdonneesCommunes& c, const TproblemeCh04& p) {
   EncadrerEnonce(c, p.largeurCadre, p.hauteurCadre);
   if (p.calculatrice) AfficherCalculatrice(c);
   EcrireLignesEnonceCh04(c, p.enonce);
-  DefinirNombreReponses(c, 1);
-  EtiqueterReponse(c);
-  c.typesReponses[1] = typeReponseDecimal;
+  UnChampReponse(c, typeReponseDecimal);
   c.valeursAttendues[1] = p.attendu;
 }

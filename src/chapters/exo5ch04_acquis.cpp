@@ -29,9 +29,7 @@ void EnonceExo166(TdonneesCommunes& c) {
   EncadrerEnonce(c, 20, 4.5);
   EcrireEnonce(c, q.consigne, 2);
   EcrireEnonce(c, q.expression, 3.5);
-  DefinirNombreReponses(c, 1);
-  EtiqueterReponse(c);
-  c.typesReponses[1] = typeReponseDecimal;
+  UnChampReponse(c, typeReponseDecimal);
   c.valeursAttendues[1] = q.attendu;
   c.texteSolution = q.solution;
 }

@@ -93,9 +93,7 @@ void EnonceExo187(TdonneesCommunes& c) {
     EcrireEnonce(c, "Calculer mentalement le nombre x sachant que :", 2);
   }
   PoserCalculExo187(c, CalculDuNoeud(c));
-  DefinirNombreReponses(c, 1);
-  EtiqueterReponse(c);
-  c.typesReponses[1] = typeReponseDecimal;
+  UnChampReponse(c, typeReponseDecimal);
 }
 
 void SolutionExo187(TdonneesCommunes& c) {

@@ -99,9 +99,7 @@ void PoserEquationExo180(TdonneesCommunes& c, const TequationResoudre& q) {
   EncadrerEnonce(c, 22, 4);
   EcrireEnonce(c, "Résoudre l'équation :", 2);
   EcrireEnonce(c, q.equation, 3.5);
-  DefinirNombreReponses(c, 1);
-  EtiqueterReponse(c);
-  c.typesReponses[1] = typeReponseNombre;
+  UnChampReponse(c, typeReponseNombre);
   c.valeursAttendues[1] = q.attendu;
 }
 

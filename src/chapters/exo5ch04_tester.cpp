@@ -55,9 +55,7 @@ void PoserCalculExo172(TdonneesCommunes& c, const TcalculTester& q, const char* 
   EcrireEnonce(c, "Calculer A sachant que :", 2);
   EcrireEnonce(c, q.expression, 3.5);
   EcrireEnonce(c, q.valeurs, 5);
-  DefinirNombreReponses(c, 1);
-  EtiqueterReponse(c);
-  c.typesReponses[1] = typeReponseNombre;
+  UnChampReponse(c, typeReponseNombre);
   c.valeursAttendues[1] = q.attendu;
 }
 

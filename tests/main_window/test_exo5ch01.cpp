@@ -15,9 +15,13 @@ namespace {
 // Les exercices dont la mise en place et la solution sont écrites ; tout
 // autre numéro ne met rien en place et montre texteSolution.
 const std::set<int> enoncesPropres = {3, 4, 5, 6, 7, 8, 9,
+                                      11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27,
+                                      28, 29, 30, 31, 32, 33, 35, 36, 37, 38, 40, 41,
                                       43, 44, 45, 46, 48, 49, 50, 51, 53, 54, 55, 56, 57, 58, 59,
                                       61, 62, 63, 64, 66, 67};
 const std::set<int> solutionsPropres = {3, 4, 5,
+                                        11, 12, 13, 14, 20, 21, 22, 23, 24, 25, 26,
+                                        33, 35, 36, 37, 38, 40, 41,
                                         43, 44, 45, 46, 53, 54, 56, 57,
                                         61, 62, 63, 64, 66, 67};
 

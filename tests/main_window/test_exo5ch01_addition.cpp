@@ -15,21 +15,7 @@
 
 namespace {
 
-const std::string blancsTitre(18, ' ');
-const std::string conseil = "Refaire en cas de difficultés les exercices précédant le calcul mental.";
-const std::string remarque =
-    "Remarque : les données sont choisies au hasard :\nelles changent à chaque fois qu'on fait l'exercice.\n";
-
-class Chapitre1Addition : public ExerciceChapitre1 {
- protected:
-  // Le premier objet de la zone de la solution qui est une opération posée.
-  const Tobjet* Operation() const {
-    const Tzone* z = c.zoneTexteSolution;
-    for (int i = 1; i <= z->nbObjets; ++i)
-      if (const Tobjet* o = Objet(z, i); o->genre == genreOperation) return o;
-    return nullptr;
-  }
-};
+class Chapitre1Addition : public ExerciceChapitre1 {};
 
 // ---------------------------------------------------------------- 3 et 4
 
@@ -55,11 +41,7 @@ TEST_F(Chapitre1Addition, OperationsPoseesSurLesTiragesExtremes) {
   };
   for (const TcasOperation& k : cas) {
     SCOPED_TRACE(k.ligne3);
-    ImposerTirages({});
-    for (int t : k.tirages) ImposerTirage(t);
-    services.reponseOuiNon = true;
-    OuvrirExercice(k.exercice);
-    EXPECT_EQ(TiragesImposesRestants(), 0);
+    OuvrirAvec(k.exercice, 1, k.tirages);
     EXPECT_EQ(TexteEnonce(), "Réponse :\n" + remarque + "Poser et effectuer l'opération :\n" + k.ligne3 + "\n");
     EXPECT_EQ(Cadre(), std::make_pair(25.0, 3.5));
     EXPECT_EQ(Titre(), blancsTitre + (k.exercice == 3 ? "Addition à poser" : "Soustraction à poser"));
