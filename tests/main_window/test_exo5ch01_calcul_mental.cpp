@@ -160,14 +160,7 @@ TEST_F(Chapitre1CalculMental, ConseilApresUneReponseFausseEtTempsDepasse) {
       EXPECT_EQ(Contient(TexteSolution(), conseil), q <= 10);
       EXPECT_TRUE(Contient(TexteSolution(), c.texteSolution));
     }
-    OuvrirQuestion(exercice + 1, questions);
-    const int duree = questions == 11 ? 35 : 24;
-    Battre(duree - 1);
-    EXPECT_FALSE(Terminee());
-    Battre(1);
-    EXPECT_TRUE(Terminee());
-    EXPECT_EQ(ImageVerdict(), f->ImageDepasse);
-    EXPECT_EQ(Points(), 0);
+    LaisserPasserLeTemps(exercice + 1, questions, questions == 11 ? 35 : 24);
   }
 }
 
