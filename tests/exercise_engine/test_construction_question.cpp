@@ -99,6 +99,47 @@ TEST_F(Question, LignesDeLEnonceEtDeLaSolution) {
   EXPECT_DOUBLE_EQ(cadre->hauteur, 90);
 }
 
+// La colonne la plus à droite où la rangée y n'est pas du fond de la zone.
+int DerniereColonneEncre(const Timage& image, int y) {
+  const TCouleur fond = image.Pixel(image.Largeur() - 1, y);
+  for (int x = image.Largeur() - 2; x >= 0; --x)
+    if (!(image.Pixel(x, y) == fond)) return x;
+  return -1;
+}
+
+// Une ligne plus longue que son cadre l'élargit jusqu'à elle ; un cadre assez
+// large reste tel quel.
+TEST_F(Question, LeCadreSElargitJusquAuBoutDeSesLignes) {
+  struct Cas {
+    const char* ligne;
+    bool deborde;
+  } cas[] = {{"Court.", false}, {"Une ligne bien plus longue que les dix colonnes de son cadre.", true}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.ligne);
+    ViderZone(c.zoneTexteEnonce);
+    c.zoneTexteEnonce->marge = 10;
+    EncadrerEnonce(c, 10, 3);
+    EcrireEnonce(c, k.ligne, 2);
+    AjusterCadresEnonce(c);
+    Tobjet* cadre = Objet(c.zoneTexteEnonce, 1);
+    Tobjet* texte = Objet(c.zoneTexteEnonce, 2);
+    const int rangee = int(cadre->y + 8 + cadre->hauteur / 2);
+    // Le cadre seul, puis la ligne seule.
+    texte->afficher = false;
+    TcanevasEnregistreur avecCadre(780, 271);
+    DessinerZone(c.zoneTexteEnonce, avecCadre);
+    const int bord = DerniereColonneEncre(avecCadre.image, rangee);
+    texte->afficher = true;
+    TcanevasEnregistreur ligneSeule(780, 271);
+    DessinerObjet(c.zoneTexteEnonce, ligneSeule, 2);
+    const int finLigne = DerniereColonneEncre(ligneSeule.image, int(texte->y + 9));
+    EXPECT_GT(finLigne, 100);
+    EXPECT_LT(finLigne, bord - 1);
+    EXPECT_EQ(bord > cadre->x + cadre->largeur + 4, k.deborde) << bord;
+    EXPECT_DOUBLE_EQ(cadre->largeur, 80);  // la largeur demandée reste
+  }
+}
+
 TEST_F(Question, SolutionParDefautSeulementSiPreparee) {
   AfficherTexteSolution(c);
   EXPECT_EQ(c.zoneTexteSolution->nbObjets, 0);
