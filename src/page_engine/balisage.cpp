@@ -83,29 +83,35 @@ bool StyleDeBalise(char balise, unsigned& style) {
 
 std::string Symbole(unsigned char code) { return std::string("$~") + char(code); }
 
+struct Tsubstitution {
+  std::string motif, remplacement;
+};
+
 void Substituer(std::string& s) {
-  Remplacer(s, "$:", Symbole(0xB8));
-  Remplacer(s, ">=", " " + Symbole(0xB3) + " ");
-  Remplacer(s, "<=", " " + Symbole(0xA3) + " ");
-  Remplacer(s, "$*", Symbole(0xB4));
-  Remplacer(s, "$x", "$M2" + Symbole(0xB4) + "$D2");
-  Remplacer(s, "perp()", Symbole(0x5E));
-  Remplacer(s, "<>", " " + Symbole(0xB9) + " ");
-  Remplacer(s, "$=", " " + Symbole(0xBB) + " ");
-  Remplacer(s, "\xB2", "$02$1");
-  // Après ">=" et "<=" : la seule façon de montrer ces deux caractères.
-  Remplacer(s, "Supégal", ">=");
-  Remplacer(s, "Infégal", "<=");
-  Remplacer(s, "napp()", Symbole(0xCF));  // avant "app()", qui en est la fin
-  Remplacer(s, "app()", Symbole(0xCE));
+  static const Tsubstitution substitutions[] = {
+      {"$:", Symbole(0xB8)},
+      {">=", " " + Symbole(0xB3) + " "},
+      {"<=", " " + Symbole(0xA3) + " "},
+      {"$*", Symbole(0xB4)},
+      {"$x", "$M2" + Symbole(0xB4) + "$D2"},
+      {"perp()", Symbole(0x5E)},
+      {"<>", " " + Symbole(0xB9) + " "},
+      {"$=", " " + Symbole(0xBB) + " "},
+      {"\xB2", "$02$1"},
+      // Après ">=" et "<=" : la seule façon de montrer ces deux caractères.
+      {"Supégal", ">="},
+      {"Infégal", "<="},
+      {"napp()", Symbole(0xCF)},  // avant "app()", qui en est la fin
+      {"app()", Symbole(0xCE)},
+  };
+  for (const Tsubstitution& r : substitutions) Remplacer(s, r.motif, r.remplacement);
 }
 
 // Les textes écrivent "-" pour le signe moins et "$-" pour le trait d'union.
 void EchangerMoins(std::string& s) {
-  Remplacer(s, "$-", "moinOrdi");
-  Remplacer(s, "-", "moinSous");
-  Remplacer(s, "moinOrdi", "-");
-  Remplacer(s, "moinSous", "$-");
+  static const Tsubstitution echanges[] = {
+      {"$-", "moinOrdi"}, {"-", "moinSous"}, {"moinOrdi", "-"}, {"moinSous", "$-"}};
+  for (const Tsubstitution& r : echanges) Remplacer(s, r.motif, r.remplacement);
 }
 
 // Le texte qui commence en i, jusqu'au marqueur (exclu) ou jusqu'à la fin ;
@@ -162,10 +168,15 @@ void Trait(Tcanevas& canevas, int x1, int y1, int x2, int y2) { TracerTraitPolic
 void EcrireTexteSimple(Tcanevas& canevas, int x, int y, const std::string& texte) {
   // Dans une fraction, les croix descendent d'un pixel.
   const int yCroix = etatPlume.partieFraction ? y + 1 : y;
+  std::size_t i = 0;
+  std::size_t p = texte.find('*');
+  if (p == fin) {
+    canevas.EcrireTexte(x, y, texte);
+    return;
+  }
   const int espace = canevas.LargeurTexte(" ");
   const int deuxEspaces = canevas.LargeurTexte("  ");
-  std::size_t i = 0;
-  for (std::size_t p = texte.find('*'); p != fin; p = texte.find('*', i)) {
+  for (; p != fin; p = texte.find('*', i)) {
     const std::string avant = texte.substr(i, p - i);
     canevas.EcrireTexte(x, y, avant);
     x = Decaler(x, canevas.LargeurTexte(avant));
@@ -179,6 +190,7 @@ void EcrireTexteSimple(Tcanevas& canevas, int x, int y, const std::string& texte
 }
 
 int LargeurTexteSimple(Tcanevas& canevas, const std::string& texte) {
+  if (texte.find('*') == fin) return canevas.LargeurTexte(texte);
   std::string s;
   s.reserve(texte.size());
   for (char c : texte) {

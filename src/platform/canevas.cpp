@@ -5,7 +5,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/interne.h"
 
@@ -91,9 +93,64 @@ Qt::BrushStyle StyleQt(int style) {
   }
 }
 
+// Un texte déjà mesuré dans une police, et sa mise en page une fois écrit.
+struct TtexteMemoire {
+  QString qt;
+  int largeur = 0;
+  std::unique_ptr<QStaticText> statique;
+};
+
+// Une police de Qt prête à servir, ses mesures et les textes qu'elle a déjà
+// mesurés. La couleur n'en fait pas partie : le crayon du peintre la donne.
+struct TpoliceMemoire {
+  explicit TpoliceMemoire(const Tpolice& p)
+      : nom(p.nom), hauteurDemandee(p.hauteur), style(p.style), police(VersQFont(p)), mesures(police),
+        montee(mesures.ascent()), hauteur(mesures.height()), symbol(p.nom == "Symbol"),
+        souligne(p.style & fsSouligne) {}
+
+  bool Convient(const Tpolice& p) const { return p.hauteur == hauteurDemandee && p.style == style && p.nom == nom; }
+
+  // Au-delà, les textes gardés sont oubliés : un élève qui tape sans fin ne
+  // remplit pas la mémoire.
+  static constexpr std::size_t textesMax = 4096;
+
+  TtexteMemoire& Texte(const std::string& s) {
+    auto it = textes.find(s);
+    if (it != textes.end()) return it->second;
+    if (textes.size() >= textesMax) textes.clear();
+    TtexteMemoire& t = textes[s];
+    t.qt = symbol ? SymbolVersTexte(s) : VersUnicode(s);
+    t.largeur = mesures.horizontalAdvance(t.qt);
+    return t;
+  }
+
+  // La mise en page gardée d'un texte, quand elle dessine exactement comme
+  // drawText : pas pour une police soulignée (son trait tombe ailleurs), ni
+  // pour un caractère de commande (tabulation, fin de ligne).
+  const QStaticText* Statique(TtexteMemoire& t) const {
+    if (souligne) return nullptr;
+    if (!t.statique) {
+      for (QChar c : t.qt)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return nullptr;
+      t.statique = std::make_unique<QStaticText>(t.qt);
+      t.statique->setTextFormat(Qt::PlainText);
+    }
+    return t.statique.get();
+  }
+
+  std::string nom;
+  int hauteurDemandee;
+  unsigned style;
+  QFont police;
+  QFontMetrics mesures;
+  int montee, hauteur;
+  bool symbol, souligne;
+  std::unordered_map<std::string, TtexteMemoire> textes;
+};
+
 class TcanevasImage : public Tcanevas {
  public:
-  explicit TcanevasImage(Timage image) : image_(std::move(image)) {}
+  TcanevasImage(Timage image, bool memoire) : image_(std::move(image)), memoire_(memoire) {}
   ~TcanevasImage() override { Fin(); }
 
   void LigneVers(int x, int y) override {
@@ -116,7 +173,7 @@ class TcanevasImage : public Tcanevas {
     if (pinceau.style != bsVide) {
       QPolygon poly;
       for (const Tpoint& q : points) poly << QPoint(q.x, q.y);
-      p->setPen(Qt::NoPen);
+      PoserCrayon(p, Qt::NoPen);
       p->setBrush(Pinceau());
       p->drawPolygon(poly);
     }
@@ -139,7 +196,7 @@ class TcanevasImage : public Tcanevas {
       Trait({x1, y2 - 1}, {x1, y1}, true);
     } else {
       QPainter* p = Peintre();
-      p->setPen(CrayonLarge());
+      PoserCrayon(p, CrayonLarge());
       p->setBrush(Qt::NoBrush);
       p->drawRect(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
     }
@@ -191,6 +248,24 @@ class TcanevasImage : public Tcanevas {
     QPainter* p = Peintre();
     if (!p) return;
     RealiserPinceau();
+    if (memoire_) {
+      TpoliceMemoire& f = PoliceMemoire();
+      TtexteMemoire& t = f.Texte(texte);
+      if (!fondTransparent) p->fillRect(QRect(x, y, t.largeur, f.hauteur), VersQColor(pinceau.couleur));
+      if (policePeintre_ != &f) {
+        p->setFont(f.police);
+        policePeintre_ = &f;
+      }
+      const QRgb encre = VersQColor(police.couleur).rgb();
+      if (!crayonTexte_ || *crayonTexte_ != encre) {
+        p->setPen(QColor(encre));
+        crayonTexte_ = encre;
+      }
+      if (const QStaticText* statique = f.Statique(t)) p->drawStaticText(QPoint(x, y), *statique);
+      else p->drawText(QPoint(x, y + f.montee), t.qt);
+      position = {x + t.largeur, y};
+      return;
+    }
     const QString t = TexteQt(texte);
     const QFont& f = Police();
     QFontMetrics m(f);
@@ -205,10 +280,14 @@ class TcanevasImage : public Tcanevas {
   }
 
   int LargeurTexte(const std::string& texte) override {
+    if (memoire_) return PoliceMemoire().Texte(texte).largeur;
     return QFontMetrics(Police()).horizontalAdvance(TexteQt(texte));
   }
 
-  int HauteurTexte(const std::string&) override { return QFontMetrics(Police()).height(); }
+  int HauteurTexte(const std::string&) override {
+    if (memoire_) return PoliceMemoire().hauteur;
+    return QFontMetrics(Police()).height();
+  }
 
   void DessinerImage(int x, int y, const Timage& image) override {
     if (image.Vide() || !Raisonnable({x, y})) return;
@@ -245,6 +324,8 @@ class TcanevasImage : public Tcanevas {
       peintre_->end();
       peintre_.reset();
     }
+    policePeintre_ = nullptr;
+    crayonTexte_.reset();
   }
 
  private:
@@ -255,8 +336,29 @@ class TcanevasImage : public Tcanevas {
       peintre_->setRenderHint(QPainter::Antialiasing, false);
       peintre_->setBackgroundMode(Qt::TransparentMode);
       AppliquerDecoupe();
+      policePeintre_ = nullptr;
+      crayonTexte_.reset();
     }
     return peintre_.get();
+  }
+
+  // Tout crayon autre que celui du texte : le prochain texte reprend le sien.
+  void PoserCrayon(QPainter* p, const QPen& crayon) {
+    p->setPen(crayon);
+    crayonTexte_.reset();
+  }
+
+  // La police de Qt de la police en cours, prise parmi celles déjà prêtes.
+  TpoliceMemoire& PoliceMemoire() {
+    if (policeCourante_ && policeCourante_->Convient(police)) return *policeCourante_;
+    for (auto& f : polices_)
+      if (f->Convient(police)) return *(policeCourante_ = f.get());
+    if (polices_.size() >= policesMax) {
+      polices_.clear();
+      policePeintre_ = nullptr;
+    }
+    polices_.push_back(std::make_unique<TpoliceMemoire>(police));
+    return *(policeCourante_ = polices_.back().get());
   }
 
   void AppliquerDecoupe() {
@@ -321,7 +423,7 @@ class TcanevasImage : public Tcanevas {
     p->save();
     if (fin) p->setClipRect(boite, decoupe_ ? Qt::IntersectClip : Qt::ReplaceClip);
     if (pinceau.style != bsVide) {
-      p->setPen(Qt::NoPen);
+      PoserCrayon(p, Qt::NoPen);
       p->setBrush(Pinceau());
       p->drawPath(remplissage);
     }
@@ -329,7 +431,7 @@ class TcanevasImage : public Tcanevas {
       QPainterPath c;
       contour(c);
       p->setBrush(Qt::NoBrush);
-      p->setPen(fin ? CrayonFin() : CrayonLarge());
+      PoserCrayon(p, fin ? CrayonFin() : CrayonLarge());
       p->drawPath(c);
     }
     p->restore();
@@ -373,7 +475,7 @@ class TcanevasImage : public Tcanevas {
       const bool fin = crayon.largeur <= 1;
       if (fin) p->setClipRect(QRect(x1, y1, x2 - x1, y2 - y1), decoupe_ ? Qt::IntersectClip : Qt::ReplaceClip);
       p->setBrush(Qt::NoBrush);
-      p->setPen(fin ? CrayonFin() : CrayonLarge());
+      PoserCrayon(p, fin ? CrayonFin() : CrayonLarge());
       p->drawPath(chemin(0.5, 0.5, 1, 1, false));
       p->restore();
       return;
@@ -390,7 +492,7 @@ class TcanevasImage : public Tcanevas {
     QPainter* p = Peintre();
     if (!p) return;
     if (crayon.largeur > 1) {
-      p->setPen(CrayonLarge());
+      PoserCrayon(p, CrayonLarge());
       p->drawLine(QPoint(a.x, a.y), QPoint(b.x, b.y));
       return;
     }
@@ -405,7 +507,11 @@ class TcanevasImage : public Tcanevas {
     if (std::max(a.x, b.x) < limite.left() || std::min(a.x, b.x) > limite.right() ||
         std::max(a.y, b.y) < limite.top() || std::min(a.y, b.y) > limite.bottom())
       return;
-    Fin();  // on écrit les pixels directement
+    // On écrit les pixels directement : le peintre reste ouvert si l'image
+    // n'est qu'à lui (la détacher sous lui le ferait peindre ailleurs).
+    if (!memoire_ || !img.isDetached()) Fin();
+    uchar* const pixels = img.bits();
+    const qsizetype pasLigne = img.bytesPerLine();
     // Au pas i, l'axe principal a avancé de i ; l'autre du nombre de pas que
     // l'erreur de Bresenham y a faits : (2 d2 i + d1) div (2 d1), d1 >= d2 les
     // deux écarts. Le trait ne parcourt que les pas dont le pixel est dans la
@@ -442,7 +548,7 @@ class TcanevasImage : public Tcanevas {
     long long err = dx * (1 + std::llabs((long long)y - a.y)) - dy * (1 + std::llabs((long long)x - a.x));
     for (long long n = debut; n < fin; ++n) {
       bool allume = motifPlein == 0 || (n % (motifPlein + motifVide)) < motifPlein;
-      if (allume && limite.contains(x, y)) reinterpret_cast<QRgb*>(img.scanLine(y))[x] = couleur;
+      if (allume && limite.contains(x, y)) reinterpret_cast<QRgb*>(pixels + y * pasLigne)[x] = couleur;
       long long e2 = 2 * err;
       if (e2 >= -dy) {
         err -= dy;
@@ -456,17 +562,29 @@ class TcanevasImage : public Tcanevas {
   }
 
   Timage image_;
+  const bool memoire_;
   std::unique_ptr<QPainter> peintre_;
   bool decoupe_ = false;
   QRect rectDecoupe_;
   Tpolice policeMemoire_;
   std::optional<QFont> policeQt_;
+  // Canevas à mémoire : ses polices prêtes, celle en cours, et ce que le
+  // peintre ouvert a déjà reçu (police, crayon du texte).
+  static constexpr std::size_t policesMax = 48;
+  std::vector<std::unique_ptr<TpoliceMemoire>> polices_;
+  TpoliceMemoire* policeCourante_ = nullptr;
+  const TpoliceMemoire* policePeintre_ = nullptr;
+  std::optional<QRgb> crayonTexte_;
 };
 
 }  // namespace
 
 std::unique_ptr<Tcanevas> CreerCanevasImage(Timage image) {
-  return std::make_unique<TcanevasImage>(std::move(image));
+  return std::make_unique<TcanevasImage>(std::move(image), true);
+}
+
+std::unique_ptr<Tcanevas> CreerCanevasImageReference(Timage image) {
+  return std::make_unique<TcanevasImage>(std::move(image), false);
 }
 
 // ---- Canevas enregistreur ----
