@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "page_engine/nombres.h"
 #include "page_engine/primitives.h"
@@ -81,6 +82,8 @@ bool StyleDeBalise(char balise, unsigned& style) {
   }
 }
 
+bool Contient(const std::string& s, std::string_view motif) { return s.find(motif) != fin; }
+
 std::string Symbole(unsigned char code) { return std::string("$~") + char(code); }
 
 struct Tsubstitution {
@@ -104,14 +107,34 @@ void Substituer(std::string& s) {
       {"napp()", Symbole(0xCF)},  // avant "app()", qui en est la fin
       {"app()", Symbole(0xCE)},
   };
-  for (const Tsubstitution& r : substitutions) Remplacer(s, r.motif, r.remplacement);
+  for (const Tsubstitution& r : substitutions)
+    if (Contient(s, r.motif)) Remplacer(s, r.motif, r.remplacement);
 }
 
-// Les textes écrivent "-" pour le signe moins et "$-" pour le trait d'union.
+// Les textes écrivent "-" pour le signe moins et "$-" pour le trait d'union :
+// les quatre remplacements par des marques échangent les deux. Sans "moin"
+// dans le texte, aucune marque ne s'y confond : un seul passage fait de même.
 void EchangerMoins(std::string& s) {
-  static const Tsubstitution echanges[] = {
-      {"$-", "moinOrdi"}, {"-", "moinSous"}, {"moinOrdi", "-"}, {"moinSous", "$-"}};
-  for (const Tsubstitution& r : echanges) Remplacer(s, r.motif, r.remplacement);
+  if (Contient(s, "moin")) {
+    static const Tsubstitution echanges[] = {
+        {"$-", "moinOrdi"}, {"-", "moinSous"}, {"moinOrdi", "-"}, {"moinSous", "$-"}};
+    for (const Tsubstitution& r : echanges) Remplacer(s, r.motif, r.remplacement);
+    return;
+  }
+  if (s.find('-') == fin) return;
+  std::string r;
+  r.reserve(s.size() + 8);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '$' && i + 1 < s.size() && s[i + 1] == '-') {
+      r += '-';
+      ++i;
+    } else if (s[i] == '-') {
+      r += "$-";
+    } else {
+      r += s[i];
+    }
+  }
+  s = std::move(r);
 }
 
 // Le texte qui commence en i, jusqu'au marqueur (exclu) ou jusqu'à la fin ;
@@ -128,7 +151,6 @@ std::string Jusqua(const std::string& s, std::size_t& i, const std::string& marq
   return r;
 }
 
-bool Contient(const std::string& s, const char* motif) { return s.find(motif) != fin; }
 
 // Les parties imbriquées d'un texte tapé pourraient s'emboîter sans fin
 // (« $0$0$0… ») : au-delà de cette profondeur, une partie n'est plus dessinée.

@@ -165,6 +165,12 @@ TEST(PeintureDeuxCanevas, PolicesTaillesEtStyles) {
   });
   EXPECT_SANS_ECART(e);
   EXPECT_EQ(mesures[0], mesures[1]);
+
+  // Plus de textes qu'il n'en garde : il les oublie et les remesure.
+  EXPECT_SANS_ECART(DeuxChemins(800, 600, [](Tcanevas& c) {
+    c.police = {"Times New Roman", 11, 0, clNoir};
+    for (int k = 0; k < 3000; ++k) c.EcrireTexte(k % 20 * 40, k / 20 * 4, std::to_string(k));
+  }));
 }
 
 }  // namespace
