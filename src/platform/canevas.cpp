@@ -295,13 +295,13 @@ class TcanevasImage : public Tcanevas {
 
   void DessinerImage(int x, int y, const Timage& image) override {
     if (image.Vide() || !Raisonnable({x, y})) return;
-    if (QPainter* p = Peintre()) p->drawImage(QPoint(x, y), image.donnees->image);
+    if (QPainter* p = Peintre()) p->drawImage(QPoint(x, y), image.donnees->Image());
   }
 
   void EtirerImage(const Trect& r, const Timage& image) override {
     if (image.Vide() || !Raisonnable({r.gauche, r.haut, r.droite, r.bas})) return;
     if (QPainter* p = Peintre())
-      p->drawImage(QRect(r.gauche, r.haut, r.Largeur(), r.Hauteur()), image.donnees->image);
+      p->drawImage(QRect(r.gauche, r.haut, r.Largeur(), r.Hauteur()), image.donnees->Image());
   }
 
   TCouleur Pixel(int x, int y) override {
@@ -336,7 +336,7 @@ class TcanevasImage : public Tcanevas {
   QPainter* Peintre() {
     if (image_.Vide()) return nullptr;
     if (!peintre_) {
-      peintre_ = std::make_unique<QPainter>(&image_.donnees->image);
+      peintre_ = std::make_unique<QPainter>(&image_.donnees->Image());
       peintre_->setRenderHint(QPainter::Antialiasing, false);
       peintre_->setBackgroundMode(Qt::TransparentMode);
       AppliquerDecoupe();
@@ -527,7 +527,7 @@ class TcanevasImage : public Tcanevas {
     if (crayon.style == psTirets) motifPlein = 18, motifVide = 6;
     else if (crayon.style == psPointilles) motifPlein = 3, motifVide = 3;
     const QRgb couleur = VersQColor(crayon.couleur).rgb();
-    QImage& img = image_.donnees->image;
+    QImage& img = image_.donnees->Image();
     const QRect limite = decoupe_ ? rectDecoupe_.intersected(img.rect()) : img.rect();
     const int gauche = limite.left(), droite = limite.right(), haut = limite.top(), bas = limite.bottom();
     // Rien à faire si le trait est tout entier hors de l'image.
