@@ -7,7 +7,7 @@ l'étalon, une fenêtre vide de 800 x 600 qui s'arrête dès sa première peintu
 (demarrage_fenetre_vide). Donne pour chacun la médiane du temps écoulé, du lancement
 à la fin, et de la mémoire résidente la plus haute, puis leurs rapports.
 
-    python3 bench/demarrage.py [dossier des programmes, par défaut build/rel/bin] [tours]
+    python3 bench/demarrage.py [dossier des programmes, par défaut build/release/bin] [tours]
 
 Sans affichage, la plateforme de Qt est « offscreen » (QT_QPA_PLATFORM la
 remplace).
@@ -33,14 +33,14 @@ def Lancer(programme):
 
 
 def main():
-    dossier = sys.argv[1] if len(sys.argv) > 1 else os.path.join("build", "rel", "bin")
+    dossier = sys.argv[1] if len(sys.argv) > 1 else os.path.join("build", "release", "bin")
     tours = int(sys.argv[2]) if len(sys.argv) > 2 else 7
     os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
     programmes = {"programme": os.path.join(dossier, "demarrage_accueil"),
                   "fenetre vide": os.path.join(dossier, "demarrage_fenetre_vide")}
     for p in programmes.values():
         if not os.access(p, os.X_OK):
-            sys.exit(f"{p} manque : construire d'abord (cmake --build build/rel)")
+            sys.exit(f"{p} manque : construire d'abord (cmake --build build/release)")
     mesures = {nom: [] for nom in programmes}
     for nom, p in programmes.items():
         Lancer(p)  # échauffement : bibliothèques et polices dans le cache du système
