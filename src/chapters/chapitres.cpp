@@ -1,6 +1,8 @@
 // Les dispatcheurs des chapitres et leur inscription auprès du moteur.
 #include "chapters/chapitres.h"
 
+#include <algorithm>
+
 #include "chapters/exo5ch01.h"
 #include "chapters/exo5ch02.h"
 #include "chapters/exo5ch03.h"
@@ -15,6 +17,7 @@
 #include "chapters/exo5ch12.h"
 #include "chapters/exo5ch13.h"
 #include "exercise_engine/appels_chapitres.h"
+#include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/construction_question.h"
 #include "exercise_engine/verifications.h"
 
@@ -69,4 +72,19 @@ void InscrireChapitres() {
       {EnonceExoCh13, ValiderExoCh13, SolutionExoCh13},
   };
   for (int k = 1; k <= nbChapitres; ++k) appelsChapitres[k] = chapitres[k - 1];
+}
+
+void AccepterReponse(TdonneesCommunes& c) {
+  c.pointsQuestion = c.baremeQuestion - c.essai + 1;
+  c.questionTerminee = true;
+  c.resultatQuestion = resultatJuste;
+  AfficherJuste(c);
+}
+
+int RangQuestion(const TdonneesCommunes& c, int n) { return std::clamp(c.question, 1, std::max(n, 1)) - 1; }
+
+void UnChampReponse(TdonneesCommunes& c, unsigned char genre) {
+  DefinirNombreReponses(c, 1);
+  EtiqueterReponse(c);
+  c.typesReponses[1] = genre;
 }

@@ -44,3 +44,15 @@ void DistribuerReessai(const TgroupesChapitre& groupes);
 
 // Donne au moteur des exercices les dispatcheurs des treize chapitres.
 void InscrireChapitres();
+
+// Ce que fait la vérification propre d'un chapitre quand la réponse est juste :
+// barème moins les essais de plus (le moteur ramène un total négatif à 0),
+// question terminée, verdict juste et son image. Elle ne compte jamais d'essai.
+void AccepterReponse(TdonneesCommunes& communes);
+
+// Le rang (0 à n - 1) des données de la question courante, dans une série de
+// n questions ; un numéro hors de la série se lit comme la borne la plus proche.
+int RangQuestion(const TdonneesCommunes& c, int n);
+
+// Un seul champ, « Réponse : », du genre donné.
+void UnChampReponse(TdonneesCommunes& c, unsigned char genre);

@@ -2,9 +2,20 @@
 #include "chapters/exo5ch01.h"
 
 namespace {
+
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesAdditionSoustraction,
+    exercicesMultiplication,
+    exercicesCalculMental,
+    exercicesDivision,
+    exercicesVocabulaire,
+    exercicesPriorites,
+    exercicesEcriture,
+    exercicesDistributivite,
+    exercicesProblemes,
 };
+
 }  // namespace
 
 void EnonceExoCh01() { DistribuerEnonce(groupes); }

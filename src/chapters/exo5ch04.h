@@ -1,6 +1,9 @@
 // Chapitre 4, « Équations » : nœuds 164 à 195 de l'arbre des exercices.
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 #include "chapters/chapitres.h"
 
 void EnonceExoCh04();
@@ -8,5 +11,48 @@ void ValiderExoCh04();
 void SolutionExoCh04();
 
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch04_<thème>.cpp,
-// est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
-// dans la liste de exo5ch04.cpp.
+// est déclaré ici et nommé dans la liste de exo5ch04.cpp.
+extern const TgroupeExercices exercicesAcquisCh04;        // 166, 167
+extern const TgroupeExercices exercicesEgalitesCh04;      // 169, 170
+extern const TgroupeExercices exercicesTesterCh04;        // 172 à 177
+extern const TgroupeExercices exercicesEquationsCh04;     // 179 à 185
+extern const TgroupeExercices exercicesCalculMentalCh04;  // 187 à 190
+extern const TgroupeExercices exercicesProblemesCh04;     // 192 à 195
+
+// ---------------------------------------------------------------- aides des groupes
+
+// Les données de la question q (1 à N) d'une table de N questions ; un numéro
+// hors de la table prend la question la plus proche, pour qu'aucun appel
+// (solution demandée hors série, numéro dérangé) ne lise hors des bornes.
+template <class T, std::size_t N>
+const T& QuestionCh04(const T (&table)[N], int q) {
+  return table[q < 1 ? 0 : (std::size_t(q) > N ? N - 1 : std::size_t(q) - 1)];
+}
+
+// Une ligne de texte balisé et le numéro de ligne où elle s'écrit ; une suite
+// de lignes finit à la première sans texte.
+struct TligneCh04 {
+  double ligne = 0;
+  const char* texte = nullptr;
+};
+constexpr int nbMaxLignesCh04 = 8;
+
+void EcrireLignesEnonceCh04(TdonneesCommunes& c, std::span<const TligneCh04> lignes);
+// Rend le numéro de la dernière ligne écrite (0 sans ligne).
+double EcrireLignesSolutionCh04(TdonneesCommunes& c, std::span<const TligneCh04> lignes);
+
+// Un problème : un champ « Réponse : » décimal, une seule question, l'énoncé
+// encadré (largeur en colonnes, hauteur en lignes) et la solution ligne à ligne.
+struct TproblemeCh04 {
+  const char* titre = nullptr;
+  double largeurCadre = 0;
+  double hauteurCadre = 0;
+  double attendu = 0;
+  int bareme = 1;
+  int cours = 0;
+  bool calculatrice = false;
+  TligneCh04 enonce[nbMaxLignesCh04];
+  TligneCh04 solution[nbMaxLignesCh04];
+};
+
+void PoserProblemeCh04(TdonneesCommunes& c, const TproblemeCh04& p);

@@ -11,6 +11,7 @@
 #include "exercise_engine/horloge.h"
 #include "exercise_engine/vie_question.h"
 #include "main_window/figuranimes.h"
+#include "main_window/gestionnaires_fenetre.h"
 #include "main_window/info.h"
 #include "page_engine/geometrie.h"
 #include "page_engine/lancement.h"
@@ -389,6 +390,8 @@ void TfenetrePrincipale::BrancherEvenements() {
     b->SurClic = [this] { BoutonQuitterPageControleClick(); };
   BrancherPeinturesZones(*this);
   BrancherSourisFigures(*this);
+  BrancherSourisTextes(*this);
+  BrancherGestionnaires(*this);
 }
 
 // Le moteur des exercices ne lie pas la fenêtre : il demande par cette table.
@@ -475,6 +478,7 @@ void TfenetrePrincipale::PreparerFenetre() {
   // Le pointeur vers le bouton d'entrée (là où la plateforme le permet).
   Services().DeplacerPointeur({410, 515});
   PreparerPanneauOutilsDessin();
+  BoutonAide->SurClic = BoutonAideClick;
   // L'horloge des questions arrêtée ; FormShow lance l'animation de l'accueil.
   Timer->DefinirActive(false);
 }

@@ -1,8 +1,11 @@
-// Peinture des boîtes de dessin des zones de la fenêtre principale.
+// Peinture des boîtes de dessin de la fenêtre principale.
 #pragma once
 
 class TfenetrePrincipale;
 
 // Chacune des huit boîtes qui portent une zone se peint par DessinerZone de sa
-// zone ; rien tant que la zone n'est pas créée (fenêtre pas encore préparée).
+// zone, puis ajoute ce qui lui est propre (horloge et cases de l'énoncé, cadre
+// des figures, dessin de la page de Figuranime et son trait) ; rien tant que
+// la zone n'est pas créée (fenêtre pas encore préparée). Le panneau des outils
+// se dessine par DessinerPanneauOutils.
 void BrancherPeinturesZones(TfenetrePrincipale& fenetre);

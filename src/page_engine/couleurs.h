@@ -12,3 +12,5 @@ constexpr TCouleur couleurFondEnonce{0xE0F7FF};
 constexpr TCouleur couleurFondSolution{0xFDFEE0};
 constexpr TCouleur couleurFondAccueil{0xFF00CC};
 constexpr TCouleur couleurGrisClair{0xE0E0E0};
+constexpr TCouleur couleurJauneClair{0x80FFFF};
+constexpr TCouleur couleurRoseClair{0xFF80FF};

@@ -6,6 +6,8 @@
 void EnregistrerCapture(const Timage& image, const std::string& nom) {
   const char* dossier = std::getenv("POSTE5_CAPTURES");
   if (!dossier || !*dossier) return;
-  std::filesystem::create_directories(dossier);
-  image.EnregistrerPng(std::string(dossier) + "/" + nom + ".png");
+  // Le nom peut désigner un sous-dossier (« exercices/exercice_003 »).
+  const std::filesystem::path chemin = std::filesystem::path(dossier) / (nom + ".png");
+  std::filesystem::create_directories(chemin.parent_path());
+  image.EnregistrerPng(chemin.string());
 }

@@ -2,6 +2,8 @@
 // verdicts et sons, cases de réponse, place des zones de figure.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -180,6 +182,18 @@ TEST_F(Question, SonAbsentMuetPuisRetente) {
   c.MediaPlayerErreur = nullptr;
   JouerSon(c, "erreur");
   EXPECT_EQ(services.sonsJoues.size(), 1u);
+}
+
+// Un dossier du programme que Windows-1252 ne sait pas écrire : le son du
+// verdict s'y lit quand même.
+TEST_F(Question, SonDuVerdictDansUnDossierAuNomHorsWindows1252) {
+  const std::filesystem::path ailleurs = dossier / "\xC5\x82\xC3\xB3" "d\xC5\xBA";
+  std::filesystem::create_directories(ailleurs);
+  std::ofstream(ailleurs / "erreur.wav", std::ios::binary).write("RIFF\x24\0\0\0WAVEfmt ", 16);
+  services.dossierProgramme = ailleurs;
+  c.repertoire = "?";
+  AfficherFaux(c);
+  EXPECT_EQ(services.sonsJoues, std::vector<std::string>{"erreur.wav"});
 }
 
 TEST_F(Question, CalculatriceEnLienVersSaPage) {

@@ -4,10 +4,10 @@
 // solution ou l'aide, passer à la suite, suivre un lien ; puis relire le
 // verdict, les points, l'essai, la ligne du score et les textes des zones.
 //
-// Chaque geste est celui de l'élève : un bouton caché ou inactif ne se clique
-// pas, un champ caché ou en lecture seule ne reçoit rien. Un bouton dont la
-// fiche a branché le gestionnaire est cliqué pour de bon ; sinon le banc fait
-// ce que ce gestionnaire fera.
+// Chaque geste est celui de l'élève, un vrai événement envoyé au contrôle :
+// un bouton caché ou inactif ne se clique pas, un champ caché ou en lecture
+// seule ne reçoit rien de ce qu'on tape. Seul un lien qu'aucune zone de texte
+// de la page montrée ne peint est suivi comme le ferait son gestionnaire.
 //
 // La minuterie d'une seconde ne bat que quand le test le demande (Battre).
 #pragma once
@@ -104,25 +104,14 @@ class ExerciceDeTest : public FicheDeTest {
   }
   // Entrée dans le champ k.
   void Entree(int k = 1) {
-    Tsaisie* s = Champ(k);
-    if (s && s->SurToucheBas)
-      SimulerTouche(*s, toucheEntree);
-    else
-      ValiderReponse();
+    if (Tsaisie* s = Champ(k)) SimulerTouche(*s, toucheEntree);
     Tapplication::TraiterMessages();
   }
   // Un clic au milieu de la case k de l'énoncé.
   void CliquerCase(int k) {
     const TcaseReponse& b = c.cases[k];
     const int x = int((b.gauche + b.droite) / 2), y = int((b.haut + b.bas) / 2);
-    if (f->zoneTexteEnonce->SurSourisBas) {
-      SimulerClic(*f->zoneTexteEnonce, x, y);
-    } else {
-      c.sourisX = x;
-      c.sourisY = y;
-      c.sourisAction = 1;
-      if (!f->BoutonReessayer->Visible()) ClicCases();
-    }
+    SimulerClic(*f->zoneTexteEnonce, x, y);
     Tapplication::TraiterMessages();
   }
   // Glisse le point nommé de la figure de l'énoncé jusqu'à (x, y) de la zone.
@@ -138,58 +127,26 @@ class ExerciceDeTest : public FicheDeTest {
   }
 
   // Les boutons de la page des exercices.
-  void Valider() { Cliquer(f->BoutonValider, [] { ValiderReponse(); }); }
-  void Modifier() { Cliquer(f->BoutonReessayer, [] { ReessayerQuestion(); }); }
-  void Aide() { Cliquer(f->BoutonAide, [] { AideReponse(); }); }
-  void Solution() {
-    Cliquer(f->BoutonSolution, [this] {
-      if (c.questionTerminee || !c.solutionProposee) return;
-      c.solutionDemandee = true;
-      c.nbSolutionsDemandees += 1;
-      ValiderReponse();
-    });
-  }
-  void Suite() {
-    Cliquer(f->BoutonSuite, [this] {
-      if (c.delaiSuite <= 0) NouvelleQuestion(1);
-    });
-  }
-  void Sommaire() {
-    Cliquer(f->BoutonSommaire, [this] {
-      if (c.delaiSuite > 0) return;
-      f->PageControle->DefinirFeuilleActive(f->PageMenu);
-      f->ArbreChoixExercice->DonnerFocus();
-    });
-  }
-  // Un lien cliqué dans une zone.
+  void Valider() { Cliquer(f->BoutonValider); }
+  void Modifier() { Cliquer(f->BoutonReessayer); }
+  void Aide() { Cliquer(f->BoutonAide); }
+  void Solution() { Cliquer(f->BoutonSolution); }
+  void Suite() { Cliquer(f->BoutonSuite); }
+  void Sommaire() { Cliquer(f->BoutonSommaire); }
+  // Un lien cliqué dans une zone : le lien de ce numéro que peint une zone de
+  // texte de la page montrée est cliqué en son milieu ; un numéro qu'aucune ne
+  // montre est suivi comme le ferait son lien.
   void SuivreLien(int page) {
-    c.pageDemandee = page;
-    if (page > 0) AllerALaPage();
+    if (!CliquerLien(page)) {
+      c.pageDemandee = page;
+      if (page > 0) AllerALaPage();
+    }
     Tapplication::TraiterMessages();
   }
   // Les boutons des pages qui mènent à une autre page.
-  void RevoirCours() {
-    Cliquer(f->BoutonRevoirCours, [this] {
-      c.pageDemandee = c.coursARevoir;
-      AllerALaPage();
-    });
-  }
-  void PourSexercer() {
-    Cliquer(f->BoutonPourSexercer, [this] {
-      c.pageDemandee = c.exerciceLie;
-      AllerALaPage();
-    });
-  }
-  void Retour() {
-    Cliquer(f->BoutonRetour, [this] {
-      if (c.nbHistorique == 0) return;
-      c.pageDemandee = c.historique[c.nbHistorique];
-      c.nbHistorique -= 1;
-      c.retourEnCours = true;
-      AllerALaPage();
-      c.retourEnCours = false;
-    });
-  }
+  void RevoirCours() { Cliquer(f->BoutonRevoirCours); }
+  void PourSexercer() { Cliquer(f->BoutonPourSexercer); }
+  void Retour() { Cliquer(f->BoutonRetour); }
   // La suite après le délai : les battements qu'il faut, puis « Suite ».
   void QuestionSuivante(std::initializer_list<int> tirages = {}) {
     AttendreDelai();
@@ -236,14 +193,33 @@ class ExerciceDeTest : public FicheDeTest {
   }
 
  private:
-  template <class F>
-  void Cliquer(Tbouton* b, F commeLeGestionnaire) {
+  void Cliquer(Tbouton* b) {
     if (!b->Visible() || !b->Actif()) return;
-    if (b->SurClic)
-      b->Cliquer();
-    else
-      commeLeGestionnaire();
+    SimulerClic(*b, b->Largeur() / 2, b->Hauteur() / 2);
     Tapplication::TraiterMessages();
+  }
+  bool CliquerLien(int page) {
+    struct Tboite {
+      TfeuilleOnglet* feuille;
+      TboiteDessin* boite;
+      Tzone* zone;
+    };
+    const Tboite boites[] = {{f->PageExercice, f->zoneTexteEnonce, c.zoneTexteEnonce},
+                             {f->PageExercice, f->ZoneTexteSolution, c.zoneTexteSolution},
+                             {f->PageCours, f->ZoneTexteCours, c.zoneTexteCours},
+                             {f->PageFiguranime, f->ZoneTexteFiguranime, c.zoneTexteFiguranime}};
+    if (page <= 0 || !f->PageControle->Visible()) return false;
+    for (const Tboite& b : boites) {
+      if (f->PageControle->FeuilleActive() != b.feuille || !b.boite->Visible() || !b.zone) continue;
+      b.boite->PeindreMaintenant();  // la liste des liens de ce que la boîte montre
+      const TlisteLiens& liens = b.zone->liens;
+      for (int i = 1; i <= liens.nombre; ++i)
+        if (const Tlien& l = liens.liens[i]; l.page == page) {
+          SimulerClic(*b.boite, (l.gauche + l.droite) / 2, (l.haut + l.bas) / 2);
+          return true;
+        }
+    }
+    return false;
   }
   static std::vector<TexerciceChapitre>& lignesFictives() {
     static std::vector<TexerciceChapitre> l;

@@ -24,17 +24,7 @@
 
 namespace {
 
-class Figuranime : public FicheFiguranime {
- protected:
-  void SetUp() override {
-    FicheFiguranime::SetUp();
-    // La peinture de la zone de texte telle que ses gestionnaires la feront.
-    f->ZoneTexteFiguranime->SurPeinture = [] {
-      DessinerZone(donneesCommunes->zoneTexteFiguranime);
-      DessinerTexteFiguranime();
-    };
-  }
-};
+using Figuranime = FicheFiguranime;
 
 // ---------------------------------------------------------------- ouverture
 
