@@ -81,19 +81,27 @@ inline void Cadre(Tzone* zone, int style, double x, double y, double largeur, do
 // Sur une zone de 800 x 600 : les treize styles de cadre, un tableau à double
 // entrée et un tableur.
 inline void PoserCadresEtTableaux(Tzone* zone) {
-  Cadre(zone, 1, 20, 20, 230, 60, "");
-  Cadre(zone, 2, 280, 20, 230, 60, "");
-  Cadre(zone, 3, 540, 20, 230, 60, "");
-  Cadre(zone, 4, 20, 120, 0, 0, "la page 12");
-  Cadre(zone, 5, 280, 110, 90, 44, "");
-  Cadre(zone, 6, 20, 180, 230, 60, "");
-  Cadre(zone, 7, 400, 110, 90, 44, "");
-  Cadre(zone, 8, 540, 140, 120, 18, "");
-  Cadre(zone, 9, 20, 150, 0, 0, "Revoir la propriété");
-  Cadre(zone, 10, 280, 180, 230, 60, "");
-  Cadre(zone, 11, 540, 190, 140, 23, "Étape suivante");
-  Cadre(zone, 12, 700, 110, 26, 26, "");
-  Cadre(zone, 13, 540, 240, 230, 40, "");
+  struct TcadrePose {
+    int style;
+    double x, y, largeur, hauteur;
+    const char* legende;
+  };
+  static const TcadrePose cadres[] = {
+      {1, 20, 20, 230, 60, ""},
+      {2, 280, 20, 230, 60, ""},
+      {3, 540, 20, 230, 60, ""},
+      {4, 20, 120, 0, 0, "la page 12"},
+      {5, 280, 110, 90, 44, ""},
+      {6, 20, 180, 230, 60, ""},
+      {7, 400, 110, 90, 44, ""},
+      {8, 540, 140, 120, 18, ""},
+      {9, 20, 150, 0, 0, "Revoir la propriété"},
+      {10, 280, 180, 230, 60, ""},
+      {11, 540, 190, 140, 23, "Étape suivante"},
+      {12, 700, 110, 26, 26, ""},
+      {13, 540, 240, 230, 40, ""},
+  };
+  for (const TcadrePose& c : cadres) Cadre(zone, c.style, c.x, c.y, c.largeur, c.hauteur, c.legende);
 
   AjouterTableau(zone, "t1", 3, 2.5, 19, 4, "12;6;6;6", "1.5;1.3;1.3", clNoir, false);
   RemplirTableau(zone, "t1", "\\Lundi\\Mardi\\Jeudi\\Garçons\\14\\9\\15\\Filles\\$F1;2;\\18\\10");

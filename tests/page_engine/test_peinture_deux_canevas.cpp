@@ -53,6 +53,17 @@ Tecart ZoneParDeuxChemins(Tzone* zone) {
   return DeuxChemins(zone->largeur, zone->hauteur, [zone](Tcanevas& c) { DessinerZone(zone, c); });
 }
 
+// Une zone sur fond blanc, garnie par 'poser', peinte par les deux chemins.
+Tecart ZoneBlancheParDeuxChemins(int largeur, int hauteur, const std::function<void(Tzone*)>& poser) {
+  Tzone* zone = nullptr;
+  CreerZone(nullptr, largeur, hauteur, zone);
+  zone->couleurFond = clBlanc;
+  poser(zone);
+  const Tecart e = ZoneParDeuxChemins(zone);
+  LibererZone(zone);
+  return e;
+}
+
 #define EXPECT_SANS_ECART(e) \
   EXPECT_EQ((e).pixels, 0) << "premier pixel différent en (" << (e).x << ", " << (e).y << ")"
 
@@ -64,32 +75,18 @@ TEST(PeintureDeuxCanevas, ZonesDesMesures) {
   LibererZone(pleine);
 
   // La chaîne du glissement, puis la même après un pas de son point libre.
-  Tzone* chaine = nullptr;
-  CreerZone(nullptr, 320, 290, chaine);
-  chaine->couleurFond = clBlanc;
-  zones_mesure::RemplirChaineDePoints(chaine);
-  EXPECT_SANS_ECART(ZoneParDeuxChemins(chaine));
-  Objet(chaine, 1)->x = 2.4;
-  Objet(chaine, 1)->y = 0.9;
-  for (int i = 3; i <= chaine->nbObjets; ++i) CalculerObjet(chaine, i);
-  EXPECT_SANS_ECART(ZoneParDeuxChemins(chaine));
-  LibererZone(chaine);
+  EXPECT_SANS_ECART(ZoneBlancheParDeuxChemins(320, 290, zones_mesure::RemplirChaineDePoints));
+  EXPECT_SANS_ECART(ZoneBlancheParDeuxChemins(320, 290, [](Tzone* chaine) {
+    zones_mesure::RemplirChaineDePoints(chaine);
+    Objet(chaine, 1)->x = 2.4;
+    Objet(chaine, 1)->y = 0.9;
+    for (int i = 3; i <= chaine->nbObjets; ++i) CalculerObjet(chaine, i);
+  }));
 }
 
 TEST(PeintureDeuxCanevas, CadresTableauxEtConstructions) {
-  Tzone* planche = nullptr;
-  CreerZone(nullptr, 800, 600, planche);
-  planche->couleurFond = clBlanc;
-  peinture_aides::PoserCadresEtTableaux(planche);
-  EXPECT_SANS_ECART(ZoneParDeuxChemins(planche));
-  LibererZone(planche);
-
-  Tzone* constructions = nullptr;
-  CreerZone(nullptr, 400, 300, constructions);
-  constructions->couleurFond = clBlanc;
-  peinture_aides::PoserConstructions(constructions);
-  EXPECT_SANS_ECART(ZoneParDeuxChemins(constructions));
-  LibererZone(constructions);
+  EXPECT_SANS_ECART(ZoneBlancheParDeuxChemins(800, 600, peinture_aides::PoserCadresEtTableaux));
+  EXPECT_SANS_ECART(ZoneBlancheParDeuxChemins(400, 300, peinture_aides::PoserConstructions));
 }
 
 // Chaque balise du texte balisé, les substitutions, les liens (soulignés ou sur
@@ -116,21 +113,18 @@ TEST(PeintureDeuxCanevas, TexteBalise) {
       "tabulation\tet\x01commande",
       "$",
   };
-  Tzone* zone = nullptr;
-  CreerZone(nullptr, 800, 600, zone);
-  zone->couleurFond = clBlanc;
-  double ligne = 0.5;
-  for (const char* l : lignes) {
-    AjouterTexte(zone, l, clNoir, 1, ligne);
-    ligne += 1.6;
-  }
-  AjouterTexte(zone, "En couleur : $F5;6; - 2$03$1", TCouleur(0x2080C0), 60, 1);
-  AjouterAddition(zone, "127,5+43,25", 62, 4);
-  AjouterSoustraction(zone, "85-17,4", 82, 4);
-  AjouterMultiplication(zone, "27", "43", 62, 12);
-  AjouterDivision(zone, "125", "7", 2, 62, 20);
-  EXPECT_SANS_ECART(ZoneParDeuxChemins(zone));
-  LibererZone(zone);
+  EXPECT_SANS_ECART(ZoneBlancheParDeuxChemins(800, 600, [&](Tzone* zone) {
+    double ligne = 0.5;
+    for (const char* l : lignes) {
+      AjouterTexte(zone, l, clNoir, 1, ligne);
+      ligne += 1.6;
+    }
+    AjouterTexte(zone, "En couleur : $F5;6; - 2$03$1", TCouleur(0x2080C0), 60, 1);
+    AjouterAddition(zone, "127,5+43,25", 62, 4);
+    AjouterSoustraction(zone, "85-17,4", 82, 4);
+    AjouterMultiplication(zone, "27", "43", 62, 12);
+    AjouterDivision(zone, "125", "7", 2, 62, 20);
+  }));
 
   EXPECT_SANS_ECART(DeuxChemins(400, 100, [](Tcanevas& c) {
     EcrireTexteFixe(c, "  1 2 7,5$$$r*$n  4 3$$$k~\x9B" "5 4 8,2$$$<$gpetit$N$Pfin", clNoir, 10, 10);
