@@ -18,20 +18,6 @@ void EnonceExoCh06() { DistribuerEnonce(groupes); }
 void ValiderExoCh06() { DistribuerValidation(groupes); }
 void SolutionExoCh06() { DistribuerSolution(groupes); }
 
-void EcrireLignesEnonceCh06(TdonneesCommunes& c, std::span<const TligneCh06> lignes) {
-  for (const TligneCh06& l : lignes) {
-    if (!l.texte) return;
-    EcrireEnonce(c, l.texte, l.ligne);
-  }
-}
-
-void EcrireLignesSolutionCh06(TdonneesCommunes& c, std::span<const TligneCh06> lignes) {
-  for (const TligneCh06& l : lignes) {
-    if (!l.texte) return;
-    EcrireSolution(c, l.texte, l.ligne);
-  }
-}
-
 void PoserQuestionCh06(TdonneesCommunes& c, const TexerciceCh06& e, const TquestionCh06& q) {
   c.titreExercice = e.titre;
   c.nbQuestions = e.nbQuestions;
@@ -40,7 +26,7 @@ void PoserQuestionCh06(TdonneesCommunes& c, const TexerciceCh06& e, const Tquest
   if (e.calculatrice) AfficherCalculatrice(c);
 
   EncadrerEnonce(c, q.largeurCadre, q.hauteurCadre);
-  EcrireLignesEnonceCh06(c, q.enonce);
+  EcrireLignesBaliseesEnonce(c, q.enonce);
   if (const TtableauCh06& t = q.tableau; t.nbLignes > 0) {
     AjouterTableauRegulier(c.zoneTexteEnonce, "t1", t.nbLignes, t.colonne, t.ligne, t.nbColonnes, t.largeurColonne,
                            t.hauteurLigne);
@@ -67,4 +53,4 @@ void PoserQuestionCh06(TdonneesCommunes& c, const TexerciceCh06& e, const Tquest
   c.texteSolution = q.texteSolution ? q.texteSolution : "";
 }
 
-void EcrireSolutionCh06(TdonneesCommunes& c, const TquestionCh06& q) { EcrireLignesSolutionCh06(c, q.solution); }
+void EcrireSolutionCh06(TdonneesCommunes& c, const TquestionCh06& q) { EcrireLignesBaliseesSolution(c, q.solution); }

@@ -1,9 +1,6 @@
 // Chapitre 6, « Représentation et traitement des données » : nœuds 238 à 265 de l'arbre des exercices.
 #pragma once
 
-#include <cstddef>
-#include <span>
-
 #include "chapters/chapitres.h"
 
 void EnonceExoCh06();
@@ -23,24 +20,7 @@ extern const TgroupeExercices exercicesEffectifsCh06;  // 245 à 248
 // lignes de solution. Une question se décrit donc par un enregistrement, et une
 // seule routine la pose.
 
-// Les données de la question q (1 à N) d'une table de N questions ; un numéro
-// hors de la table prend la question la plus proche, pour qu'aucun appel ne
-// lise hors des bornes.
-template <class T, std::size_t N>
-const T& QuestionCh06(const T (&table)[N], int q) {
-  return table[q < 1 ? 0 : (std::size_t(q) > N ? N - 1 : std::size_t(q) - 1)];
-}
-
-// Une ligne de texte balisé et le numéro de ligne où elle s'écrit ; une suite
-// de lignes finit à la première sans texte.
-struct TligneCh06 {
-  double ligne = 0;
-  const char* texte = nullptr;
-};
 constexpr int nbMaxLignesCh06 = 8;
-
-void EcrireLignesEnonceCh06(TdonneesCommunes& c, std::span<const TligneCh06> lignes);
-void EcrireLignesSolutionCh06(TdonneesCommunes& c, std::span<const TligneCh06> lignes);
 
 // Ce que l'exercice fixe pour toutes ses questions : titre, nombre de
 // questions, points par question, page de cours (0 : pas de bouton « Revoir
@@ -83,13 +63,13 @@ struct TdiagrammeCh06 {
 struct TquestionCh06 {
   double hauteurCadre = 0;
   double largeurCadre = 0;
-  TligneCh06 enonce[nbMaxLignesCh06] = {};
+  TligneBalisee enonce[nbMaxLignesCh06] = {};
   int nbChamps = 1;
   unsigned char genres[3] = {};
   double attendus[3] = {};
   TtableauCh06 tableau = {};
   TdiagrammeCh06 diagramme = {};
-  TligneCh06 solution[nbMaxLignesCh06] = {};
+  TligneBalisee solution[nbMaxLignesCh06] = {};
   const char* texteSolution = "";
 };
 

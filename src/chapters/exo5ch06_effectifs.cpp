@@ -52,8 +52,8 @@ const TquestionCh06 questionsExo245[] = {
                   {6, "Ces personnes ont donc en tout 45 calculatrices (18 + 14 + 9 + 4)."}}},
 };
 
-void EnonceExo245(TdonneesCommunes& c) { PoserQuestionCh06(c, exo245, QuestionCh06(questionsExo245, c.question)); }
-void SolutionExo245(TdonneesCommunes& c) { EcrireSolutionCh06(c, QuestionCh06(questionsExo245, c.question)); }
+void EnonceExo245(TdonneesCommunes& c) { PoserQuestionCh06(c, exo245, LigneDeTable(questionsExo245, c.question)); }
+void SolutionExo245(TdonneesCommunes& c) { EcrireSolutionCh06(c, LigneDeTable(questionsExo245, c.question)); }
 
 // ---------------------------------------------------------------- 246
 
@@ -116,8 +116,8 @@ const TquestionCh06 questionsExo247[] = {
                   {4, "Leur fréquence est donc 11/40 =  0,275 soit 27,5 %."}}},
 };
 
-void EnonceExo247(TdonneesCommunes& c) { PoserQuestionCh06(c, exo247, QuestionCh06(questionsExo247, c.question)); }
-void SolutionExo247(TdonneesCommunes& c) { EcrireSolutionCh06(c, QuestionCh06(questionsExo247, c.question)); }
+void EnonceExo247(TdonneesCommunes& c) { PoserQuestionCh06(c, exo247, LigneDeTable(questionsExo247, c.question)); }
+void SolutionExo247(TdonneesCommunes& c) { EcrireSolutionCh06(c, LigneDeTable(questionsExo247, c.question)); }
 
 // ---------------------------------------------------------------- 248
 
@@ -162,8 +162,8 @@ const TquestionCh06 questionsExo248[] = {
                    "La fréquence est :   $F17;25; = 0,68  soit 68 %."),
 };
 
-void EnonceExo248(TdonneesCommunes& c) { PoserQuestionCh06(c, exo248, QuestionCh06(questionsExo248, c.question)); }
-void SolutionExo248(TdonneesCommunes& c) { EcrireSolutionCh06(c, QuestionCh06(questionsExo248, c.question)); }
+void EnonceExo248(TdonneesCommunes& c) { PoserQuestionCh06(c, exo248, LigneDeTable(questionsExo248, c.question)); }
+void SolutionExo248(TdonneesCommunes& c) { EcrireSolutionCh06(c, LigneDeTable(questionsExo248, c.question)); }
 
 const TexerciceChapitre lignes[] = {
     {245, 245, EnonceExo245, nullptr, SolutionExo245},

@@ -43,14 +43,9 @@ const TquestionCh06 questionsExo240[] = {
                    "2 + 19 + 5 + 1 = 27.   Il y a 27 élèves dans la classe."),
 };
 
-void EnonceExo240(TdonneesCommunes& c) { PoserQuestionCh06(c, exo240, QuestionCh06(questionsExo240, c.question)); }
+void EnonceExo240(TdonneesCommunes& c) { PoserQuestionCh06(c, exo240, LigneDeTable(questionsExo240, c.question)); }
 
 // ---------------------------------------------------------------- 241 et 242
-
-// Sous les deux diagrammes circulaires, la même légende.
-void EcrireLegendeAngles(TdonneesCommunes& c) {
-  AjouterTexte(c.zoneTexteEnonce, "Les angles du diagramme sont indiqués sur la légende.", clNoir, 12, 8);
-}
 
 const TexerciceCh06 exo241 = {"Lire un diagramme circulaire", 1, 5};
 const TquestionCh06 questionExo241 = {
@@ -72,12 +67,6 @@ const TquestionCh06 questionExo241 = {
                  {7, "PS : les noms des marques ont été changés pour ne pas traumatiser les fabricants de Pienu."}},
 };
 
-void EnonceExo241(TdonneesCommunes& c) {
-  PoserQuestionCh06(c, exo241, questionExo241);
-  EcrireLegendeAngles(c);
-}
-void SolutionExo241(TdonneesCommunes& c) { EcrireSolutionCh06(c, questionExo241); }
-
 const TexerciceCh06 exo242 = {"Lire un diagramme semi-circulaire", 1, 5};
 const TquestionCh06 questionExo242 = {
     .hauteurCadre = 6.5,
@@ -97,11 +86,21 @@ const TquestionCh06 questionExo242 = {
                  {5.9, "c. 50 % des grands$-parents (la moitié) préfèrent la java ou la polka."}},
 };
 
-void EnonceExo242(TdonneesCommunes& c) {
-  PoserQuestionCh06(c, exo242, questionExo242);
-  EcrireLegendeAngles(c);
+// 241 et 242 ne diffèrent que par leurs données.
+struct TcirculaireCh06 {
+  const TexerciceCh06& exercice;
+  const TquestionCh06& question;
+};
+const TcirculaireCh06 circulaires[] = {{exo241, questionExo241}, {exo242, questionExo242}};
+
+void EnonceExo241Et242(TdonneesCommunes& c) {
+  const TcirculaireCh06& d = LigneDeTable(circulaires, c.exercice - 240);
+  PoserQuestionCh06(c, d.exercice, d.question);
+  AjouterTexte(c.zoneTexteEnonce, "Les angles du diagramme sont indiqués sur la légende.", clNoir, 12, 8);
 }
-void SolutionExo242(TdonneesCommunes& c) { EcrireSolutionCh06(c, questionExo242); }
+void SolutionExo241Et242(TdonneesCommunes& c) {
+  EcrireSolutionCh06(c, LigneDeTable(circulaires, c.exercice - 240).question);
+}
 
 // ---------------------------------------------------------------- 243
 
@@ -179,8 +178,7 @@ void SolutionExo243(TdonneesCommunes& c) { EcrireSolutionCh06(c, questionExo243)
 
 const TexerciceChapitre lignes[] = {
     {240, 240, EnonceExo240},
-    {241, 241, EnonceExo241, nullptr, SolutionExo241},
-    {242, 242, EnonceExo242, nullptr, SolutionExo242},
+    {241, 242, EnonceExo241Et242, nullptr, SolutionExo241Et242},
     {243, 243, EnonceExo243, nullptr, SolutionExo243},
 };
 
