@@ -18,8 +18,13 @@ void EnonceExoCh06() { DistribuerEnonce(groupes); }
 void ValiderExoCh06() { DistribuerValidation(groupes); }
 void SolutionExoCh06() { DistribuerSolution(groupes); }
 
+namespace {
+// Un texte absent des données se lit comme le texte vide.
+const char* TexteOuVide(const char* t) { return t ? t : ""; }
+}  // namespace
+
 void PoserQuestionCh06(TdonneesCommunes& c, const TexerciceCh06& e, const TquestionCh06& q) {
-  c.titreExercice = e.titre;
+  c.titreExercice = TexteOuVide(e.titre);
   c.nbQuestions = e.nbQuestions;
   c.baremeQuestion = e.bareme;
   c.coursARevoir = e.cours;
@@ -30,12 +35,13 @@ void PoserQuestionCh06(TdonneesCommunes& c, const TexerciceCh06& e, const Tquest
   if (const TtableauCh06& t = q.tableau; t.nbLignes > 0) {
     AjouterTableauRegulier(c.zoneTexteEnonce, "t1", t.nbLignes, t.colonne, t.ligne, t.nbColonnes, t.largeurColonne,
                            t.hauteurLigne);
-    RemplirTableau(c.zoneTexteEnonce, "t1", t.cellules);
+    RemplirTableau(c.zoneTexteEnonce, "t1", TexteOuVide(t.cellules));
   }
   // Un diagramme à lire : verrouillé, la vérification reste celle des champs.
   if (const TdiagrammeCh06& d = q.diagramme; d.nbCategories > 0) {
     PlacerFigureEnonce(c);
-    AjouterDiagramme(c.zoneFigureEnonce, d.nbCategories, d.valeurs, d.etiquettes, d.genre, true);
+    AjouterDiagramme(c.zoneFigureEnonce, d.nbCategories, TexteOuVide(d.valeurs), TexteOuVide(d.etiquettes), d.genre,
+                     true);
   }
 
   const int n = q.nbChamps < 1 ? 1 : (q.nbChamps > 3 ? 3 : q.nbChamps);
@@ -50,7 +56,7 @@ void PoserQuestionCh06(TdonneesCommunes& c, const TexerciceCh06& e, const Tquest
     c.typesReponses[k] = q.genres[k - 1];
     c.valeursAttendues[k] = q.attendus[k - 1];
   }
-  c.texteSolution = q.texteSolution ? q.texteSolution : "";
+  c.texteSolution = TexteOuVide(q.texteSolution);
 }
 
 void EcrireSolutionCh06(TdonneesCommunes& c, const TquestionCh06& q) { EcrireLignesBaliseesSolution(c, q.solution); }
