@@ -10,3 +10,4 @@ void SolutionExoCh06();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch06_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch06.cpp.
+extern const TgroupeExercices exercicesDiagrammesCh06;
