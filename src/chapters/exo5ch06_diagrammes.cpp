@@ -239,10 +239,12 @@ void EnonceExo261(TdonneesCommunes& c) {
 }
 
 void SolutionExo261(TdonneesCommunes& c) {
-  TableauSolution(c, "t2", 17.5, 3.8, 8, 9,
-                  "Note\\ moins de 8\\8 - 9\\10 - 11\\12 - 13\\14 - 15\\  16 et plus\\Total\\"
-                  "  Effectif\\17\\19\\20\\14\\9\\11\\90\\Angle\\68°\\76°\\80°\\56°\\36°\\44°\\360°",
-                  "$f* 4", 90, 4.7);
+  // « moins de 8 » déborde d'une colonne de 9 dans nos polices : la sienne a 10.
+  AjouterTableau(c.zoneTexteSolution, "t2", 3, 17.5, 3.8, 8, "9;10;9;9;9;9;9;9", "1.3;1.3;1.3", clNoir, false);
+  RemplirTableau(c.zoneTexteSolution, "t2",
+                 "Note\\ moins de 8\\8 - 9\\10 - 11\\12 - 13\\14 - 15\\  16 et plus\\Total\\"
+                 "  Effectif\\17\\19\\20\\14\\9\\11\\90\\Angle\\68°\\76°\\80°\\56°\\36°\\44°\\360°");
+  AjouterTexte(c.zoneTexteSolution, "$f* 4", clNoir, 91, 4.7);
 }
 
 // ---------------------------------------------------------------- 262

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "captures.h"
 #include "diagramme_de_test.h"
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/construction_question.h"
@@ -107,8 +108,12 @@ TEST_F(DiagrammesCh06, ChaqueDiagrammeConstruitJusteDuPremierCoup) {
     EXPECT_EQ(Calculatrice(), t.calculatrice);
     EXPECT_TRUE(PoigneeVisible(1));
 
+    const std::string capture =
+        "diagrammes/exercice_" + std::to_string(t.exercice) + "_q" + std::to_string(t.question);
+    EnregistrerCapture(CapturerControle(*f->PageExercice), capture);
     ASSERT_TRUE(Construire(t.attendues));
     Valider();
+    EnregistrerCapture(CapturerControle(*f->PageExercice), capture + "_solution");
     EXPECT_EQ(Verdict(), resultatJuste);
     EXPECT_TRUE(Terminee());
     EXPECT_EQ(Points(), t.bareme);
