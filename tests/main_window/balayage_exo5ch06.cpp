@@ -20,10 +20,9 @@ bool JouerDiagramme(Balayeur& b, bool juste) {
   return true;
 }
 
-const bool inscrit = InscrireBalayage({6,
-                                       {{254, 254}, {256, 257}, {259, 262}},
-                                       {{254, 254, JouerDiagramme},
-                                        {256, 257, JouerDiagramme},
-                                        {259, 262, JouerDiagramme}}});
+const bool inscrit =
+    InscrireBalayage({6,
+                      {{254, 254}, {256, 257}, {259, 262}},
+                      {{254, 254, JouerDiagramme}, {256, 257, JouerDiagramme}, {259, 262, JouerDiagramme}}});
 
 }  // namespace

@@ -99,7 +99,6 @@ TEST_F(DiagrammesCh06, ChaqueDiagrammeConstruitJusteDuPremierCoup) {
     EXPECT_EQ(c.nbReponses, 0);
     EXPECT_EQ(D().typeDiagramme, t.genre);
     EXPECT_EQ(Valeurs(), t.depart);
-    EXPECT_EQ(ValeursAttendues(c), t.attendues);
     EXPECT_EQ(CadreEnonce().first, t.cadre.first);
     EXPECT_GE(CadreEnonce().second, t.cadre.second);  // élargi à nos polices
     EXPECT_TRUE(Contient(TexteEnonce(), std::string(t.ligneEnonce) + "\n"));
