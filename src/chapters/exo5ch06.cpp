@@ -11,6 +11,7 @@ namespace {
 const TgroupesChapitre groupes = {
     exercicesLectureCh06,
     exercicesEffectifsCh06,
+    exercicesDiagrammesCh06,
 };
 }  // namespace
 

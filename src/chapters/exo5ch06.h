@@ -12,6 +12,7 @@ void SolutionExoCh06();
 // dans la liste de exo5ch06.cpp.
 extern const TgroupeExercices exercicesLectureCh06;    // 240 à 243
 extern const TgroupeExercices exercicesEffectifsCh06;  // 245 à 248
+extern const TgroupeExercices exercicesDiagrammesCh06; // 254, 256, 257, 259 à 262
 
 // ---------------------------------------------------------------- outils du chapitre
 //

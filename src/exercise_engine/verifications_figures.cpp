@@ -121,6 +121,8 @@ void VerifierDiagramme(TdonneesCommunes& c) {
   }
   c.pointsQuestion = std::max(0, c.baremeQuestion - c.essai + 1);
   c.questionTerminee = true;
+  // Le verdict de la question suit l'image, même après un essai faux.
+  c.resultatQuestion = resultatJuste;
   AfficherJuste(c);
   o->verrouille = true;
 }

@@ -23,6 +23,7 @@ struct TexerciceConstruit {
   bool solutionPropre;
   int cours;
   bool calculatrice;
+  bool aConstruire = false;  // diagramme que l'élève construit à la souris
 };
 const TexerciceConstruit construits[] = {
     // Revoir les acquis
@@ -35,6 +36,14 @@ const TexerciceConstruit construits[] = {
     {246, true, 1057, false},
     {247, true, 1057, true},
     {248, true, 1061, true},
+    // Représentation de données : diagrammes à construire
+    {254, true, 1059, false, true},
+    {256, true, 1059, true, true},
+    {257, true, 1059, false, true},
+    {259, true, 1059, true, true},
+    {260, true, 1059, false, true},
+    {261, true, 1059, false, true},
+    {262, false, 1063, false, true},
 };
 
 std::optional<TexerciceConstruit> Construit(int n) {
@@ -57,9 +66,15 @@ TEST_F(TableCh06, ChaqueNoeudVaOuLaTableLeDit) {
       EXPECT_EQ(c.coursARevoir, e->cours);
       EXPECT_EQ(f->BoutonRevoirCours->Visible(), e->cours != 0);
       EXPECT_EQ(CalculatriceMontree(), e->calculatrice);
-      // Les diagrammes à lire sont verrouillés : les champs seuls répondent.
-      EXPECT_TRUE(!Diagramme() || DiagrammeVerrouille());
-      EXPECT_GE(c.nbReponses, 1);
+      if (e->aConstruire) {
+        // Le diagramme à construire répond seul : ni verrou, ni champ.
+        EXPECT_TRUE(Diagramme() && !DiagrammeVerrouille());
+        EXPECT_EQ(c.nbReponses, 0);
+      } else {
+        // Les diagrammes à lire sont verrouillés : les champs seuls répondent.
+        EXPECT_TRUE(!Diagramme() || DiagrammeVerrouille());
+        EXPECT_GE(c.nbReponses, 1);
+      }
     }
 
     // Vérification : toujours celle par défaut, qui termine une question sans
