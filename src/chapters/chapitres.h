@@ -4,7 +4,9 @@
 // appellent ses routines, qui prennent l'enregistrement partagé.
 #pragma once
 
+#include <initializer_list>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "exercise_engine/donnees_communes.h"
@@ -56,3 +58,21 @@ int RangQuestion(const TdonneesCommunes& c, int n);
 
 // Un seul champ, « Réponse : », du genre donné.
 void UnChampReponse(TdonneesCommunes& c, unsigned char genre);
+
+// Titre, nombre de questions, points par question et page de cours (0 : pas
+// de bouton « Revoir le cours ») de l'exercice.
+void DefinirExercice(TdonneesCommunes& c, const std::string& titre, int nbQuestions, int bareme, int cours = 0);
+
+// Une ligne de texte balisé et sa ligne d'écriture.
+struct TligneTexte {
+  double ligne;
+  std::string texte;
+};
+
+// Les lignes de l'énoncé (EcrireEnonce) ou de la solution (EcrireSolution).
+void EcrireLignesEnonce(TdonneesCommunes& c, std::initializer_list<TligneTexte> lignes);
+void EcrireLignesSolution(TdonneesCommunes& c, std::initializer_list<TligneTexte> lignes);
+
+// n champs de réponse standard (1 à 3), étiquetés « Réponse : » seul, sinon
+// « Réponse a : », « Réponse b : », « Réponse c : », tous du même genre.
+void DefinirChamps(TdonneesCommunes& c, int n, unsigned char genre);
