@@ -302,8 +302,10 @@ TEST_F(Diagramme, JusteAuDeuxiemeEssaiPuisVerrouille) {
   Valeurs({2, 19, 5, 1});
   Valider({});
   EXPECT_EQ(c.essai, 2);
+  EXPECT_EQ(c.resultatQuestion, resultatFaux);
   Valeurs({2, 19, 6, 1});
   Valider({});
+  EXPECT_EQ(c.resultatQuestion, resultatJuste);
   EXPECT_TRUE(c.questionTerminee);
   EXPECT_EQ(c.pointsQuestion, 2);
   EXPECT_EQ(Verdict(), c.ImageExacte);
