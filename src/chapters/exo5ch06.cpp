@@ -27,3 +27,10 @@ void PoserDiagrammeAConstruire(TdonneesCommunes& c, int nbCategories, const std:
   EncadrerEnonce(c, largeurCadre, hauteurCadre);
   AjouterDiagramme(c.zoneFigureEnonce, nbCategories, depart, etiquettes, genre, false);
 }
+
+void TroisChamps(TdonneesCommunes& c, unsigned char genre, double a, double b, double e) {
+  DefinirChamps(c, 3, genre);
+  c.valeursAttendues[1] = a;
+  c.valeursAttendues[2] = b;
+  c.valeursAttendues[3] = e;
+}

@@ -18,6 +18,10 @@ extern const TgroupeExercices exercicesProblemesCh06;
 
 // ---------------------------------------------------------------- outils du chapitre
 
+// Les trois champs « Réponse a : » à « Réponse c : », du même genre, et leurs
+// valeurs attendues.
+void TroisChamps(TdonneesCommunes& c, unsigned char genre, double a, double b, double e);
+
 // Un diagramme que l'élève construit en tirant ses points bleus : la figure
 // de l'énoncé, les deux lignes qui disent comment faire, le cadre de l'énoncé
 // (largeur en colonnes, hauteur en lignes) et le diagramme déverrouillé à ses

@@ -29,10 +29,7 @@ void EnonceExo253(TdonneesCommunes& c) {
     RemplirTableau(z, "t1", "Réponse\\A\\B\\C\\D\\E\\F\\  Effectif\\8\\14\\20\\19\\12\\5");
     return;
   }
-  DefinirChamps(c, 3, typeReponseDecimal);
-  c.valeursAttendues[1] = 5;
-  c.valeursAttendues[2] = 6.6;
-  c.valeursAttendues[3] = 3;
+  TroisChamps(c, typeReponseDecimal, 5, 6.6, 3);
   EncadrerEnonce(c, 48, 8.6);
   EcrireLignesEnonce(c, {{2, "On veut représenter le tableau ci$-dessous par un diagramme"},
                          {3, "à barres avec une unité de 1 cm pour un effectif de 5."},
@@ -57,23 +54,24 @@ void SolutionExo253(TdonneesCommunes& c) {
 
 // ---------------------------------------------------------------- 255 et 258
 
-// Le tableau de la solution : trois lignes, huit colonnes, et à sa droite le
-// multiplicateur qui mène de la deuxième ligne à la troisième.
-void TableauSolution(TdonneesCommunes& c, const char* cellules, const char* multiplicateur) {
+// La solution : la proportionnalité dite à la ligne 2, le tableau de trois
+// lignes et huit colonnes, à sa droite le multiplicateur qui mène de la
+// deuxième ligne à la troisième, et le calcul à la ligne 7,5.
+void SolutionProportionnelle(TdonneesCommunes& c, const char* proportionnalite, const char* cellules,
+                             const char* multiplicateur, const char* calcul) {
   Tzone* z = c.zoneTexteSolution;
+  EcrireSolution(c, proportionnalite, 2);
   AjouterTableauRegulier(z, "t1", 3, 14, 4, 8, 8.8, 1.3);
   RemplirTableau(z, "t1", cellules);
   AjouterTexte(z, multiplicateur, clNoir, 85, 5);
+  EcrireSolution(c, calcul, 7.5);
 }
 
 void EnonceExo255(TdonneesCommunes& c) {
   DefinirExercice(c, "Calculer des angles pour un diagramme circulaire", 1, 6, coursRepresentation);
-  DefinirChamps(c, 3, typeReponseEntier);
+  TroisChamps(c, typeReponseEntier, 80, 4.5, 54);
   c.typesReponses[2] = typeReponseNombreLibre;
   c.typesReponses[3] = typeReponseNombre;
-  c.valeursAttendues[1] = 80;
-  c.valeursAttendues[2] = 4.5;
-  c.valeursAttendues[3] = 54;
   PlacerFigureEnonce(c);
   EncadrerEnonce(c, 42, 7.5);
   EcrireLignesEnonce(c, {{2, "On veut remplacer le diagramme à barres ci$-contre"},
@@ -86,23 +84,18 @@ void EnonceExo255(TdonneesCommunes& c) {
 }
 
 void SolutionExo255(TdonneesCommunes& c) {
-  EcrireSolution(c, "Les angles sont proportionnels aux effectifs.", 2);
   // Chaque angle est l'effectif multiplié par 4,5 ; ils font 360° en tout.
-  TableauSolution(c,
-                  "Réponse\\A\\B\\C\\D\\E\\F\\Total\\  Effectif\\12\\8\\14\\16\\15\\15\\80\\"
-                  "Angle\\54°\\36°\\63°\\72°\\67,5°\\67,5°\\360°",
-                  "$f $* $F360; 80;");
-  EcrireSolution(c,
-                 "Réponse a : 80        Réponse b : 4,5 ( $F360; 80; )        Réponse c : 54°  (12 $* 4,5)",
-                 7.5);
+  SolutionProportionnelle(
+      c, "Les angles sont proportionnels aux effectifs.",
+      "Réponse\\A\\B\\C\\D\\E\\F\\Total\\  Effectif\\12\\8\\14\\16\\15\\15\\80\\"
+      "Angle\\54°\\36°\\63°\\72°\\67,5°\\67,5°\\360°",
+      "$f $* $F360; 80;",
+      "Réponse a : 80        Réponse b : 4,5 ( $F360; 80; )        Réponse c : 54°  (12 $* 4,5)");
 }
 
 void EnonceExo258(TdonneesCommunes& c) {
   DefinirExercice(c, "D'un diagramme circulaire aux fréquences", 1, 6, coursRepresentation);
-  DefinirChamps(c, 3, typeReponseEntier);
-  c.valeursAttendues[1] = 10;
-  c.valeursAttendues[2] = 15;
-  c.valeursAttendues[3] = 35;
+  TroisChamps(c, typeReponseEntier, 10, 15, 35);
   PlacerFigureEnonce(c);
   AjouterTexte(c.zoneTexteEnonce, "Les angles sont indiqués sur la légende.", clNoir, 15, 7.5);
   EncadrerEnonce(c, 43, 6.5);
@@ -116,12 +109,11 @@ void EnonceExo258(TdonneesCommunes& c) {
 }
 
 void SolutionExo258(TdonneesCommunes& c) {
-  EcrireSolution(c, "Les fréquences sont proportionnelles aux angles.", 2);
-  TableauSolution(c,
-                  "Réponse\\0\\1\\2\\3\\4\\5\\Total\\Angle\\36°\\54°\\126°\\72°\\54°\\18°\\360°\\"
-                  "Fréquence\\10 %\\15 %\\35 %\\20 %\\15 %\\5 %\\100 %",
-                  "$f $* $F100;360;");
-  EcrireSolution(c, "Exemple de calcul : 126 $* $F100;360; = $F12600;  360; = 35", 7.5);
+  SolutionProportionnelle(
+      c, "Les fréquences sont proportionnelles aux angles.",
+      "Réponse\\0\\1\\2\\3\\4\\5\\Total\\Angle\\36°\\54°\\126°\\72°\\54°\\18°\\360°\\"
+      "Fréquence\\10 %\\15 %\\35 %\\20 %\\15 %\\5 %\\100 %",
+      "$f $* $F100;360;", "Exemple de calcul : 126 $* $F100;360; = $F12600;  360; = 35");
 }
 
 const TexerciceChapitre lignes[] = {

@@ -24,14 +24,6 @@ void AjouterTableauTailles(Tzone* zone, double colonne, double ligne, const char
   RemplirTableau(zone, "t2", std::string("Taille\\< 1,50\\ 1,50 à 1,60\\>1,60\\Total\\  Effectif\\") + effectifs);
 }
 
-// Trois champs entiers a, b, c.
-void AttendreEffectifs(TdonneesCommunes& c, int a, int b, int e) {
-  DefinirChamps(c, 3, typeReponseEntier);
-  c.valeursAttendues[1] = a;
-  c.valeursAttendues[2] = b;
-  c.valeursAttendues[3] = e;
-}
-
 // Les tailles : 8 sous 1,50, 7 de 1,50 à 1,60, 9 au-dessus.
 void SolutionExo250(TdonneesCommunes& c) {
   EcrireLignesSolution(c, {{2.5, "a = 8"}, {3.5, "b = 7"}, {4.5, "c = 9"}});
@@ -42,7 +34,7 @@ void SolutionExo250(TdonneesCommunes& c) {
 
 void EnonceExo250(TdonneesCommunes& c) {
   DefinirExercice(c, "Regroupements en classes à partir de données à compter", 1, 3, coursClasses);
-  AttendreEffectifs(c, 8, 7, 9);
+  TroisChamps(c, typeReponseEntier, 8, 7, 9);
   EncadrerEnonce(c, 68, 8.2);
   EcrireTailles(c);
   EcrireLignesEnonce(c, {{5.3, "On les regroupe"}, {6.3, "   en classes :"}});
@@ -55,7 +47,7 @@ void EnonceExo250(TdonneesCommunes& c) {
 void EnonceExo251(TdonneesCommunes& c) {
   DefinirExercice(c, "Regroupements en classes à partir d'un tableau d'effectifs", 2, 3, coursClasses);
   if (c.question >= 2) {
-    AttendreEffectifs(c, 8, 7, 9);
+    TroisChamps(c, typeReponseEntier, 8, 7, 9);
     EncadrerEnonce(c, 64, 8.2);
     EcrireTailles(c);
     EcrireEnonce(c, "On les regroupe :", 5.7);
@@ -63,7 +55,7 @@ void EnonceExo251(TdonneesCommunes& c) {
     EcrireEnonce(c, "Déterminer a, b et c.", 7.7);
     return;
   }
-  AttendreEffectifs(c, 7, 17, 17);
+  TroisChamps(c, typeReponseEntier, 7, 17, 17);
   EncadrerEnonce(c, 57.6, 8.7);
   Tzone* z = c.zoneTexteEnonce;
   AjouterTableau(z, "t1", 2, 2, 2, 16, "8;3;3;3;3;3;3;3;3;3;3;3;3;3;3;5", "1.3;1.3", clNoir, false);
