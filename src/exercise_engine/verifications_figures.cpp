@@ -119,10 +119,10 @@ void VerifierDiagramme(TdonneesCommunes& c) {
     EcrireSolution(c, c.messageErreur, 3.5);
     return;
   }
-  // Le verdict juste efface celui d'un essai faux.
-  c.resultatQuestion = resultatJuste;
   c.pointsQuestion = std::max(0, c.baremeQuestion - c.essai + 1);
   c.questionTerminee = true;
+  // Le verdict de la question suit l'image, même après un essai faux.
+  c.resultatQuestion = resultatJuste;
   AfficherJuste(c);
   o->verrouille = true;
 }

@@ -1,5 +1,5 @@
 // Le chapitre 6 dans le balayage des exercices : ses exercices construits, et
-// le script des diagrammes à construire, dont la réponse se donne à la souris.
+// le script des diagrammes que l'élève construit à la souris.
 #include <vector>
 
 #include "balayage.h"
@@ -7,13 +7,16 @@
 
 namespace {
 
-// Juste : les valeurs attendues ; fausse : la première catégorie a 4 de plus
-// (4 de moins à partir de 16, pour qu'une barre reste sous 20).
+// Juste : les valeurs attendues ; fausse : la première catégorie d'une unité
+// de trop (au secteur suivant d'en perdre une).
 bool JouerDiagramme(Balayeur& b, bool juste) {
-  std::vector<int> v = ValeursAttenduesDiagramme(b.c);
-  if (v.empty()) return false;
-  if (!juste) v[0] += v[0] >= 16 ? -4 : 4;
-  ConstruireDiagramme(b.c, *b.f->zoneFigureEnonce, v);
+  std::vector<int> valeurs = ValeursAttendues(b.c);
+  if (valeurs.size() < 2) return false;
+  if (!juste) {
+    ++valeurs[0];
+    if (DiagrammeEnonce(b.c)->typeDiagramme == diagrammeCirculaire) --valeurs[1];
+  }
+  ConstruireDiagramme(b.c, *b.f->zoneFigureEnonce, valeurs);
   return true;
 }
 

@@ -5,24 +5,23 @@
 #include <string>
 
 #include "captures.h"
-#include "diagramme_de_test.h"
 #include "page_engine/nombres.h"
-#include "test_exo5ch05_commun.h"
+#include "test_exo5ch06_commun.h"
 
 namespace {
 
-class CalculsCh06 : public ExerciceCh05 {
+class CalculsCh06 : public ExerciceCh06 {
  protected:
   // Le diagramme verrouillé de l'énoncé ne bouge pas sous la souris.
   void DiagrammeVerrouille() {
     const Tobjet* o = ObjetDiagramme(c.zoneFigureEnonce);
     ASSERT_NE(o, nullptr);
     EXPECT_TRUE(o->verrouille);
-    const std::vector<int> avant = ValeursDiagramme(c);
+    const std::vector<int> avant = ValeursDiagramme();
     std::vector<int> autres = avant;
     for (int& v : autres) v = v > 10 ? 6 : 10;
-    ConstruireDiagramme(c, *f->zoneFigureEnonce, autres);
-    EXPECT_EQ(ValeursDiagramme(c), avant);
+    EXPECT_FALSE(Construire(autres));
+    EXPECT_EQ(ValeursDiagramme(), avant);
   }
 };
 
@@ -64,7 +63,7 @@ TEST_F(CalculsCh06, HauteursDeBarresEnDecimal) {
 TEST_F(CalculsCh06, AnglesDUnDiagrammeEnBarres) {
   Ouvrir(255);
   EXPECT_EQ(c.baremeQuestion, 6);
-  EXPECT_EQ(ValeursDiagramme(c), (std::vector<int>{12, 8, 14, 16, 15, 15}));
+  EXPECT_EQ(ValeursDiagramme(), (std::vector<int>{12, 8, 14, 16, 15, 15}));
   DiagrammeVerrouille();
   // Le multiplicateur se donne sous toute forme : 360/80 vaut 4,5.
   Repondre({"80", "360/80", "54"});
@@ -98,7 +97,7 @@ TEST_F(CalculsCh06, FrequencesLuesSurLesAngles) {
   EXPECT_TRUE(Contient(TexteEnonce(), "Les angles sont indiqués sur la légende.\n"));
   EXPECT_TRUE(Contient(TexteEnonce(), "a. 0 véhicule  b. 1 véhicule  c. 2 véhicules\n"));
   EXPECT_EQ(ObjetDiagramme(c.zoneFigureEnonce)->diagramme->typeDiagramme, diagrammeCirculaire);
-  EXPECT_EQ(ValeursDiagramme(c), (std::vector<int>{36, 54, 126, 72, 54, 18}));
+  EXPECT_EQ(ValeursDiagramme(), (std::vector<int>{36, 54, 126, 72, 54, 18}));
   DiagrammeVerrouille();
   // Les angles tapés pour des fréquences sont faux.
   FauxPuisJuste({"36", "54", "126"}, {"10", "15", "35"});

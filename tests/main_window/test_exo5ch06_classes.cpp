@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "captures.h"
-#include "test_exo5ch05_commun.h"
+#include "test_exo5ch06_commun.h"
 
 namespace {
 
-using ClassesCh06 = ExerciceCh05;
+using ClassesCh06 = ExerciceCh06;
 
 constexpr const char* tailles1 = "1,48 - 1,39 - 1,52 - 1,55 - 1,52 - 1,61 - 1,38 - 1,71 - 1,62 - 1,66 - 1,59 - 1,63";
 constexpr const char* tailles2 = "1,70 - 1,65 - 1,49 - 1,52 - 1,41 - 1,53 - 1,69 - 1,46 - 1,51 - 1,45 - 1,44 - 1,68";

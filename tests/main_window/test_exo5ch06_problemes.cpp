@@ -4,17 +4,12 @@
 
 #include <vector>
 
-#include "diagramme_de_test.h"
-#include "test_exo5ch05_commun.h"
+#include "test_exo5ch06_commun.h"
 
 namespace {
 
-class ProblemesCh06 : public ExerciceCh05 {
+class ProblemesCh06 : public ExerciceCh06 {
  protected:
-  void Construire(const std::vector<int>& valeurs) {
-    ConstruireDiagramme(c, *f->zoneFigureEnonce, valeurs);
-    ASSERT_EQ(ValeursDiagramme(c), valeurs);
-  }
   bool Verrouille() const { return ObjetDiagramme(c.zoneFigureEnonce)->verrouille; }
 };
 
@@ -36,7 +31,7 @@ TEST_F(ProblemesCh06, UnDiagrammeAConstruireSansChamp) {
     EXPECT_FALSE(f->BoutonRevoirCours->Visible());
     EXPECT_EQ(c.nbReponses, 0);
     EXPECT_TRUE(f->BoutonValider->Visible());
-    EXPECT_EQ(ValeursDiagramme(c), k.depart);
+    EXPECT_EQ(ValeursDiagramme(), k.depart);
     EXPECT_FALSE(Verrouille());
     EXPECT_TRUE(Contient(TexteEnonce(), "Pour réaliser le diagramme, déplacer\nles points bleus à l'aide de la souris.\n"));
   }
@@ -45,16 +40,17 @@ TEST_F(ProblemesCh06, UnDiagrammeAConstruireSansChamp) {
 TEST_F(ProblemesCh06, MoisDeLAnnee) {
   Ouvrir(264);
   // Des angles proportionnels aux jours ne conviennent pas : on compte des mois.
-  Construire({217, 120, 23});
+  ASSERT_TRUE(Construire({217, 120, 23}));
   Valider();
   EXPECT_EQ(ImageVerdict(), f->ImageFausse);
   EXPECT_FALSE(Terminee());
   EXPECT_TRUE(Contient(TexteSolution(), "Le secteur pour la catégorie \" mois de 31 jours \" est trop grand.\n"));
   Modifier();
-  Construire({210, 120, 30});
+  ASSERT_TRUE(Construire({210, 120, 30}));
   Valider();
   // La vérification du diagramme montre l'image du juste.
   EXPECT_EQ(ImageVerdict(), f->ImageExacte);
+  EXPECT_EQ(Verdict(), resultatJuste);  // même après l'essai faux
   EXPECT_TRUE(Terminee());
   EXPECT_EQ(Points(), 7);
   EXPECT_TRUE(Verrouille());
@@ -73,11 +69,11 @@ TEST_F(ProblemesCh06, NombresEtLettres) {
   EXPECT_TRUE(Contient(TexteSolution(), "Le secteur pour la catégorie \" 2 lettres \" est trop grand.\n"));
   Modifier();
   // Tout juste sauf le dernier secteur lu : c'est lui qui est nommé.
-  Construire({18, 36, 108, 72, 64, 62});
+  ASSERT_TRUE(Construire({18, 36, 108, 72, 64, 62}));
   Valider();
   EXPECT_TRUE(Contient(TexteSolution(), "Le secteur pour la catégorie \" 6 lettres \" est trop grand.\n"));
   Modifier();
-  Construire({18, 36, 108, 72, 54, 72});
+  ASSERT_TRUE(Construire({18, 36, 108, 72, 54, 72}));
   Valider();
   // La vérification du diagramme montre l'image du juste.
   EXPECT_EQ(ImageVerdict(), f->ImageExacte);
