@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "captures.h"
 #include "page_engine/nombres.h"
@@ -13,13 +14,13 @@ namespace {
 class CalculsCh06 : public ExerciceCh06 {
  protected:
   // Le diagramme verrouillé de l'énoncé ne bouge pas sous la souris.
-  void DiagrammeVerrouille() {
-    const Tobjet* o = ObjetDiagramme(c.zoneFigureEnonce);
-    ASSERT_NE(o, nullptr);
-    EXPECT_TRUE(o->verrouille);
-    const std::vector<int> avant = ValeursDiagramme();
-    std::vector<int> autres = avant;
-    for (int& v : autres) v = v > 10 ? 6 : 10;
+  void ResteVerrouille() {
+    const TobjetDiagramme* d = Diagramme();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(DiagrammeVerrouille());
+    const std::string avant = ValeursDiagramme();
+    std::vector<int> autres;
+    for (int k = 1; k <= d->nbCategories; ++k) autres.push_back(d->valeurs[k] > 10 ? 6 : 10);
     EXPECT_FALSE(Construire(autres));
     EXPECT_EQ(ValeursDiagramme(), avant);
   }
@@ -63,8 +64,8 @@ TEST_F(CalculsCh06, HauteursDeBarresEnDecimal) {
 TEST_F(CalculsCh06, AnglesDUnDiagrammeEnBarres) {
   Ouvrir(255);
   EXPECT_EQ(c.baremeQuestion, 6);
-  EXPECT_EQ(ValeursDiagramme(), (std::vector<int>{12, 8, 14, 16, 15, 15}));
-  DiagrammeVerrouille();
+  EXPECT_EQ(ValeursDiagramme(), "12\\8\\14\\16\\15\\15");
+  ResteVerrouille();
   // Le multiplicateur se donne sous toute forme : 360/80 vaut 4,5.
   Repondre({"80", "360/80", "54"});
   EXPECT_EQ(Verdict(), resultatJuste);
@@ -96,9 +97,9 @@ TEST_F(CalculsCh06, FrequencesLuesSurLesAngles) {
   Ouvrir(258);
   EXPECT_TRUE(Contient(TexteEnonce(), "Les angles sont indiqués sur la légende.\n"));
   EXPECT_TRUE(Contient(TexteEnonce(), "a. 0 véhicule  b. 1 véhicule  c. 2 véhicules\n"));
-  EXPECT_EQ(ObjetDiagramme(c.zoneFigureEnonce)->diagramme->typeDiagramme, diagrammeCirculaire);
-  EXPECT_EQ(ValeursDiagramme(), (std::vector<int>{36, 54, 126, 72, 54, 18}));
-  DiagrammeVerrouille();
+  EXPECT_EQ(Diagramme()->typeDiagramme, diagrammeCirculaire);
+  EXPECT_EQ(ValeursDiagramme(), "36\\54\\126\\72\\54\\18");
+  ResteVerrouille();
   // Les angles tapés pour des fréquences sont faux.
   FauxPuisJuste({"36", "54", "126"}, {"10", "15", "35"});
   EXPECT_EQ(Points(), 4);

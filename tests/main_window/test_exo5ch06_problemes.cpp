@@ -8,20 +8,17 @@
 
 namespace {
 
-class ProblemesCh06 : public ExerciceCh06 {
- protected:
-  bool Verrouille() const { return ObjetDiagramme(c.zoneFigureEnonce)->verrouille; }
-};
+using ProblemesCh06 = ExerciceCh06;
 
 TEST_F(ProblemesCh06, UnDiagrammeAConstruireSansChamp) {
   struct Tcas {
     int exercice;
     const char* titre;
-    std::vector<int> depart;
+    const char* depart;
   };
   const Tcas cas[] = {
-      {264, "Problème - Les mois de l'année", {120, 120, 120}},
-      {265, "Problème - Nombres et lettres", {60, 60, 60, 60, 60, 60}},
+      {264, "Problème - Les mois de l'année", "120\\120\\120"},
+      {265, "Problème - Nombres et lettres", "60\\60\\60\\60\\60\\60"},
   };
   for (const Tcas& k : cas) {
     SCOPED_TRACE(k.exercice);
@@ -29,10 +26,11 @@ TEST_F(ProblemesCh06, UnDiagrammeAConstruireSansChamp) {
     EXPECT_EQ(Titre(), std::string(18, ' ') + k.titre);
     EXPECT_EQ(c.baremeQuestion, 8);
     EXPECT_FALSE(f->BoutonRevoirCours->Visible());
+    EXPECT_FALSE(CalculatriceMontree());
     EXPECT_EQ(c.nbReponses, 0);
     EXPECT_TRUE(f->BoutonValider->Visible());
     EXPECT_EQ(ValeursDiagramme(), k.depart);
-    EXPECT_FALSE(Verrouille());
+    EXPECT_FALSE(DiagrammeVerrouille());
     EXPECT_TRUE(Contient(TexteEnonce(), "Pour réaliser le diagramme, déplacer\nles points bleus à l'aide de la souris.\n"));
   }
 }
@@ -53,7 +51,7 @@ TEST_F(ProblemesCh06, MoisDeLAnnee) {
   EXPECT_EQ(Verdict(), resultatJuste);  // même après l'essai faux
   EXPECT_TRUE(Terminee());
   EXPECT_EQ(Points(), 7);
-  EXPECT_TRUE(Verrouille());
+  EXPECT_TRUE(DiagrammeVerrouille());
   EXPECT_TRUE(Contient(TexteSolution(), "Il faut 210° pour les 7 mois de 31 jours.\nIl faut 120° pour les 4 mois"));
   EXPECT_TRUE(Contient(TexteSolution(), "Il reste 30° pour le mois de février"));
 }
