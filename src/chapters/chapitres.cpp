@@ -83,10 +83,32 @@ void AccepterReponse(TdonneesCommunes& c) {
 
 int RangQuestion(const TdonneesCommunes& c, int n) { return std::clamp(c.question, 1, std::max(n, 1)) - 1; }
 
-void UnChampReponse(TdonneesCommunes& c, unsigned char genre) {
-  DefinirNombreReponses(c, 1);
-  EtiqueterReponse(c);
-  c.typesReponses[1] = genre;
+void UnChampReponse(TdonneesCommunes& c, unsigned char genre) { DefinirChamps(c, 1, genre); }
+
+void DefinirExercice(TdonneesCommunes& c, const std::string& titre, int nbQuestions, int bareme, int cours) {
+  c.titreExercice = titre;
+  c.nbQuestions = nbQuestions;
+  c.baremeQuestion = bareme;
+  c.coursARevoir = cours;
+}
+
+void EcrireLignesEnonce(TdonneesCommunes& c, std::initializer_list<TligneTexte> lignes) {
+  for (const TligneTexte& l : lignes) EcrireEnonce(c, l.texte, l.ligne);
+}
+
+void EcrireLignesSolution(TdonneesCommunes& c, std::initializer_list<TligneTexte> lignes) {
+  for (const TligneTexte& l : lignes) EcrireSolution(c, l.texte, l.ligne);
+}
+
+void DefinirChamps(TdonneesCommunes& c, int n, unsigned char genre) {
+  DefinirNombreReponses(c, n);
+  if (n == 1)
+    EtiqueterReponse(c);
+  else if (n == 2)
+    EtiqueterReponsesAB(c);
+  else if (n == 3)
+    EtiqueterReponsesABC(c);
+  for (int k = 1; k <= n && k <= 3; ++k) c.typesReponses[k] = genre;
 }
 
 void EcrireLignesBaliseesEnonce(TdonneesCommunes& c, std::span<const TligneBalisee> lignes) {

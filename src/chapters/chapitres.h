@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "exercise_engine/donnees_communes.h"
@@ -76,3 +78,21 @@ struct TligneBalisee {
 // la seconde rend le numéro de la dernière ligne écrite (0 sans ligne).
 void EcrireLignesBaliseesEnonce(TdonneesCommunes& c, std::span<const TligneBalisee> lignes);
 double EcrireLignesBaliseesSolution(TdonneesCommunes& c, std::span<const TligneBalisee> lignes);
+
+// Titre, nombre de questions, points par question et page de cours (0 : pas
+// de bouton « Revoir le cours ») de l'exercice.
+void DefinirExercice(TdonneesCommunes& c, const std::string& titre, int nbQuestions, int bareme, int cours = 0);
+
+// Une ligne de texte balisé et sa ligne d'écriture.
+struct TligneTexte {
+  double ligne;
+  std::string texte;
+};
+
+// Les lignes de l'énoncé (EcrireEnonce) ou de la solution (EcrireSolution).
+void EcrireLignesEnonce(TdonneesCommunes& c, std::initializer_list<TligneTexte> lignes);
+void EcrireLignesSolution(TdonneesCommunes& c, std::initializer_list<TligneTexte> lignes);
+
+// n champs de réponse standard (1 à 3), étiquetés « Réponse : » seul, sinon
+// « Réponse a : », « Réponse b : », « Réponse c : », tous du même genre.
+void DefinirChamps(TdonneesCommunes& c, int n, unsigned char genre);

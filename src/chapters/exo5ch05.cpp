@@ -20,13 +20,6 @@ void EnonceExoCh05() { DistribuerEnonce(groupes); }
 void ValiderExoCh05() { DistribuerValidation(groupes); }
 void SolutionExoCh05() { DistribuerSolution(groupes); }
 
-void DefinirExercice(TdonneesCommunes& c, const std::string& titre, int nbQuestions, int bareme, int cours) {
-  c.titreExercice = titre;
-  c.nbQuestions = nbQuestions;
-  c.baremeQuestion = bareme;
-  c.coursARevoir = cours;
-}
-
 Tzone* PlacerGraphiqueEnonce(TdonneesCommunes& c, double diviseur) {
   PlacerFigureEnonce(c);
   Tzone* z = c.zoneFigureEnonce;
@@ -37,23 +30,4 @@ Tzone* PlacerGraphiqueEnonce(TdonneesCommunes& c, double diviseur) {
   z->echelle /= diviseur;
   CalculerBornes(z);
   return z;
-}
-
-void EcrireLignesEnonce(TdonneesCommunes& c, std::initializer_list<TligneTexte> lignes) {
-  for (const TligneTexte& l : lignes) EcrireEnonce(c, l.texte, l.ligne);
-}
-
-void EcrireLignesSolution(TdonneesCommunes& c, std::initializer_list<TligneTexte> lignes) {
-  for (const TligneTexte& l : lignes) EcrireSolution(c, l.texte, l.ligne);
-}
-
-void DefinirChamps(TdonneesCommunes& c, int n, unsigned char genre) {
-  DefinirNombreReponses(c, n);
-  if (n == 1)
-    EtiqueterReponse(c);
-  else if (n == 2)
-    EtiqueterReponsesAB(c);
-  else if (n == 3)
-    EtiqueterReponsesABC(c);
-  for (int k = 1; k <= n && k <= 3; ++k) c.typesReponses[k] = genre;
 }

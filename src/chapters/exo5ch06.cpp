@@ -4,6 +4,7 @@
 
 #include "exercise_engine/construction_question.h"
 #include "page_engine/constructions.h"
+#include "page_engine/createurs.h"
 #include "page_engine/diagrammes.h"
 
 namespace {
@@ -12,6 +13,9 @@ const TgroupesChapitre groupes = {
     exercicesLectureCh06,
     exercicesEffectifsCh06,
     exercicesDiagrammesCh06,
+    exercicesClassesCh06,
+    exercicesCalculsCh06,
+    exercicesProblemesCh06,
 };
 }  // namespace
 
@@ -46,13 +50,7 @@ void PoserQuestionCh06(TdonneesCommunes& c, const TexerciceCh06& e, const Tquest
   }
 
   const int n = q.nbChamps < 1 ? 1 : (q.nbChamps > 3 ? 3 : q.nbChamps);
-  DefinirNombreReponses(c, n);
-  if (n == 1)
-    EtiqueterReponse(c);
-  else if (n == 2)
-    EtiqueterReponsesAB(c);
-  else
-    EtiqueterReponsesABC(c);
+  DefinirChamps(c, n, q.genres[0]);
   for (int k = 1; k <= n; ++k) {
     c.typesReponses[k] = q.genres[k - 1];
     c.valeursAttendues[k] = q.attendus[k - 1];
@@ -61,3 +59,19 @@ void PoserQuestionCh06(TdonneesCommunes& c, const TexerciceCh06& e, const Tquest
 }
 
 void EcrireSolutionCh06(TdonneesCommunes& c, const TquestionCh06& q) { EcrireLignesBaliseesSolution(c, q.solution); }
+
+void PoserDiagrammeAConstruire(TdonneesCommunes& c, int nbCategories, const std::string& depart,
+                               const std::string& etiquettes, int genre, double largeurCadre, double hauteurCadre) {
+  PlacerFigureEnonce(c);
+  AjouterTexte(c.zoneTexteEnonce, "Pour réaliser le diagramme, déplacer", clNoir, 18, 12);
+  AjouterTexte(c.zoneTexteEnonce, "les points bleus à l'aide de la souris.", clNoir, 18, 13);
+  EncadrerEnonce(c, largeurCadre, hauteurCadre);
+  AjouterDiagramme(c.zoneFigureEnonce, nbCategories, depart, etiquettes, genre, false);
+}
+
+void TroisChamps(TdonneesCommunes& c, unsigned char genre, double a, double b, double e) {
+  DefinirChamps(c, 3, genre);
+  c.valeursAttendues[1] = a;
+  c.valeursAttendues[2] = b;
+  c.valeursAttendues[3] = e;
+}

@@ -1,6 +1,8 @@
 // Chapitre 6, « Représentation et traitement des données » : nœuds 238 à 265 de l'arbre des exercices.
 #pragma once
 
+#include <string>
+
 #include "chapters/chapitres.h"
 
 void EnonceExoCh06();
@@ -13,6 +15,9 @@ void SolutionExoCh06();
 extern const TgroupeExercices exercicesLectureCh06;    // 240 à 243
 extern const TgroupeExercices exercicesEffectifsCh06;  // 245 à 248
 extern const TgroupeExercices exercicesDiagrammesCh06; // 254, 256, 257, 259 à 262
+extern const TgroupeExercices exercicesClassesCh06;    // 250, 251
+extern const TgroupeExercices exercicesCalculsCh06;    // 253, 255, 258
+extern const TgroupeExercices exercicesProblemesCh06;  // 264, 265
 
 // ---------------------------------------------------------------- outils du chapitre
 //
@@ -80,3 +85,14 @@ struct TquestionCh06 {
 void PoserQuestionCh06(TdonneesCommunes& c, const TexerciceCh06& exercice, const TquestionCh06& question);
 // Les lignes de solution de la question.
 void EcrireSolutionCh06(TdonneesCommunes& c, const TquestionCh06& question);
+
+// Les trois champs « Réponse a : » à « Réponse c : », du même genre, et leurs
+// valeurs attendues.
+void TroisChamps(TdonneesCommunes& c, unsigned char genre, double a, double b, double e);
+
+// Un diagramme que l'élève construit en tirant ses points bleus : la figure
+// de l'énoncé, les deux lignes qui disent comment faire, le cadre de l'énoncé
+// (largeur en colonnes, hauteur en lignes) et le diagramme déverrouillé à ses
+// valeurs de départ. Les valeurs attendues restent à lire (LireValeursDiagramme).
+void PoserDiagrammeAConstruire(TdonneesCommunes& c, int nbCategories, const std::string& depart,
+                               const std::string& etiquettes, int genre, double largeurCadre, double hauteurCadre);

@@ -22,9 +22,11 @@ bool JouerDiagramme(Balayeur& b, bool juste) {
   return true;
 }
 
-const bool inscrit =
-    InscrireBalayage({6,
-                      {{240, 243}, {245, 248}, {254, 254}, {256, 257}, {259, 262}},
-                      {{254, 254, JouerDiagramme}, {256, 257, JouerDiagramme}, {259, 262, JouerDiagramme}}});
+const bool inscrit = InscrireBalayage({6,
+                                       {{240, 243}, {245, 248}, {250, 251}, {253, 262}, {264, 265}},
+                                       {{254, 254, JouerDiagramme},
+                                        {256, 257, JouerDiagramme},
+                                        {259, 262, JouerDiagramme},
+                                        {264, 265, JouerDiagramme}}});
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Le banc des essais du chapitre 6 : celui du chapitre 5 (répondre, jouer une
 // série, relire cadres et tableaux), et ce que lisent en plus les exercices de
 // données : le diagramme de la figure de l'énoncé, l'image de la calculatrice,
-// l'élève qui tire une poignée du diagramme.
+// l'élève qui tire une poignée du diagramme ou le construit entier.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "diagramme_de_test.h"
 #include "exercise_engine/construction_question.h"
 #include "page_engine/diagrammes.h"
 #include "test_exo5ch05_commun.h"
@@ -46,4 +49,7 @@ class ExerciceCh06 : public ExerciceCh05 {
       if (const Tobjet* o = Objet(z, i); o->genre == genreImageInterne && o->cible == pageCalculatrice) return true;
     return false;
   }
+  // L'élève tire les points bleus jusqu'aux valeurs voulues ; vrai quand le
+  // diagramme les montre.
+  bool Construire(const std::vector<int>& valeurs) { return ConstruireDiagramme(c, *f->zoneFigureEnonce, valeurs); }
 };

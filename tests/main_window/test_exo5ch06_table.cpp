@@ -36,14 +36,23 @@ const TexerciceConstruit construits[] = {
     {246, true, 1057, false},
     {247, true, 1057, true},
     {248, true, 1061, true},
-    // Représentation de données : diagrammes à construire
+    // Regroupement en classes
+    {250, true, 1058, false},
+    {251, true, 1058, false},
+    // Représentation de données
+    {253, true, 1059, false},
     {254, true, 1059, false, true},
+    {255, true, 1059, false},
     {256, true, 1059, true, true},
     {257, true, 1059, false, true},
+    {258, true, 1059, false},
     {259, true, 1059, true, true},
     {260, true, 1059, false, true},
     {261, true, 1059, false, true},
     {262, false, 1063, false, true},
+    // Problèmes
+    {264, true, 0, false, true},
+    {265, true, 0, false, true},
 };
 
 std::optional<TexerciceConstruit> Construit(int n) {
