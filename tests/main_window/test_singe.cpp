@@ -14,6 +14,7 @@
 // commande pour les rejouer.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
@@ -326,7 +327,8 @@ class Singe : public FicheDeTest, public ::testing::WithParamInterface<int> {
     Noter("arbre " + a.Nom() + " nœud " + std::to_string(i) + " " + std::to_string(fois) + " fois");
     for (int k = 0; k < fois && !f->fiche->Fermee(); ++k) {
       appui = true;
-      SimulerClic(a, x, y);
+      if (k == 1 && Sur(30)) SimulerDoubleClic(a, x, y);
+      else SimulerClic(a, x, y);
       Tapplication::TraiterMessages();
     }
   }
@@ -432,7 +434,7 @@ class Singe : public FicheDeTest, public ::testing::WithParamInterface<int> {
     static const int touches[] = {toucheEntree, toucheEntree, toucheHaut, toucheBas, toucheBas, toucheTab,
                                   toucheEchap, toucheRetour, toucheSuppr, toucheDebut, toucheFin,
                                   toucheGauche, toucheDroite, toucheEspace, touchePageHaut, touchePageBas,
-                                  'A', 'C', 'V', 'X', 'Z'};
+                                  'A', 'C', 'V', 'X', 'Z', 'O', 'N', 'S', '1', '0'};
     Tcontrole* cible = Focus();
     if (!cible || Sur(15)) {
       auto v = ControlesVisibles();
@@ -440,8 +442,8 @@ class Singe : public FicheDeTest, public ::testing::WithParamInterface<int> {
     }
     const int t = touches[Entre(0, int(std::size(touches)) - 1)];
     TetatTouches etat = 0;
-    if (t >= 'A' && t <= 'Z') etat = ssCtrl;
-    else if (Sur(10)) etat = Sur(50) ? ssMaj : ssCtrl;
+    if (t >= 'A' && t <= 'Z') etat = Sur(70) ? ssCtrl : ssAlt;
+    else if (Sur(15)) etat = Sur(40) ? ssMaj : Sur(50) ? ssCtrl : ssAlt;
     Noter("touche " + std::to_string(t) + " (" + std::to_string(etat) + ") à " + cible->Nom());
     SimulerTouche(*cible, t, etat);
   }
@@ -596,6 +598,10 @@ class Singe : public FicheDeTest, public ::testing::WithParamInterface<int> {
     // Au clavier seulement : un clic, même à côté de ce qu'il vise, peut
     // tomber sur « Modifier » et rendre la réponse à l'élève.
     if (const std::string t = TexteRate(); !t.empty()) return "nombre raté montré : « " + t + " »";
+    static const std::vector<int> construits = ExercicesConstruits();
+    if (c.exercice > 0 && f->PageExercice->VisibleALEcran() && c.zoneTexteEnonce && c.zoneTexteEnonce->nbObjets == 0 &&
+        std::binary_search(construits.begin(), construits.end(), c.exercice))
+      return "exercice " + std::to_string(c.exercice) + " montré sans énoncé";
     const bool memeQuestion =
         c.exercice == avant.exercice && c.question == avant.question && c.nbExercicesAbordes == avant.abordes;
     if (memeQuestion && !appui) {
@@ -675,7 +681,6 @@ class Singe : public FicheDeTest, public ::testing::WithParamInterface<int> {
                             << Rejouer(pas) << "\n"
                             << Journal();
     }
-    if (exercice > 0) return;
     std::string liste;
     for (int n : vus) liste += " " + std::to_string(n);
     std::printf("[singe %d] %d gestes, %d relances ; exercices %d (%zu différents :%s), réponses à modifier %d "
