@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "page_engine/objets.h"
+#include "commun/zones_mesure.h"
 #include "page_engine/peinture.h"
 #include "page_engine/souris.h"
 #include "page_engine/zone.h"
@@ -26,49 +26,9 @@ struct Tscene {
     fenetre.Afficher();
     CreerZone(boite, 320, 290, zone);
     boite->SurPeinture = [this] { DessinerZone(zone); };
-    Remplir();
+    zones_mesure::RemplirChaineDePoints(zone);
   }
   ~Tscene() { LibererZone(zone); }
-
-  // 650 objets qui découlent tous du point libre « A » : une chaîne de points
-  // tournés autour de « O », chacun relié au précédent par un segment, avec un
-  // cercle et un milieu pour chaque maillon ; les points portent leur nom.
-  void Remplir() {
-    Tobjet* a = AjouterObjet(zone, "A", genrePoint);
-    a->x = 3;
-    a->y = 0;
-    Tobjet* o = AjouterObjet(zone, "O", genrePoint);
-    o->deplacable = false;
-    int precedent = 1;
-    for (int k = 0; zone->nbObjets < nbMaxObjets; ++k) {
-      const std::string n = std::to_string(k);
-      Tobjet* r = AjouterObjet(zone, "R" + n, genreRotation);
-      if (!r) break;
-      r->indiceCentre = 2;
-      r->indicePoint = precedent;
-      r->angle = 7;
-      CalculerObjet(zone, zone->nbObjets);
-      const int courant = zone->nbObjets;
-      Tobjet* s = AjouterObjet(zone, "[" + n + "]", genreSegment);
-      if (!s) break;
-      s->indiceA = precedent;
-      s->indiceB = courant;
-      CalculerObjet(zone, zone->nbObjets);
-      Tobjet* c = AjouterObjet(zone, "c" + n, genreCercle);
-      if (!c) break;
-      c->indiceCentre = courant;
-      c->indicePoint = precedent;
-      c->epaisseur = 1;
-      CalculerObjet(zone, zone->nbObjets);
-      Tobjet* m = AjouterObjet(zone, "M" + n, genrePointSurDroite);
-      if (!m) break;
-      m->indiceA = precedent;
-      m->indiceB = courant;
-      m->t = 0.5;
-      CalculerObjet(zone, zone->nbObjets);
-      precedent = courant;
-    }
-  }
 };
 
 void GlisserUnPoint(benchmark::State& etat) {

@@ -31,7 +31,7 @@ void EnonceExo66(TdonneesCommunes& c) {
 void SolutionExo66(TdonneesCommunes& c) {
   EcrireSolution(c, "En appelant x la largeur en mètres de ces champs, on peut écrire : 100 * x + 150 * x = 20 000",
                  2);
-  EcrireSolution(c, "C'est à dire : (100 + 150) * x = 20 000           ou encore 250 x =20 000", 3);
+  EcrireSolution(c, "C'est$-à$-dire : (100 + 150) * x = 20 000           ou encore 250 x = 20 000", 3);
   EcrireSolution(c, "Ce qui donne : x = 20000/250 = 80", 4);
   EcrireSolution(c, "Les deux champs mesurent 80 m de large.", 5);
 }

@@ -68,7 +68,7 @@ const TquestionMentaleExo231 seriesExo231[nbSeriesExo231][nbQuestionsExo231] = {
         {"Sur une carte, 10 cm représentent 200 km.", "Deux villes sont distantes de 220 km.", 11,
          {{2.5, "200 = 10 * 20   donc la distance est 11 cm (220 : 20)."}}},
         {"Transformer 90 s en", "un nombre décimal de minutes.", 1.5,
-         {{2.5, "90 s = 1,5 min  (60 s + 30 s soit une minute et demi)."}}},
+         {{2.5, "90 s = 1,5 min  (60 s + 30 s soit une minute et demie)."}}},
         {"90 km par heure pendant 7 h.", nullptr, 630, {{2.5, "La distance est 630 km (90 * 7)."}}},
     },
     {

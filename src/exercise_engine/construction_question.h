@@ -58,6 +58,9 @@ void AjouterLigneSolution(TdonneesCommunes& communes, const std::string& texte);
 void EcrireRemarqueHasard(TdonneesCommunes& communes, double ligne);
 // Le cadre « Énoncé » ; largeur en colonnes, hauteur en lignes.
 void EncadrerEnonce(TdonneesCommunes& communes, double largeur, double hauteur);
+// Les largeurs des cadres sont comptées pour d'autres polices que les nôtres :
+// l'énoncé posé, chaque cadre s'élargit jusqu'au bout des lignes qu'il tient.
+void AjusterCadresEnonce(TdonneesCommunes& communes);
 // La solution par défaut : texteSolution à la ligne 3, s'il n'est pas vide.
 void AfficherTexteSolution(TdonneesCommunes& communes);
 

@@ -9,7 +9,9 @@
 void JouerSon(TdonneesCommunes& c, const std::string& nom) {
   TlecteurMedia* lecteur = c.MediaPlayerErreur;
   if (!lecteur) return;
-  lecteur->nomFichier = c.repertoire.str() + Court(nom) + ".wav";
+  // Nom relatif au dossier du programme : repertoire n'est qu'un texte à
+  // montrer, en Windows-1252, qui ne nomme pas toujours le vrai dossier.
+  lecteur->nomFichier = Court(nom) + ".wav";
   if (!lecteur->Ouvrir()) {
     lecteur->nomFichier.clear();
     return;

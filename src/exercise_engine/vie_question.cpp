@@ -201,6 +201,7 @@ void NouvelleQuestion(int suivante) {
   RemettreReponsesAZero(c);
   // 6.
   Appeler(Chapitre(c).Enonce);
+  AjusterCadresEnonce(c);
   // 7.
   Montrer(c.BoutonRevoirCours, c.coursARevoir != 0);
   Montrer(c.BoutonValider, c.validerVisible);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "page_engine/nombres.h"
 #include "page_engine/primitives.h"
@@ -81,31 +82,59 @@ bool StyleDeBalise(char balise, unsigned& style) {
   }
 }
 
+bool Contient(const std::string& s, std::string_view motif) { return s.find(motif) != fin; }
+
 std::string Symbole(unsigned char code) { return std::string("$~") + char(code); }
 
+struct Tsubstitution {
+  std::string motif, remplacement;
+};
+
 void Substituer(std::string& s) {
-  Remplacer(s, "$:", Symbole(0xB8));
-  Remplacer(s, ">=", " " + Symbole(0xB3) + " ");
-  Remplacer(s, "<=", " " + Symbole(0xA3) + " ");
-  Remplacer(s, "$*", Symbole(0xB4));
-  Remplacer(s, "$x", "$M2" + Symbole(0xB4) + "$D2");
-  Remplacer(s, "perp()", Symbole(0x5E));
-  Remplacer(s, "<>", " " + Symbole(0xB9) + " ");
-  Remplacer(s, "$=", " " + Symbole(0xBB) + " ");
-  Remplacer(s, "\xB2", "$02$1");
-  // Après ">=" et "<=" : la seule façon de montrer ces deux caractères.
-  Remplacer(s, "Supégal", ">=");
-  Remplacer(s, "Infégal", "<=");
-  Remplacer(s, "napp()", Symbole(0xCF));  // avant "app()", qui en est la fin
-  Remplacer(s, "app()", Symbole(0xCE));
+  static const Tsubstitution substitutions[] = {
+      {"$:", Symbole(0xB8)},
+      {">=", " " + Symbole(0xB3) + " "},
+      {"<=", " " + Symbole(0xA3) + " "},
+      {"$*", Symbole(0xB4)},
+      {"$x", "$M2" + Symbole(0xB4) + "$D2"},
+      {"perp()", Symbole(0x5E)},
+      {"<>", " " + Symbole(0xB9) + " "},
+      {"$=", " " + Symbole(0xBB) + " "},
+      {"\xB2", "$02$1"},
+      // Après ">=" et "<=" : la seule façon de montrer ces deux caractères.
+      {"Supégal", ">="},
+      {"Infégal", "<="},
+      {"napp()", Symbole(0xCF)},  // avant "app()", qui en est la fin
+      {"app()", Symbole(0xCE)},
+  };
+  for (const Tsubstitution& r : substitutions)
+    if (Contient(s, r.motif)) Remplacer(s, r.motif, r.remplacement);
 }
 
-// Les textes écrivent "-" pour le signe moins et "$-" pour le trait d'union.
+// Les textes écrivent "-" pour le signe moins et "$-" pour le trait d'union :
+// les quatre remplacements par des marques échangent les deux. Sans "moin"
+// dans le texte, aucune marque ne s'y confond : un seul passage fait de même.
 void EchangerMoins(std::string& s) {
-  Remplacer(s, "$-", "moinOrdi");
-  Remplacer(s, "-", "moinSous");
-  Remplacer(s, "moinOrdi", "-");
-  Remplacer(s, "moinSous", "$-");
+  if (Contient(s, "moin")) {
+    static const Tsubstitution echanges[] = {
+        {"$-", "moinOrdi"}, {"-", "moinSous"}, {"moinOrdi", "-"}, {"moinSous", "$-"}};
+    for (const Tsubstitution& r : echanges) Remplacer(s, r.motif, r.remplacement);
+    return;
+  }
+  if (s.find('-') == fin) return;
+  std::string r;
+  r.reserve(s.size() + 8);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '$' && i + 1 < s.size() && s[i + 1] == '-') {
+      r += '-';
+      ++i;
+    } else if (s[i] == '-') {
+      r += "$-";
+    } else {
+      r += s[i];
+    }
+  }
+  s = std::move(r);
 }
 
 // Le texte qui commence en i, jusqu'au marqueur (exclu) ou jusqu'à la fin ;
@@ -122,7 +151,6 @@ std::string Jusqua(const std::string& s, std::size_t& i, const std::string& marq
   return r;
 }
 
-bool Contient(const std::string& s, const char* motif) { return s.find(motif) != fin; }
 
 // Les parties imbriquées d'un texte tapé pourraient s'emboîter sans fin
 // (« $0$0$0… ») : au-delà de cette profondeur, une partie n'est plus dessinée.
@@ -162,10 +190,15 @@ void Trait(Tcanevas& canevas, int x1, int y1, int x2, int y2) { TracerTraitPolic
 void EcrireTexteSimple(Tcanevas& canevas, int x, int y, const std::string& texte) {
   // Dans une fraction, les croix descendent d'un pixel.
   const int yCroix = etatPlume.partieFraction ? y + 1 : y;
+  std::size_t i = 0;
+  std::size_t p = texte.find('*');
+  if (p == fin) {
+    canevas.EcrireTexte(x, y, texte);
+    return;
+  }
   const int espace = canevas.LargeurTexte(" ");
   const int deuxEspaces = canevas.LargeurTexte("  ");
-  std::size_t i = 0;
-  for (std::size_t p = texte.find('*'); p != fin; p = texte.find('*', i)) {
+  for (; p != fin; p = texte.find('*', i)) {
     const std::string avant = texte.substr(i, p - i);
     canevas.EcrireTexte(x, y, avant);
     x = Decaler(x, canevas.LargeurTexte(avant));
@@ -179,6 +212,7 @@ void EcrireTexteSimple(Tcanevas& canevas, int x, int y, const std::string& texte
 }
 
 int LargeurTexteSimple(Tcanevas& canevas, const std::string& texte) {
+  if (texte.find('*') == fin) return canevas.LargeurTexte(texte);
   std::string s;
   s.reserve(texte.size());
   for (char c : texte) {

@@ -31,7 +31,7 @@ void Lien(Tzone* zone, int page, double gauche, double haut, double droite, doub
 void CadreAOnglet(Tcanevas& c, const Tobjet& o, TCouleur couleur, double largeurOnglet, double basOnglet,
                   const std::string& legende, double yLegende, int taille) {
   const double x = o.x, y = o.y;
-  TracerRectangleOmbre(c, clBlanc, couleur, x, y + 8, x + o.largeur, y + 8 + o.hauteur);
+  TracerRectangleOmbre(c, clBlanc, couleur, x, y + 8, x + std::max(o.largeur, o.largeurAjustee), y + 8 + o.hauteur);
   RemplirRectangle(c, couleur, x, y - 1, x + largeurOnglet, y + basOnglet);
   Legende(c, legende, x + 8, yLegende, clBlanc, taille);
 }
@@ -91,7 +91,7 @@ void DessinerCadre(Tzone* zone, Tcanevas& c, int indice) {
   const Tobjet* objet = Objet(zone, indice);
   if (!objet || objet->classe != classeCadre) return;
   const Tobjet& o = *objet;
-  const double x = o.x, y = o.y, w = o.largeur, h = o.hauteur;
+  const double x = o.x, y = o.y, w = std::max(o.largeur, o.largeurAjustee), h = o.hauteur;
   const std::string legende = o.legende;
   switch (o.style) {
     case styleCadrePropriete:

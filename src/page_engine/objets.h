@@ -275,6 +275,9 @@ struct Tobjet {
   // Cadre, opération, images.
   int style = 0;
   double largeur = 0, hauteur = 0;
+  // Cadre : la largeur montrée quand ses lignes vont plus loin que largeur
+  // (nos polices ne sont pas celles des largeurs demandées) ; 0 sinon.
+  double largeurAjustee = 0;
   int cible = 0;
   TtexteCourt<longueurTexteCourt> legende;
   int sousGenre = 0;

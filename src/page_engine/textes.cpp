@@ -36,7 +36,7 @@ void ElaguerExpression(std::string& texte) { ElaguerChaine(texte); }
 
 void Remplacer(std::string& texte, const std::string& motif, const std::string& remplacement) {
   const std::string m = motif.substr(0, 10);
-  if (m.empty()) return;
+  if (m.empty() || texte.find(m) == std::string::npos) return;  // rien à remplacer
   if (remplacement.find(m) != std::string::npos) {
     // La reprise au début ne finirait jamais : un seul passage.
     std::string r;

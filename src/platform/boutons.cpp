@@ -55,7 +55,7 @@ void TwidgetBouton::paintEvent(QPaintEvent*) {
   }
   const int d = enfonce ? 1 : 0;
   if (!b->Face().Vide()) {
-    const QImage& img = b->Face().donnees->image;
+    const QImage& img = b->Face().donnees->Image();
     QPoint coin((r.width() - img.width()) / 2 + d, (r.height() - img.height()) / 2 + d);
     // La face reste dans le relief : une face de la taille du bouton ne le couvre pas.
     p.setClipRect(r.adjusted(1, 1, -1, -1));

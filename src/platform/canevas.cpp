@@ -5,7 +5,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 #include <cmath>
+#include <type_traits>
+#include <unordered_map>
 
 #include "platform/interne.h"
 
@@ -91,9 +94,66 @@ Qt::BrushStyle StyleQt(int style) {
   }
 }
 
+// Un texte déjà mesuré dans une police, et sa mise en page une fois écrit.
+struct TtexteMemoire {
+  QString qt;
+  int largeur = 0;
+  bool blanc = false;  // rien que des espaces : rien à tracer sans soulignement
+  std::unique_ptr<QStaticText> statique;
+};
+
+// Une police de Qt prête à servir, ses mesures et les textes qu'elle a déjà
+// mesurés. La couleur n'en fait pas partie : le crayon du peintre la donne.
+struct TpoliceMemoire {
+  explicit TpoliceMemoire(const Tpolice& p)
+      : nom(p.nom), hauteurDemandee(p.hauteur), style(p.style), police(VersQFont(p)), mesures(police),
+        montee(mesures.ascent()), hauteur(mesures.height()), symbol(p.nom == "Symbol"),
+        souligne(p.style & fsSouligne) {}
+
+  bool Convient(const Tpolice& p) const { return p.hauteur == hauteurDemandee && p.style == style && p.nom == nom; }
+
+  // Le texte déjà gardé, sinon nul.
+  TtexteMemoire* Garde(const std::string& s) {
+    auto it = textes.find(s);
+    return it == textes.end() ? nullptr : &it->second;
+  }
+
+  // Un texte de plus, mesuré.
+  TtexteMemoire& Mesurer(const std::string& s) {
+    TtexteMemoire& t = textes[s];
+    t.qt = symbol ? SymbolVersTexte(s) : VersUnicode(s);
+    t.largeur = mesures.horizontalAdvance(t.qt);
+    t.blanc = s.find_first_not_of(' ') == std::string::npos;
+    return t;
+  }
+
+  // La mise en page gardée d'un texte, quand elle dessine exactement comme
+  // drawText : pas pour une police soulignée (son trait tombe ailleurs), ni
+  // pour un caractère de commande (tabulation, fin de ligne).
+  const QStaticText* Statique(TtexteMemoire& t) const {
+    if (souligne) return nullptr;
+    if (!t.statique) {
+      for (QChar c : t.qt)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return nullptr;
+      t.statique = std::make_unique<QStaticText>(t.qt);
+      t.statique->setTextFormat(Qt::PlainText);
+    }
+    return t.statique.get();
+  }
+
+  std::string nom;
+  int hauteurDemandee;
+  unsigned style;
+  QFont police;
+  QFontMetrics mesures;
+  int montee, hauteur;
+  bool symbol, souligne;
+  std::unordered_map<std::string, TtexteMemoire> textes;
+};
+
 class TcanevasImage : public Tcanevas {
  public:
-  explicit TcanevasImage(Timage image) : image_(std::move(image)) {}
+  TcanevasImage(Timage image, bool memoire) : image_(std::move(image)), memoire_(memoire) {}
   ~TcanevasImage() override { Fin(); }
 
   void LigneVers(int x, int y) override {
@@ -116,7 +176,7 @@ class TcanevasImage : public Tcanevas {
     if (pinceau.style != bsVide) {
       QPolygon poly;
       for (const Tpoint& q : points) poly << QPoint(q.x, q.y);
-      p->setPen(Qt::NoPen);
+      PoserCrayon(p, Qt::NoPen);
       p->setBrush(Pinceau());
       p->drawPolygon(poly);
     }
@@ -139,7 +199,7 @@ class TcanevasImage : public Tcanevas {
       Trait({x1, y2 - 1}, {x1, y1}, true);
     } else {
       QPainter* p = Peintre();
-      p->setPen(CrayonLarge());
+      PoserCrayon(p, CrayonLarge());
       p->setBrush(Qt::NoBrush);
       p->drawRect(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
     }
@@ -156,24 +216,24 @@ class TcanevasImage : public Tcanevas {
     RealiserPinceau();
     Normaliser(x1, y1, x2, y2);
     if (!Raisonnable({x1, y1, x2, y2}) || x2 <= x1 || y2 <= y1) return;
-    QPainterPath chemin;
-    chemin.addRoundedRect(QRectF(x1, y1, x2 - x1, y2 - y1), l / 2.0, h / 2.0);
-    Forme(chemin, QRect(x1, y1, x2 - x1, y2 - y1), [&](QPainterPath& c) {
-      c = QPainterPath();
-      c.addRoundedRect(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1), l / 2.0, h / 2.0);
-    });
+    auto chemin = [&](double d) {
+      QPainterPath c;
+      c.addRoundedRect(QRectF(x1 + d, y1 + d, x2 - x1 - 2 * d, y2 - y1 - 2 * d), l / 2.0, h / 2.0);
+      return c;
+    };
+    Forme(QRect(x1, y1, x2 - x1, y2 - y1), [&] { return chemin(0); }, [&] { return chemin(0.5); });
   }
 
   void Ellipse(int x1, int y1, int x2, int y2) override {
     RealiserPinceau();
     Normaliser(x1, y1, x2, y2);
     if (!Raisonnable({x1, y1, x2, y2}) || x2 <= x1 || y2 <= y1) return;
-    QPainterPath chemin;
-    chemin.addEllipse(QRectF(x1, y1, x2 - x1, y2 - y1));
-    Forme(chemin, QRect(x1, y1, x2 - x1, y2 - y1), [&](QPainterPath& c) {
-      c = QPainterPath();
-      c.addEllipse(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
-    });
+    auto chemin = [&](double d) {
+      QPainterPath c;
+      c.addEllipse(QRectF(x1 + d, y1 + d, x2 - x1 - 2 * d, y2 - y1 - 2 * d));
+      return c;
+    };
+    Forme(QRect(x1, y1, x2 - x1, y2 - y1), [&] { return chemin(0); }, [&] { return chemin(0.5); });
   }
 
   void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override {
@@ -191,6 +251,25 @@ class TcanevasImage : public Tcanevas {
     QPainter* p = Peintre();
     if (!p) return;
     RealiserPinceau();
+    if (memoire_) {
+      TpoliceMemoire& f = PoliceMemoire();
+      TtexteMemoire& t = Texte(f, texte);
+      if (!fondTransparent) p->fillRect(QRect(x, y, t.largeur, f.hauteur), VersQColor(pinceau.couleur));
+      position = {x + t.largeur, y};
+      if (t.blanc && !f.souligne) return;
+      if (policePeintre_ != &f) {
+        p->setFont(f.police);
+        policePeintre_ = &f;
+      }
+      const QRgb encre = VersQColor(police.couleur).rgb();
+      if (!crayonTexte_ || *crayonTexte_ != encre) {
+        p->setPen(QColor(encre));
+        crayonTexte_ = encre;
+      }
+      if (const QStaticText* statique = f.Statique(t)) p->drawStaticText(QPoint(x, y), *statique);
+      else p->drawText(QPoint(x, y + f.montee), t.qt);
+      return;
+    }
     const QString t = TexteQt(texte);
     const QFont& f = Police();
     QFontMetrics m(f);
@@ -205,20 +284,24 @@ class TcanevasImage : public Tcanevas {
   }
 
   int LargeurTexte(const std::string& texte) override {
+    if (memoire_) return Texte(PoliceMemoire(), texte).largeur;
     return QFontMetrics(Police()).horizontalAdvance(TexteQt(texte));
   }
 
-  int HauteurTexte(const std::string&) override { return QFontMetrics(Police()).height(); }
+  int HauteurTexte(const std::string&) override {
+    if (memoire_) return PoliceMemoire().hauteur;
+    return QFontMetrics(Police()).height();
+  }
 
   void DessinerImage(int x, int y, const Timage& image) override {
     if (image.Vide() || !Raisonnable({x, y})) return;
-    if (QPainter* p = Peintre()) p->drawImage(QPoint(x, y), image.donnees->image);
+    if (QPainter* p = Peintre()) p->drawImage(QPoint(x, y), image.donnees->Image());
   }
 
   void EtirerImage(const Trect& r, const Timage& image) override {
     if (image.Vide() || !Raisonnable({r.gauche, r.haut, r.droite, r.bas})) return;
     if (QPainter* p = Peintre())
-      p->drawImage(QRect(r.gauche, r.haut, r.Largeur(), r.Hauteur()), image.donnees->image);
+      p->drawImage(QRect(r.gauche, r.haut, r.Largeur(), r.Hauteur()), image.donnees->Image());
   }
 
   TCouleur Pixel(int x, int y) override {
@@ -245,18 +328,54 @@ class TcanevasImage : public Tcanevas {
       peintre_->end();
       peintre_.reset();
     }
+    policePeintre_ = nullptr;
+    crayonTexte_.reset();
   }
 
  private:
   QPainter* Peintre() {
     if (image_.Vide()) return nullptr;
     if (!peintre_) {
-      peintre_ = std::make_unique<QPainter>(&image_.donnees->image);
+      peintre_ = std::make_unique<QPainter>(&image_.donnees->Image());
       peintre_->setRenderHint(QPainter::Antialiasing, false);
       peintre_->setBackgroundMode(Qt::TransparentMode);
       AppliquerDecoupe();
+      policePeintre_ = nullptr;
+      crayonTexte_.reset();
     }
     return peintre_.get();
+  }
+
+  // Tout crayon autre que celui du texte : le prochain texte reprend le sien.
+  void PoserCrayon(QPainter* p, const QPen& crayon) {
+    p->setPen(crayon);
+    crayonTexte_.reset();
+  }
+
+  // Un texte dans une police prête : gardé, ou mesuré puis gardé. Au-delà de
+  // textesMax textes gardés, toutes les polices les oublient : une page en
+  // écrit bien moins, et des pages sans fin ne remplissent pas la mémoire.
+  TtexteMemoire& Texte(TpoliceMemoire& f, const std::string& s) {
+    if (TtexteMemoire* t = f.Garde(s)) return *t;
+    if (++textesGardes_ > textesMax) {
+      for (auto& p : polices_) p->textes.clear();
+      textesGardes_ = 1;
+    }
+    return f.Mesurer(s);
+  }
+
+  // La police de Qt de la police en cours, prise parmi celles déjà prêtes.
+  TpoliceMemoire& PoliceMemoire() {
+    if (policeCourante_ && policeCourante_->Convient(police)) return *policeCourante_;
+    for (auto& f : polices_)
+      if (f->Convient(police)) return *(policeCourante_ = f.get());
+    if (polices_.size() >= policesMax) {
+      polices_.clear();
+      policePeintre_ = nullptr;
+      textesGardes_ = 0;
+    }
+    polices_.push_back(std::make_unique<TpoliceMemoire>(police));
+    return *(policeCourante_ = polices_.back().get());
   }
 
   void AppliquerDecoupe() {
@@ -311,28 +430,39 @@ class TcanevasImage : public Tcanevas {
     p->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Pinceau());
   }
 
+  // Un contour d'un pixel reste dans la boîte de sa forme : le peintre y est
+  // limité le temps de la forme. Le canevas de référence garde et reprend tout
+  // l'état du peintre ; l'autre ne reprend que la découpe, seule à changer
+  // (crayon et pinceau sont posés avant chaque usage).
+  void LimiterALaBoite(QPainter* p, const QRect& boite, bool fin) {
+    if (!memoire_) p->save();
+    if (fin) p->setClipRect(boite, decoupe_ ? Qt::IntersectClip : Qt::ReplaceClip);
+  }
+  void SortirDeLaBoite(QPainter* p, bool fin) {
+    if (!memoire_) p->restore();
+    else if (fin) AppliquerDecoupe();
+  }
+
   // Forme pleine (chemin de remplissage) et contour (chemin du contour, sur
   // les centres des pixels de bord) : tout reste dans [x1, x2[ x [y1, y2[.
-  template <class Contour>
-  void Forme(QPainterPath& remplissage, QRect boite, Contour contour) {
+  // Chaque chemin n'est bâti que s'il sert.
+  template <class Plein, class Contour>
+  void Forme(const QRect& boite, Plein remplissage, Contour contour) {
     QPainter* p = Peintre();
     if (!p) return;
     const bool fin = crayon.largeur <= 1;
-    p->save();
-    if (fin) p->setClipRect(boite, decoupe_ ? Qt::IntersectClip : Qt::ReplaceClip);
+    LimiterALaBoite(p, boite, fin);
     if (pinceau.style != bsVide) {
-      p->setPen(Qt::NoPen);
+      PoserCrayon(p, Qt::NoPen);
       p->setBrush(Pinceau());
-      p->drawPath(remplissage);
+      p->drawPath(remplissage());
     }
     if (crayon.style != psInvisible) {
-      QPainterPath c;
-      contour(c);
       p->setBrush(Qt::NoBrush);
-      p->setPen(fin ? CrayonFin() : CrayonLarge());
-      p->drawPath(c);
+      PoserCrayon(p, fin ? CrayonFin() : CrayonLarge());
+      p->drawPath(contour());
     }
-    p->restore();
+    SortirDeLaBoite(p, fin);
   }
 
   // genre 0 arc, 1 secteur, 2 corde.
@@ -364,22 +494,20 @@ class TcanevasImage : public Tcanevas {
       }
       return c;
     };
-    QPainterPath plein = chemin(0, 0, 0, 0, true);
+    const QRect boite(x1, y1, x2 - x1, y2 - y1);
     if (genre == 0) {
       // L'arc ne remplit rien.
       QPainter* p = Peintre();
       if (!p || crayon.style == psInvisible) return;
-      p->save();
       const bool fin = crayon.largeur <= 1;
-      if (fin) p->setClipRect(QRect(x1, y1, x2 - x1, y2 - y1), decoupe_ ? Qt::IntersectClip : Qt::ReplaceClip);
+      LimiterALaBoite(p, boite, fin);
       p->setBrush(Qt::NoBrush);
-      p->setPen(fin ? CrayonFin() : CrayonLarge());
+      PoserCrayon(p, fin ? CrayonFin() : CrayonLarge());
       p->drawPath(chemin(0.5, 0.5, 1, 1, false));
-      p->restore();
+      SortirDeLaBoite(p, fin);
       return;
     }
-    Forme(plein, QRect(x1, y1, x2 - x1, y2 - y1),
-          [&](QPainterPath& c) { c = chemin(0.5, 0.5, 1, 1, true); });
+    Forme(boite, [&] { return chemin(0, 0, 0, 0, true); }, [&] { return chemin(0.5, 0.5, 1, 1, true); });
   }
 
   // Trait d'un pixel à la manière de la boîte à outils : le dernier pixel n'est
@@ -390,7 +518,7 @@ class TcanevasImage : public Tcanevas {
     QPainter* p = Peintre();
     if (!p) return;
     if (crayon.largeur > 1) {
-      p->setPen(CrayonLarge());
+      PoserCrayon(p, CrayonLarge());
       p->drawLine(QPoint(a.x, a.y), QPoint(b.x, b.y));
       return;
     }
@@ -399,13 +527,18 @@ class TcanevasImage : public Tcanevas {
     if (crayon.style == psTirets) motifPlein = 18, motifVide = 6;
     else if (crayon.style == psPointilles) motifPlein = 3, motifVide = 3;
     const QRgb couleur = VersQColor(crayon.couleur).rgb();
-    QImage& img = image_.donnees->image;
+    QImage& img = image_.donnees->Image();
     const QRect limite = decoupe_ ? rectDecoupe_.intersected(img.rect()) : img.rect();
+    const int gauche = limite.left(), droite = limite.right(), haut = limite.top(), bas = limite.bottom();
     // Rien à faire si le trait est tout entier hors de l'image.
     if (std::max(a.x, b.x) < limite.left() || std::min(a.x, b.x) > limite.right() ||
         std::max(a.y, b.y) < limite.top() || std::min(a.y, b.y) > limite.bottom())
       return;
-    Fin();  // on écrit les pixels directement
+    // On écrit les pixels directement : le peintre reste ouvert si l'image
+    // n'est qu'à lui (la détacher sous lui le ferait peindre ailleurs).
+    if (!memoire_ || !img.isDetached()) Fin();
+    uchar* const pixels = img.bits();
+    const qsizetype pasLigne = img.bytesPerLine();
     // Au pas i, l'axe principal a avancé de i ; l'autre du nombre de pas que
     // l'erreur de Bresenham y a faits : (2 d2 i + d1) div (2 d1), d1 >= d2 les
     // deux écarts. Le trait ne parcourt que les pas dont le pixel est dans la
@@ -434,39 +567,67 @@ class TcanevasImage : public Tcanevas {
     auto sortie = [&](auto c, int s, int min, int max) {
       return premier([&](long long i) { return s > 0 ? c(i) > max : c(i) < min; });
     };
-    const long long debut = std::max(entre(X, sx, limite.left(), limite.right()),
-                                     entre(Y, sy, limite.top(), limite.bottom()));
-    const long long fin = std::min(sortie(X, sx, limite.left(), limite.right()),
-                                   sortie(Y, sy, limite.top(), limite.bottom()));
+    // Les deux bouts dans la limite : tous les pas y sont.
+    const bool dedans = limite.contains(a.x, a.y) && limite.contains(b.x, b.y);
+    const long long debut = dedans ? 0
+                                   : std::max(entre(X, sx, limite.left(), limite.right()),
+                                              entre(Y, sy, limite.top(), limite.bottom()));
+    const long long fin = dedans ? pas
+                                 : std::min(sortie(X, sx, limite.left(), limite.right()),
+                                            sortie(Y, sy, limite.top(), limite.bottom()));
     int x = int(X(debut)), y = int(Y(debut));
     long long err = dx * (1 + std::llabs((long long)y - a.y)) - dy * (1 + std::llabs((long long)x - a.x));
-    for (long long n = debut; n < fin; ++n) {
-      bool allume = motifPlein == 0 || (n % (motifPlein + motifVide)) < motifPlein;
-      if (allume && limite.contains(x, y)) reinterpret_cast<QRgb*>(img.scanLine(y))[x] = couleur;
-      long long e2 = 2 * err;
-      if (e2 >= -dy) {
-        err -= dy;
-        x += sx;
+    // Le motif : 'phase' est le rang du pas dans sa période (n mod période).
+    // Un trait tout entier dans la limite ne vérifie pas chaque pixel.
+    const int periode = motifPlein + motifVide;
+    int phase = periode > 0 ? int(debut % periode) : 0;
+    auto parcourir = [&](auto verifier) {
+      for (long long n = debut; n < fin; ++n) {
+        const bool allume = periode == 0 || phase < motifPlein;
+        if (periode > 0 && ++phase == periode) phase = 0;
+        if (allume && (!verifier || (x >= gauche && x <= droite && y >= haut && y <= bas)))
+          reinterpret_cast<QRgb*>(pixels + y * pasLigne)[x] = couleur;
+        long long e2 = 2 * err;
+        if (e2 >= -dy) {
+          err -= dy;
+          x += sx;
+        }
+        if (e2 <= dx) {
+          err += dx;
+          y += sy;
+        }
       }
-      if (e2 <= dx) {
-        err += dx;
-        y += sy;
-      }
-    }
+    };
+    if (dedans) parcourir(std::false_type{});
+    else parcourir(std::true_type{});
   }
 
   Timage image_;
+  const bool memoire_;
   std::unique_ptr<QPainter> peintre_;
   bool decoupe_ = false;
   QRect rectDecoupe_;
   Tpolice policeMemoire_;
   std::optional<QFont> policeQt_;
+  // Canevas à mémoire : ses polices prêtes, celle en cours, et ce que le
+  // peintre ouvert a déjà reçu (police, crayon du texte).
+  static constexpr std::size_t policesMax = 48;
+  static constexpr std::size_t textesMax = 2048;
+  std::size_t textesGardes_ = 0;
+  std::vector<std::unique_ptr<TpoliceMemoire>> polices_;
+  TpoliceMemoire* policeCourante_ = nullptr;
+  const TpoliceMemoire* policePeintre_ = nullptr;
+  std::optional<QRgb> crayonTexte_;
 };
 
 }  // namespace
 
 std::unique_ptr<Tcanevas> CreerCanevasImage(Timage image) {
-  return std::make_unique<TcanevasImage>(std::move(image));
+  return std::make_unique<TcanevasImage>(std::move(image), true);
+}
+
+std::unique_ptr<Tcanevas> CreerCanevasImageReference(Timage image) {
+  return std::make_unique<TcanevasImage>(std::move(image), false);
 }
 
 // ---- Canevas enregistreur ----

@@ -114,8 +114,13 @@ class Tcanevas {
   Tpinceau pinceauRealise_;
 };
 
-// Canevas dessinant dans une image.
+// Canevas dessinant dans une image. Il garde ses polices prêtes, la largeur
+// des textes déjà mesurés et la mise en page des textes déjà écrits.
 std::unique_ptr<Tcanevas> CreerCanevasImage(Timage image);
+// Le même canevas sans rien garder ni abréger : chaque mesure et chaque texte
+// passent par Qt, chaque forme par son chemin. Les essais y comparent, pixel
+// à pixel, ce que dessine le premier.
+std::unique_ptr<Tcanevas> CreerCanevasImageReference(Timage image);
 
 // Un appel enregistré : opération, arguments entiers déjà arrondis, texte,
 // et l'état du canevas au moment de l'appel.

@@ -469,7 +469,7 @@ TclasseurOnglets::TclasseurOnglets(Tcontrole* parent, const std::string& nom) : 
     Trect c = RectangleClient();
     p.fillRect(QRect(c.gauche - 4, c.haut - 2, c.Largeur() + 8, c.Hauteur() + 6), VersQColor(clFondBouton));
     PeindreOnglets();
-    p.drawImage(QPoint(0, 0), bande_.donnees->image);
+    p.drawImage(QPoint(0, 0), bande_.donnees->Image());
   };
   TcontroleInterne::Installer(this, w);
   w->setFocusPolicy(Qt::StrongFocus);
@@ -536,7 +536,7 @@ void TclasseurOnglets::PeindreOnglets() {
   const int h = RectangleClient().haut;
   if (bande_.Vide() || bande_.Largeur() != largeur_ || bande_.Hauteur() != h)
     bande_ = Timage::Creer(std::max(1, largeur_), std::max(1, h));
-  bande_.donnees->image.fill(VersQColor(parent_ ? parent_->Couleur() : couleur_));
+  bande_.donnees->Image().fill(VersQColor(parent_ ? parent_->Couleur() : couleur_));
   auto canevas = CreerCanevasImage(bande_);
   canevas->police = police_;
   for (int i = 0; i < int(feuilles_.size()); ++i)
@@ -829,7 +829,7 @@ TboiteDessin::TboiteDessin(Tcontrole* parent, const std::string& nom) : Tcontrol
   w->peinture = [this](QPainter& p) {
     if (interne->widget->property("sale").toBool()) PeindreMaintenant();
     canevas_->Terminer();
-    p.drawImage(QPoint(0, 0), tampon_.donnees->image);
+    p.drawImage(QPoint(0, 0), tampon_.donnees->Image());
   };
   tampon_ = Timage::Creer(1, 1);
   canevas_ = CreerCanevasImage(tampon_);
@@ -842,8 +842,16 @@ TboiteDessin::~TboiteDessin() = default;
 Tcanevas& TboiteDessin::Canevas() { return *canevas_; }
 
 void TboiteDessin::ApresRedimensionnement() {
-  auto nouveau = Timage::Creer(std::max(1, largeur_), std::max(1, hauteur_),
-                               parent_ ? parent_->Couleur() : couleur_);
+  // Le tampon n'est fait qu'au premier dessin : une boîte cachée, ou retaillée
+  // plusieurs fois avant d'être peinte, ne le paie pas.
+  const int l = std::max(1, largeur_), h = std::max(1, hauteur_);
+  const QColor fond = VersQColor(parent_ ? parent_->Couleur() : couleur_);
+  Timage nouveau;
+  nouveau.donnees = std::make_shared<TimageDonnees>(l, h, [l, h, fond] {
+    QImage img(l, h, QImage::Format_RGB32);
+    img.fill(fond);
+    return img;
+  });
   auto canevas = CreerCanevasImage(nouveau);
   canevas->CopierEtat(*canevas_);
   canevas_->Terminer();
@@ -858,7 +866,7 @@ void TboiteDessin::PeindreMaintenant() {
   if (enPeinture_) return;  // pas de peinture dans la peinture
   enPeinture_ = true;
   canevas_->Terminer();
-  tampon_.donnees->image.fill(VersQColor(parent_ ? parent_->Couleur() : couleur_));
+  tampon_.donnees->Image().fill(VersQColor(parent_ ? parent_->Couleur() : couleur_));
   canevas_->pinceau.couleur = couleur_;
   if (SurPeinture) SurPeinture();
   canevas_->Terminer();
@@ -882,7 +890,7 @@ void TboiteDessin::Repeindre() {
 TimageControle::TimageControle(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
   auto* w = new TwidgetSimple(this);
   w->peinture = [this](QPainter& p) {
-    if (!image_.Vide()) p.drawImage(QPoint(0, 0), image_.donnees->image);
+    if (!image_.Vide()) p.drawImage(QPoint(0, 0), image_.donnees->Image());
   };
   TcontroleInterne::Installer(this, w);
 }

@@ -26,8 +26,7 @@ Timage Envelopper(const QImage& img) {
   if (img.isNull() || !TailleAcceptable(img.width(), img.height())) return r;
   QImage convertie = img.convertToFormat(QImage::Format_RGB32);
   if (convertie.isNull()) return r;  // mémoire refusée : un échec de lecture
-  r.donnees = std::make_shared<TimageDonnees>();
-  r.donnees->image = std::move(convertie);
+  r.donnees = std::make_shared<TimageDonnees>(std::move(convertie));
   return r;
 }
 
@@ -102,8 +101,7 @@ Timage Timage::Creer(int largeur, int hauteur, TCouleur fond) {
   QImage img(std::max(0, largeur), std::max(0, hauteur), QImage::Format_RGB32);
   img.fill(VersQColor(fond));
   Timage r;
-  r.donnees = std::make_shared<TimageDonnees>();
-  r.donnees->image = img;
+  r.donnees = std::make_shared<TimageDonnees>(std::move(img));
   return r;
 }
 
@@ -126,42 +124,41 @@ Timage Timage::ChargerFichier(const std::string& chemin) {
   return Envelopper(lecteur.read());
 }
 
-bool Timage::Vide() const { return !donnees || donnees->image.isNull(); }
-int Timage::Largeur() const { return Vide() ? 0 : donnees->image.width(); }
-int Timage::Hauteur() const { return Vide() ? 0 : donnees->image.height(); }
+bool Timage::Vide() const { return !donnees || donnees->Vide(); }
+int Timage::Largeur() const { return Vide() ? 0 : donnees->Largeur(); }
+int Timage::Hauteur() const { return Vide() ? 0 : donnees->Hauteur(); }
 
 TCouleur Timage::Pixel(int x, int y) const {
-  if (Vide() || !donnees->image.valid(x, y)) return clNoir;
-  return DepuisQRgb(donnees->image.pixel(x, y));
+  if (Vide() || !donnees->Image().valid(x, y)) return clNoir;
+  return DepuisQRgb(donnees->Image().pixel(x, y));
 }
 
 void Timage::DefinirPixel(int x, int y, TCouleur c) {
-  if (Vide() || !donnees->image.valid(x, y)) return;
-  donnees->image.setPixel(x, y, VersQColor(c).rgb());
+  if (Vide() || !donnees->Image().valid(x, y)) return;
+  donnees->Image().setPixel(x, y, VersQColor(c).rgb());
 }
 
 bool Timage::EnregistrerPng(const std::string& chemin) const {
   if (Vide()) return false;
-  return donnees->image.save(VersUnicode(chemin), "PNG");  // un chemin tel quel : les tests seuls écrivent
+  return donnees->Image().save(VersUnicode(chemin), "PNG");  // un chemin tel quel : les tests seuls écrivent
 }
 
 void Timage::Redimensionner(int largeur, int hauteur, TCouleur fond) {
   QImage nouvelle(std::max(0, largeur), std::max(0, hauteur), QImage::Format_RGB32);
   nouvelle.fill(VersQColor(fond));
   if (!Vide()) {
-    const QImage& ancienne = donnees->image;
+    const QImage& ancienne = donnees->Image();
     for (int y = 0; y < std::min(hauteur, ancienne.height()); ++y)
       std::copy_n(reinterpret_cast<const QRgb*>(ancienne.constScanLine(y)),
                   std::min(largeur, ancienne.width()), reinterpret_cast<QRgb*>(nouvelle.scanLine(y)));
   }
   if (!donnees) donnees = std::make_shared<TimageDonnees>();
-  donnees->image = nouvelle;
+  donnees->Image() = nouvelle;
 }
 
 Timage Timage::Copie() const {
   Timage r;
   if (Vide()) return r;
-  r.donnees = std::make_shared<TimageDonnees>();
-  r.donnees->image = donnees->image.copy();
+  r.donnees = std::make_shared<TimageDonnees>(donnees->Image().copy());
   return r;
 }

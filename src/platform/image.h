@@ -6,7 +6,7 @@
 
 #include "platform/types.h"
 
-struct TimageDonnees;  // détail de la couche graphique
+class TimageDonnees;  // détail de la couche graphique
 
 class Timage {
  public:

@@ -978,6 +978,16 @@ QImage Dessiner(const TimageDecrite& d) {
   return img;
 }
 
+// L'image dessinée une fois pour toutes, au premier besoin.
+const QImage& Dessinee(const TimageDecrite& d) {
+  static std::mutex verrou;
+  static std::map<std::string, QImage> dejaDessinees;
+  std::lock_guard<std::mutex> garde(verrou);
+  auto it = dejaDessinees.find(d.nom);
+  if (it == dejaDessinees.end()) it = dejaDessinees.emplace(d.nom, Dessiner(d)).first;
+  return it->second;
+}
+
 }  // namespace
 
 Timage ImageIntegree(const std::string& nom) {
@@ -986,14 +996,15 @@ Timage ImageIntegree(const std::string& nom) {
     if (nom == d.nom) decrite = &d;
   // Sans application graphique, pas de polices : rien à dessiner.
   if (!decrite || !QGuiApplication::instance()) return {};
-  static std::mutex verrou;
-  static std::map<std::string, QImage> dejaDessinees;
-  std::lock_guard<std::mutex> garde(verrou);
-  auto it = dejaDessinees.find(nom);
-  if (it == dejaDessinees.end()) it = dejaDessinees.emplace(nom, Dessiner(*decrite)).first;
-  // QImage se partage et se copie à la première écriture : l'image gardée reste intacte.
+  // Dessinée à sa première lecture (une image qu'on ne montre pas ne coûte
+  // rien au démarrage). QImage se partage et se copie à la première écriture :
+  // l'image gardée reste intacte.
   Timage r;
-  r.donnees = std::make_shared<TimageDonnees>();
-  r.donnees->image = it->second;
+  r.donnees = std::make_shared<TimageDonnees>(decrite->largeur, decrite->hauteur, [decrite] {
+    if (QGuiApplication::instance()) return Dessinee(*decrite);
+    QImage fond(decrite->largeur, decrite->hauteur, QImage::Format_RGB32);  // l'application est partie
+    fond.fill(VersQColor(decrite->fond));
+    return fond;
+  });
   return r;
 }

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,8 +15,30 @@
 #include "platform/controles.h"
 #include "platform/image.h"
 
-struct TimageDonnees {
-  QImage image;
+// Les pixels d'une image ; une image intégrée n'est dessinée qu'à sa première
+// lecture (sa taille est connue d'avance).
+class TimageDonnees {
+ public:
+  TimageDonnees() = default;
+  explicit TimageDonnees(QImage image) : image_(std::move(image)) {}
+  TimageDonnees(int largeur, int hauteur, std::function<QImage()> dessiner)
+      : dessiner_(std::move(dessiner)), largeur_(largeur), hauteur_(hauteur) {}
+
+  QImage& Image() {
+    if (dessiner_) {
+      image_ = dessiner_();
+      dessiner_ = nullptr;
+    }
+    return image_;
+  }
+  bool Vide() const { return dessiner_ ? largeur_ <= 0 || hauteur_ <= 0 : image_.isNull(); }
+  int Largeur() const { return dessiner_ ? largeur_ : image_.width(); }
+  int Hauteur() const { return dessiner_ ? hauteur_ : image_.height(); }
+
+ private:
+  QImage image_;
+  std::function<QImage()> dessiner_;
+  int largeur_ = 0, hauteur_ = 0;
 };
 
 // Windows-1252 vers Unicode (octets non définis : caractère de remplacement).

@@ -8,12 +8,10 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QLibrary>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QStandardPaths>
-#include <QUrl>
 #include <algorithm>
-#include <memory>
 
 #include "platform/interne.h"
 
@@ -56,11 +54,18 @@ class TservicesReels : public Tservices {
 
   void Bip() override { QApplication::beep(); }
 
+  // Le lecteur vit dans un module à côté du programme, chargé au premier son ;
+  // sans lui, rien ne se joue.
   bool JouerSon(const std::string& chemin) override {
-    if (!son_) son_ = std::make_unique<QSoundEffect>();
-    son_->setSource(QUrl::fromLocalFile(CheminFichier(chemin)));
-    son_->play();
-    return true;
+    if (!lecteurCherche_) {
+      lecteurCherche_ = true;
+      const QString dossier = QCoreApplication::applicationDirPath();
+      if (!dossier.isEmpty()) {
+        QLibrary module(dossier + QStringLiteral("/libposte5_son.so"));
+        jouer_ = reinterpret_cast<bool (*)(const QString&)>(module.resolve("Poste5JouerSon"));
+      }
+    }
+    return jouer_ && jouer_(CheminFichier(chemin));
   }
 
   bool DemanderOuiNon(const std::string& titre, const std::string& question) override {
@@ -106,7 +111,8 @@ class TservicesReels : public Tservices {
   }
 
  private:
-  std::unique_ptr<QSoundEffect> son_;
+  bool lecteurCherche_ = false;
+  bool (*jouer_)(const QString&) = nullptr;
 };
 
 TservicesReels& Reels() {

@@ -183,7 +183,6 @@ int PointeurAffiche(Tfenetre& f) {
 
 Timage CapturerControle(Tcontrole& c) {
   Timage r;
-  r.donnees = std::make_shared<TimageDonnees>();
-  r.donnees->image = c.interne->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  r.donnees = std::make_shared<TimageDonnees>(c.interne->widget->grab().toImage().convertToFormat(QImage::Format_RGB32));
   return r;
 }

@@ -63,6 +63,7 @@ struct TpageExerciceDeTest {
               ("poste5_page_" + std::to_string(::getpid()) + "_" + std::to_string(++compteur));
     std::filesystem::create_directories(dossier);
     c.repertoire = dossier.string() + "/";
+    services.dossierProgramme = dossier;
     // Ce que la remise à zéro d'une question fixe.
     c.zoneTexteEnonce->marge = 10;
     c.modeReponse = 2;
@@ -90,7 +91,7 @@ struct TpageExerciceDeTest {
     std::ofstream f(dossier / (nom + ".wav"), std::ios::binary);
     f.write("RIFF\x24\0\0\0WAVEfmt ", 16);
   }
-  std::string CheminSon(const std::string& nom) const { return c.repertoire.str() + nom + ".wav"; }
+  std::string CheminSon(const std::string& nom) const { return nom + ".wav"; }
 
   // Les objets texte d'une zone, dans l'ordre.
   static std::vector<const Tobjet*> Textes(const Tzone* zone) {

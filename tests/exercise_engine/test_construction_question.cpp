@@ -2,6 +2,8 @@
 // verdicts et sons, cases de réponse, place des zones de figure.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,47 @@ TEST_F(Question, LignesDeLEnonceEtDeLaSolution) {
   EXPECT_DOUBLE_EQ(cadre->hauteur, 90);
 }
 
+// La colonne la plus à droite où la rangée y n'est pas du fond de la zone.
+int DerniereColonneEncre(const Timage& image, int y) {
+  const TCouleur fond = image.Pixel(image.Largeur() - 1, y);
+  for (int x = image.Largeur() - 2; x >= 0; --x)
+    if (!(image.Pixel(x, y) == fond)) return x;
+  return -1;
+}
+
+// Une ligne plus longue que son cadre l'élargit jusqu'à elle ; un cadre assez
+// large reste tel quel.
+TEST_F(Question, LeCadreSElargitJusquAuBoutDeSesLignes) {
+  struct Cas {
+    const char* ligne;
+    bool deborde;
+  } cas[] = {{"Court.", false}, {"Une ligne bien plus longue que les dix colonnes de son cadre.", true}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.ligne);
+    ViderZone(c.zoneTexteEnonce);
+    c.zoneTexteEnonce->marge = 10;
+    EncadrerEnonce(c, 10, 3);
+    EcrireEnonce(c, k.ligne, 2);
+    AjusterCadresEnonce(c);
+    Tobjet* cadre = Objet(c.zoneTexteEnonce, 1);
+    Tobjet* texte = Objet(c.zoneTexteEnonce, 2);
+    const int rangee = int(cadre->y + 8 + cadre->hauteur / 2);
+    // Le cadre seul, puis la ligne seule.
+    texte->afficher = false;
+    TcanevasEnregistreur avecCadre(780, 271);
+    DessinerZone(c.zoneTexteEnonce, avecCadre);
+    const int bord = DerniereColonneEncre(avecCadre.image, rangee);
+    texte->afficher = true;
+    TcanevasEnregistreur ligneSeule(780, 271);
+    DessinerObjet(c.zoneTexteEnonce, ligneSeule, 2);
+    const int finLigne = DerniereColonneEncre(ligneSeule.image, int(texte->y + 9));
+    EXPECT_GT(finLigne, 100);
+    EXPECT_LT(finLigne, bord - 1);
+    EXPECT_EQ(bord > cadre->x + cadre->largeur + 4, k.deborde) << bord;
+    EXPECT_DOUBLE_EQ(cadre->largeur, 80);  // la largeur demandée reste
+  }
+}
+
 TEST_F(Question, SolutionParDefautSeulementSiPreparee) {
   AfficherTexteSolution(c);
   EXPECT_EQ(c.zoneTexteSolution->nbObjets, 0);
@@ -180,6 +223,18 @@ TEST_F(Question, SonAbsentMuetPuisRetente) {
   c.MediaPlayerErreur = nullptr;
   JouerSon(c, "erreur");
   EXPECT_EQ(services.sonsJoues.size(), 1u);
+}
+
+// Un dossier du programme que Windows-1252 ne sait pas écrire : le son du
+// verdict s'y lit quand même.
+TEST_F(Question, SonDuVerdictDansUnDossierAuNomHorsWindows1252) {
+  const std::filesystem::path ailleurs = dossier / "\xC5\x82\xC3\xB3" "d\xC5\xBA";
+  std::filesystem::create_directories(ailleurs);
+  std::ofstream(ailleurs / "erreur.wav", std::ios::binary).write("RIFF\x24\0\0\0WAVEfmt ", 16);
+  services.dossierProgramme = ailleurs;
+  c.repertoire = "?";
+  AfficherFaux(c);
+  EXPECT_EQ(services.sonsJoues, std::vector<std::string>{"erreur.wav"});
 }
 
 TEST_F(Question, CalculatriceEnLienVersSaPage) {

@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numeric>
@@ -332,6 +333,32 @@ class Balayage : public JeuBalayage, public ::testing::WithParamInterface<int> {
     return nullptr;
   }
 
+  // Aucune ligne de l'énoncé ne déborde à droite de son cadre : une bande de
+  // quelques pixels juste après le bord (et son ombre) reste sans encre sur
+  // toute la hauteur du cadre.
+  void VerifierCadreEnonce() {
+    const Tzone* z = c.zoneTexteEnonce;
+    const Timage image = CapturerControle(*f->zoneTexteEnonce);
+    for (int i = 1; i <= z->nbObjets; ++i) {
+      const Tobjet* o = Objet(z, i);
+      if (o->genre != genreCadre) continue;
+      const int droite = int(o->x + std::max(o->largeur, o->largeurAjustee)), haut = int(o->y), bas = int(o->y + o->hauteur);
+      // La colonne d'encre la plus à droite qui touche le bord, de proche en proche.
+      auto Encre = [&](int x) {
+        for (int y = haut + 20; y < bas - 4; ++y) {
+          const uint32_t v = image.Pixel(x, y).Valeur();
+          if ((v & 0xFF) + ((v >> 8) & 0xFF) + ((v >> 16) & 0xFF) < 300) return true;
+        }
+        return false;
+      };
+      int fin = droite + 3;
+      for (int x = droite + 4; x < fin + 12 && x < image.Largeur(); ++x)
+        if (Encre(x)) fin = x;
+      EXPECT_EQ(fin, droite + 3) << "texte de l'énoncé hors de son cadre, de " << (fin - droite) / 8.0
+                                 << " colonnes (cadre de " << o->largeur / 8 << ")";
+    }
+  }
+
   void JouerQuestion(const TscriptExercice* script, int graine, int q, bool capturer) {
     const int n = c.exercice;
     char nom[40];
@@ -339,6 +366,7 @@ class Balayage : public JeuBalayage, public ::testing::WithParamInterface<int> {
     EXPECT_GT(c.zoneTexteEnonce->nbObjets + c.zoneFigureEnonce->nbObjets, 0) << "énoncé vide";
     EXPECT_NE(Titre().find_first_not_of(' '), std::string::npos) << "sans titre";
     if (capturer) EnregistrerCapture(CapturerControle(*f->PageExercice), nom);
+    VerifierCadreEnonce();
     const int bareme = c.baremeQuestion;
     const bool juste = (graine + q) % 2 == 0;
     const int champFaux = c.nbReponses > 0 ? 1 + (graine + q / 2) % c.nbReponses : 0;

@@ -9,6 +9,7 @@
 
 #include "chapters/exo5ch03.h"
 #include "exercice_de_test.h"
+#include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/construction_question.h"
 
 namespace {
@@ -67,6 +68,18 @@ TEST_F(TableCh03, ChaqueNoeudSuitLaTable) {
       // Par le dispatcheur : la mise en place écrit le titre de l'exercice.
       Ouvrir(n);
       EXPECT_GT(c.titreExercice.size(), 18u);
+    }
+    // Le dispatcheur des vérifications : sans ligne propre, celle par défaut,
+    // qui, sans contrôle et sans case, termine la question sans toucher au
+    // texte préparé.
+    if (a == attendues.end() || a->second.verification == 'd') {
+      c.modeReponse = modeReponseSansControle;
+      c.nbCases = 0;
+      c.questionTerminee = false;
+      c.texteSolution = "témoin";
+      ValiderExoCh03();
+      EXPECT_TRUE(c.questionTerminee);
+      EXPECT_EQ(c.texteSolution, "témoin");
     }
     // Le dispatcheur des solutions : le texte préparé n'est écrit que par la
     // solution par défaut.

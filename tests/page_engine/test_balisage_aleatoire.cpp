@@ -11,6 +11,7 @@
 
 #include "page_engine/balisage.h"
 #include "page_engine/formules.h"
+#include "page_engine/textes.h"
 #include "platform/canevas.h"
 #include "platform/image.h"
 
@@ -141,6 +142,37 @@ TEST(BalisageAleatoire, TextesHostiles) {
   ASSERT_EQ(e.size(), 2u);
   EXPECT_LE(e[0].police.Taille(), 200);
   EXPECT_EQ(e[1].police.hauteur, 16);
+}
+
+// L'échange des signes moins se fait en un passage quand le texte n'a pas de
+// « moin » : il dessine exactement ce que dessinent les quatre remplacements
+// par des marques, appliqués d'abord au texte puis sautés.
+TEST(BalisageAleatoire, EchangeDesMoinsEnUnPassage) {
+  const std::vector<std::string> pieces = {"$-", "-", "$", "$$", "moin", "Ordi", "Sous", "moinOrdi", "moinSous",
+                                           "mo", "in", "a", " ", "1", "8"};
+  std::mt19937 g(5);
+  std::uniform_int_distribution<std::size_t> choix(0, pieces.size() - 1), longueur(0, 12);
+  for (int k = 0; k < 3000; ++k) {
+    std::string texte;
+    for (std::size_t n = longueur(g); n > 0; --n) texte += pieces[choix(g)];
+    std::string echange = texte;
+    for (auto [motif, remplacement] : {std::pair{"$-", "moinOrdi"}, {"-", "moinSous"}, {"moinOrdi", "-"},
+                                        {"moinSous", "$-"}})
+      Remplacer(echange, motif, remplacement);
+    TcanevasEnregistreur a(200, 40), b(200, 40);
+    double xa = 5, xb = 5;
+    EcrireLigne(a, texte, xa, 10, clNoir, 11, 12);
+    etatPlume.partieImbriquee = true;
+    EcrireLigne(b, echange, xb, 10, clNoir, 11, 12);
+    etatPlume.partieImbriquee = false;
+    ASSERT_EQ(xa, xb) << texte;
+    ASSERT_EQ(a.appels.size(), b.appels.size()) << texte;
+    for (std::size_t i = 0; i < a.appels.size(); ++i) {
+      ASSERT_EQ(a.appels[i].operation, b.appels[i].operation) << texte;
+      ASSERT_EQ(a.appels[i].arguments, b.appels[i].arguments) << texte;
+      ASSERT_EQ(a.appels[i].texte, b.appels[i].texte) << texte;
+    }
+  }
 }
 
 }  // namespace

@@ -187,4 +187,22 @@ TEST(Installation, LeSonDErreurSeLitDansLeDossierDuProgrammeQuelQuIlSoit) {
   }
 }
 
+// ---- Le lecteur de sons, module à côté du programme
+
+bool BibliothequeChargee(const std::string& nom) {
+  std::ifstream cartes("/proc/self/maps");
+  for (std::string ligne; std::getline(cartes, ligne);)
+    if (ligne.find(nom) != std::string::npos) return true;
+  return false;
+}
+
+TEST(Sons, LeLecteurDeSonsNeSeChargeQuAuPremierSon) {
+  // Aucun autre essai de ce programme ne joue par les vrais services.
+  EXPECT_FALSE(BibliothequeChargee("libQt6Multimedia"));
+  EXPECT_TRUE(Services().JouerSon("erreur.wav"));
+  EXPECT_TRUE(BibliothequeChargee("libposte5_son.so"));
+  EXPECT_TRUE(BibliothequeChargee("libQt6Multimedia"));
+  EXPECT_TRUE(Services().JouerSon("juste.wav"));  // le même module resservi
+}
+
 }  // namespace

@@ -1,0 +1,170 @@
+// Le canevas d'image garde ses polices prêtes, la largeur et la mise en page
+// des textes déjà écrits, laisse son peintre ouvert sous les traits : il doit
+// dessiner exactement, pixel à pixel, ce que dessine le canevas de référence,
+// qui passe chaque fois par Qt. Comparer les deux survit à une mise à jour des
+// polices, que des images rangées ne survivraient pas.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/commun/zones_mesure.h"
+#include "page_engine/balisage.h"
+#include "page_engine/createurs.h"
+#include "page_engine/peinture.h"
+#include "peinture_aides.h"
+#include "platform/canevas.h"
+
+namespace {
+
+// Le nombre de pixels qui diffèrent et le premier d'entre eux.
+struct Tecart {
+  int pixels = 0;
+  int x = -1, y = -1;
+};
+
+Tecart Ecart(const Timage& a, const Timage& b) {
+  Tecart e;
+  for (int y = 0; y < a.Hauteur(); ++y)
+    for (int x = 0; x < a.Largeur(); ++x)
+      if (a.Pixel(x, y) != b.Pixel(x, y) && e.pixels++ == 0) e.x = x, e.y = y;
+  return e;
+}
+
+// Le même dessin, deux fois de suite, sur chacun des deux canevas : la seconde
+// fois, le canevas à mémoire ressert tout ce qu'il a gardé. Rend l'écart, et
+// vérifie en chemin que le dessin n'est pas vide.
+Tecart DeuxChemins(int largeur, int hauteur, const std::function<void(Tcanevas&)>& dessiner) {
+  Timage avecMemoire = Timage::Creer(largeur, hauteur), reference = Timage::Creer(largeur, hauteur);
+  auto rapide = CreerCanevasImage(avecMemoire);
+  auto sansMemoire = CreerCanevasImageReference(reference);
+  for (int fois = 0; fois < 2; ++fois) {
+    dessiner(*rapide);
+    dessiner(*sansMemoire);
+  }
+  rapide->Terminer();
+  sansMemoire->Terminer();
+  EXPECT_GT(Ecart(reference, Timage::Creer(largeur, hauteur)).pixels, 100) << "rien n'a été dessiné";
+  return Ecart(avecMemoire, reference);
+}
+
+Tecart ZoneParDeuxChemins(Tzone* zone) {
+  return DeuxChemins(zone->largeur, zone->hauteur, [zone](Tcanevas& c) { DessinerZone(zone, c); });
+}
+
+// Une zone sur fond blanc, garnie par 'poser', peinte par les deux chemins.
+Tecart ZoneBlancheParDeuxChemins(int largeur, int hauteur, const std::function<void(Tzone*)>& poser) {
+  Tzone* zone = nullptr;
+  CreerZone(nullptr, largeur, hauteur, zone);
+  zone->couleurFond = clBlanc;
+  poser(zone);
+  const Tecart e = ZoneParDeuxChemins(zone);
+  LibererZone(zone);
+  return e;
+}
+
+#define EXPECT_SANS_ECART(e) \
+  EXPECT_EQ((e).pixels, 0) << "premier pixel différent en (" << (e).x << ", " << (e).y << ")"
+
+TEST(PeintureDeuxCanevas, ZonesDesMesures) {
+  Tzone* pleine = zones_mesure::ZoneDe650Objets();
+  EXPECT_SANS_ECART(ZoneParDeuxChemins(pleine));
+  pleine->couleurFond = clBlanc;
+  EXPECT_SANS_ECART(ZoneParDeuxChemins(pleine));
+  LibererZone(pleine);
+
+  // La chaîne du glissement, puis la même après un pas de son point libre.
+  EXPECT_SANS_ECART(ZoneBlancheParDeuxChemins(320, 290, zones_mesure::RemplirChaineDePoints));
+  EXPECT_SANS_ECART(ZoneBlancheParDeuxChemins(320, 290, [](Tzone* chaine) {
+    zones_mesure::RemplirChaineDePoints(chaine);
+    Objet(chaine, 1)->x = 2.4;
+    Objet(chaine, 1)->y = 0.9;
+    for (int i = 3; i <= chaine->nbObjets; ++i) CalculerObjet(chaine, i);
+  }));
+}
+
+TEST(PeintureDeuxCanevas, CadresTableauxEtConstructions) {
+  EXPECT_SANS_ECART(ZoneBlancheParDeuxChemins(800, 600, peinture_aides::PoserCadresEtTableaux));
+  EXPECT_SANS_ECART(ZoneBlancheParDeuxChemins(400, 300, peinture_aides::PoserConstructions));
+}
+
+// Chaque balise du texte balisé, les substitutions, les liens (soulignés ou sur
+// fond), l'écrivain à pas fixe et les opérations posées.
+TEST(PeintureDeuxCanevas, TexteBalise) {
+  const char* const lignes[] = {
+      "11 - 7,4 et  a$-t$-il parcourue ?",
+      "21 = 7*3 et 3 est un nombre entier ; $e vrai astérisque",
+      "x >= 2, y <= 3, Supégal Infégal, a <> b, a $= b",
+      "a $: b $* c $x d, perp() ; ² ; napp() app()",
+      "m$02$1 et $F2;3; et $F 1;12; et $F-3;$04$1;",
+      "$gGras$0exposant $F1;2;$1 puis le style du code",
+      "$LPtroncarr;arrondi; $gmot $LPtroncarr;en gras; $LPoutils;gabarit; $LC02_C1;cours;",
+      "$VVert $YOlive $PRose $rRouge $RBrun $kBleu $KMarine $cCyan $CSarcelle $pFuchsia $qArgent $QGris $yJaune $bBlanc $nNoir",
+      "$<petit$<plus petit$>$>$>grand$>plus grand$<$<",
+      "$(a + b$) $HArial $iitalique $TTimes",
+      "$2indice$1 ; $3ABC$ ; $5AB$ ; $4x + 1$4 ; $4$F1;2;$4 ; $4x$02$1$4",
+      "$D3plus bas $M5plus haut $D2",
+      "$W$F1;2; + 1\\3\\ et $W2\\$F3;4;\\",
+      "$s2\\1\\0\\1\\x + y = 3\\x - y = 1\\$s suite",
+      "$~\xB3 $~\xA3 $~a $Z $z $d $f fin",
+      "$iitalique $Jgras italique $Ssouligné $Ggras souligné $Isouligné italique $Nnormal",
+      "Un rectangle a pour longueur 12 cm et pour largeur 7 cm. Calcule son aire.",
+      "tabulation\tet\x01commande",
+      "$",
+  };
+  EXPECT_SANS_ECART(ZoneBlancheParDeuxChemins(800, 600, [&](Tzone* zone) {
+    double ligne = 0.5;
+    for (const char* l : lignes) {
+      AjouterTexte(zone, l, clNoir, 1, ligne);
+      ligne += 1.6;
+    }
+    AjouterTexte(zone, "En couleur : $F5;6; - 2$03$1", TCouleur(0x2080C0), 60, 1);
+    AjouterAddition(zone, "127,5+43,25", 62, 4);
+    AjouterSoustraction(zone, "85-17,4", 82, 4);
+    AjouterMultiplication(zone, "27", "43", 62, 12);
+    AjouterDivision(zone, "125", "7", 2, 62, 20);
+  }));
+
+  EXPECT_SANS_ECART(DeuxChemins(400, 100, [](Tcanevas& c) {
+    EcrireTexteFixe(c, "  1 2 7,5$$$r*$n  4 3$$$k~\x9B" "5 4 8,2$$$<$gpetit$N$Pfin", clNoir, 10, 10);
+  }));
+}
+
+// Au canevas même : toutes les polices, tailles et styles, fond opaque ou
+// transparent ; les largeurs et hauteurs mesurées sont les mêmes.
+TEST(PeintureDeuxCanevas, PolicesTaillesEtStyles) {
+  const char* const noms[] = {"Times New Roman", "Arial", "Courier New", "Symbol", "Abadi MT Condensed Light",
+                              "MS Sans Serif"};
+  const unsigned styles[] = {0, fsGras, fsItalique, fsGras | fsItalique, fsSouligne, fsGras | fsSouligne};
+  std::vector<std::pair<int, int>> mesures[2];
+  int tour = 0;
+  const Tecart e = DeuxChemins(800, 600, [&](Tcanevas& c) {
+    auto& m = mesures[tour++ % 2];
+    int y = 0;
+    for (const char* nom : noms)
+      for (int taille : {8, 10, 12, 24}) {
+        int x = 0;
+        for (unsigned style : styles) {
+          c.police = {nom, 0, style, style & fsGras ? clRouge : clNoir};
+          c.police.DefinirTaille(taille);
+          c.DefinirPinceau(clJaune, style & fsItalique ? bsVide : bsPlein);
+          const std::string texte = style & fsSouligne ? "Lien souligné" : "Aé€ fi 7,5";
+          c.EcrireTexte(x, y, texte);
+          m.push_back({c.LargeurTexte(texte), c.HauteurTexte(texte)});
+          x += 130;
+        }
+        y += c.HauteurTexte("A") / 2 + 6;
+      }
+  });
+  EXPECT_SANS_ECART(e);
+  EXPECT_EQ(mesures[0], mesures[1]);
+
+  // Plus de textes qu'il n'en garde : il les oublie et les remesure.
+  EXPECT_SANS_ECART(DeuxChemins(800, 600, [](Tcanevas& c) {
+    c.police = {"Times New Roman", 11, 0, clNoir};
+    for (int k = 0; k < 3000; ++k) c.EcrireTexte(k % 20 * 40, k / 20 * 4, std::to_string(k));
+  }));
+}
+
+}  // namespace
