@@ -209,6 +209,17 @@ class Singe : public FicheDeTest, public ::testing::WithParamInterface<int> {
       if (auto* t = dynamic_cast<T*>(k); t && k->VisibleALEcran()) r.push_back(t);
     return r;
   }
+  // Un contrôle montré de l'un des genres visés ; n'importe lequel parfois
+  // (« ailleurs » pour cent), ou quand aucun n'est montré.
+  template <class... T>
+  Tcontrole* Visee(int ailleurs) {
+    std::vector<Tcontrole*> v;
+    (..., [&] {
+      for (T* k : Visibles<T>()) v.push_back(k);
+    }());
+    if (v.empty() || Sur(ailleurs)) v = ControlesVisibles();
+    return Parmi(v);
+  }
   static bool EstDans(const Tcontrole* k, const Tcontrole* parent) {
     for (; k; k = k->Parent())
       if (k == parent) return true;
@@ -278,11 +289,7 @@ class Singe : public FicheDeTest, public ::testing::WithParamInterface<int> {
   // quelques déplacements bouton tenu, jusque loin hors de la boîte parfois,
   // puis le relâchement (presque toujours).
   void Glisser() {
-    std::vector<Tcontrole*> v;
-    for (TboiteDessin* b : Visibles<TboiteDessin>()) v.push_back(b);
-    for (Tseparateur* s : Visibles<Tseparateur>()) v.push_back(s);
-    if (v.empty() || Sur(10)) v = ControlesVisibles();
-    Tcontrole* k = Parmi(v);
+    Tcontrole* k = Visee<TboiteDessin, Tseparateur>(10);
     Tpoint p = PointDans(*k);
     if (Tzone* z = ZoneDe(dynamic_cast<TboiteDessin*>(k)); z && z->nbObjets > 0 && Sur(60)) {
       const Tobjet* o = Objet(z, Entre(1, z->nbObjets));
@@ -459,11 +466,7 @@ class Singe : public FicheDeTest, public ::testing::WithParamInterface<int> {
   }
   // La molette sur ce qui est sous le pointeur : pages, arbres, figures.
   void Molette() {
-    std::vector<Tcontrole*> v;
-    for (TboiteDessin* b : Visibles<TboiteDessin>()) v.push_back(b);
-    for (Tarbre* a : Visibles<Tarbre>()) v.push_back(a);
-    if (v.empty() || Sur(20)) v = ControlesVisibles();
-    Tcontrole* k = Parmi(v);
+    Tcontrole* k = Visee<TboiteDessin, Tarbre>(20);
     const Tpoint p = PointDans(*k);
     const int crans = Sur(80) ? (Sur(50) ? 1 : -1) * Entre(1, 3) : Entre(-40, 40);
     Noter("molette de " + std::to_string(crans) + " sur " + k->Nom() + " en " + std::to_string(p.x) + "," +
@@ -690,7 +693,7 @@ class Singe : public FicheDeTest, public ::testing::WithParamInterface<int> {
   }
 };
 
-TEST_P(Singe, TientDebout) { Jouer(NombreEnvironnement("POSTE5_SINGE_PAS", 400), 0); }
+TEST_P(Singe, TientDebout) { Jouer(NombreEnvironnement("POSTE5_SINGE_PAS", 800), 0); }
 
 // Chaque exercice construit, ouvert depuis l'arbre, puis travaillé sans
 // quitter sa page : réponses tapées, justes ou non, Entrée, boutons, cases,
@@ -704,7 +707,7 @@ class SingeExercice : public Singe {
   }
 };
 
-TEST_P(SingeExercice, SyApplique) { Jouer(NombreEnvironnement("POSTE5_SINGE_PAS_EXERCICE", 30), GetParam()); }
+TEST_P(SingeExercice, SyApplique) { Jouer(NombreEnvironnement("POSTE5_SINGE_PAS_EXERCICE", 50), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Exercices, SingeExercice, ::testing::ValuesIn(ExercicesConstruits()),
                          [](const ::testing::TestParamInfo<int>& i) { return std::to_string(i.param); });
