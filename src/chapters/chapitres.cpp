@@ -88,3 +88,20 @@ void UnChampReponse(TdonneesCommunes& c, unsigned char genre) {
   EtiqueterReponse(c);
   c.typesReponses[1] = genre;
 }
+
+void EcrireLignesBaliseesEnonce(TdonneesCommunes& c, std::span<const TligneBalisee> lignes) {
+  for (const TligneBalisee& l : lignes) {
+    if (!l.texte) return;
+    EcrireEnonce(c, l.texte, l.ligne);
+  }
+}
+
+double EcrireLignesBaliseesSolution(TdonneesCommunes& c, std::span<const TligneBalisee> lignes) {
+  double derniere = 0;
+  for (const TligneBalisee& l : lignes) {
+    if (!l.texte) break;
+    EcrireSolution(c, l.texte, l.ligne);
+    derniere = l.ligne;
+  }
+  return derniere;
+}

@@ -4,6 +4,7 @@
 // appellent ses routines, qui prennent l'enregistrement partagé.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -56,3 +57,22 @@ int RangQuestion(const TdonneesCommunes& c, int n);
 
 // Un seul champ, « Réponse : », du genre donné.
 void UnChampReponse(TdonneesCommunes& c, unsigned char genre);
+
+// La ligne k (1 à N) d'une table de N lignes ; un numéro hors de la table prend
+// la ligne la plus proche, pour qu'aucun appel (solution demandée hors série,
+// numéro dérangé) ne lise hors des bornes.
+template <class T, std::size_t N>
+const T& LigneDeTable(const T (&table)[N], int k) {
+  return table[k < 1 ? 0 : (std::size_t(k) > N ? N - 1 : std::size_t(k) - 1)];
+}
+
+// Une ligne de texte balisé et le numéro de ligne où elle s'écrit ; une suite
+// de lignes finit à la première sans texte.
+struct TligneBalisee {
+  double ligne = 0;
+  const char* texte = nullptr;
+};
+// Les lignes de l'énoncé (EcrireEnonce) ou de la solution (EcrireSolution) ;
+// la seconde rend le numéro de la dernière ligne écrite (0 sans ligne).
+void EcrireLignesBaliseesEnonce(TdonneesCommunes& c, std::span<const TligneBalisee> lignes);
+double EcrireLignesBaliseesSolution(TdonneesCommunes& c, std::span<const TligneBalisee> lignes);

@@ -17,30 +17,13 @@ void EnonceExoCh04() { DistribuerEnonce(groupes); }
 void ValiderExoCh04() { DistribuerValidation(groupes); }
 void SolutionExoCh04() { DistribuerSolution(groupes); }
 
-void EcrireLignesEnonceCh04(TdonneesCommunes& c, std::span<const TligneCh04> lignes) {
-  for (const TligneCh04& l : lignes) {
-    if (!l.texte) return;
-    EcrireEnonce(c, l.texte, l.ligne);
-  }
-}
-
-double EcrireLignesSolutionCh04(TdonneesCommunes& c, std::span<const TligneCh04> lignes) {
-  double derniere = 0;
-  for (const TligneCh04& l : lignes) {
-    if (!l.texte) break;
-    EcrireSolution(c, l.texte, l.ligne);
-    derniere = l.ligne;
-  }
-  return derniere;
-}
-
 void PoserProblemeCh04(TdonneesCommunes& c, const TproblemeCh04& p) {
   c.titreExercice = p.titre ? p.titre : "";
   c.baremeQuestion = p.bareme;
   c.coursARevoir = p.cours;
   EncadrerEnonce(c, p.largeurCadre, p.hauteurCadre);
   if (p.calculatrice) AfficherCalculatrice(c);
-  EcrireLignesEnonceCh04(c, p.enonce);
+  EcrireLignesBaliseesEnonce(c, p.enonce);
   UnChampReponse(c, typeReponseDecimal);
   c.valeursAttendues[1] = p.attendu;
 }

@@ -21,25 +21,7 @@ extern const TgroupeExercices exercicesProblemesCh04;     // 192 à 195
 
 // ---------------------------------------------------------------- aides des groupes
 
-// Les données de la question q (1 à N) d'une table de N questions ; un numéro
-// hors de la table prend la question la plus proche, pour qu'aucun appel
-// (solution demandée hors série, numéro dérangé) ne lise hors des bornes.
-template <class T, std::size_t N>
-const T& QuestionCh04(const T (&table)[N], int q) {
-  return table[q < 1 ? 0 : (std::size_t(q) > N ? N - 1 : std::size_t(q) - 1)];
-}
-
-// Une ligne de texte balisé et le numéro de ligne où elle s'écrit ; une suite
-// de lignes finit à la première sans texte.
-struct TligneCh04 {
-  double ligne = 0;
-  const char* texte = nullptr;
-};
 constexpr int nbMaxLignesCh04 = 8;
-
-void EcrireLignesEnonceCh04(TdonneesCommunes& c, std::span<const TligneCh04> lignes);
-// Rend le numéro de la dernière ligne écrite (0 sans ligne).
-double EcrireLignesSolutionCh04(TdonneesCommunes& c, std::span<const TligneCh04> lignes);
 
 // Un problème : un champ « Réponse : » décimal, une seule question, l'énoncé
 // encadré (largeur en colonnes, hauteur en lignes) et la solution ligne à ligne.
@@ -51,8 +33,8 @@ struct TproblemeCh04 {
   int bareme = 1;
   int cours = 0;
   bool calculatrice = false;
-  TligneCh04 enonce[nbMaxLignesCh04];
-  TligneCh04 solution[nbMaxLignesCh04];
+  TligneBalisee enonce[nbMaxLignesCh04];
+  TligneBalisee solution[nbMaxLignesCh04];
 };
 
 void PoserProblemeCh04(TdonneesCommunes& c, const TproblemeCh04& p);

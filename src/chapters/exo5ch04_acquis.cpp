@@ -23,7 +23,7 @@ const TcalculAcquis calculs166[] = {
 };
 
 void EnonceExo166(TdonneesCommunes& c) {
-  const TcalculAcquis& q = QuestionCh04(calculs166, c.question);
+  const TcalculAcquis& q = LigneDeTable(calculs166, c.question);
   c.nbQuestions = 4;
   c.titreExercice = "Revoir les acquis - Calculer une expression";
   EncadrerEnonce(c, 20, 4.5);
@@ -49,7 +49,7 @@ const TtraductionAcquis traductions167[] = {
 };
 
 void EnonceExo167(TdonneesCommunes& c) {
-  const TtraductionAcquis& q = QuestionCh04(traductions167, c.question);
+  const TtraductionAcquis& q = LigneDeTable(traductions167, c.question);
   c.nbQuestions = 4;
   c.titreExercice = "Revoir les acquis - Traduire une information";
   EncadrerEnonce(c, 41, 3.5);

@@ -69,7 +69,7 @@ const TcalculMental series187[4][10] = {
 
 // La série du nœud (187 à 190) ; la question dans la série.
 const TcalculMental& CalculDuNoeud(const TdonneesCommunes& c) {
-  return QuestionCh04(QuestionCh04(series187, c.exercice - 186), c.question);
+  return LigneDeTable(LigneDeTable(series187, c.exercice - 186), c.question);
 }
 
 void PoserCalculExo187(TdonneesCommunes& c, const TcalculMental& q) {

@@ -105,7 +105,7 @@ void PoserPropositionExo170(TdonneesCommunes& c, int numeroCase, const std::stri
 }
 
 void EnonceExo170(TdonneesCommunes& c) {
-  const TpropositionsExo170& q = QuestionCh04(questions170, c.question);
+  const TpropositionsExo170& q = LigneDeTable(questions170, c.question);
   c.modeReponse = modeReponseCocher;
   c.choixUnique = true;
   c.validerVisible = false;
@@ -122,7 +122,7 @@ void EnonceExo170(TdonneesCommunes& c) {
 }
 
 void SolutionExo170(TdonneesCommunes& c) {
-  const TpropositionsExo170& q = QuestionCh04(questions170, c.question);
+  const TpropositionsExo170& q = LigneDeTable(questions170, c.question);
   EcrireSolution(c, q.solution[0], 2.5);
   EcrireSolution(c, q.solution[1], 3.5);
 }

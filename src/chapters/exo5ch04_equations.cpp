@@ -49,7 +49,7 @@ void PoserEquationExo179(TdonneesCommunes& c, int caseJuste, const std::string& 
 }
 
 void EnonceExo179(TdonneesCommunes& c) {
-  const TequationCalcul& q = QuestionCh04(equations179, c.question);
+  const TequationCalcul& q = LigneDeTable(equations179, c.question);
   c.modeReponse = modeReponseCocher;
   c.choixUnique = true;
   c.validerVisible = false;
@@ -69,7 +69,7 @@ void EnonceExo179(TdonneesCommunes& c) {
 struct TequationResoudre {
   const char* equation;
   double attendu;
-  TligneCh04 solution[3];
+  TligneBalisee solution[3];
 };
 
 const TequationResoudre equations180[] = {
@@ -107,21 +107,21 @@ void EnonceExo180(TdonneesCommunes& c) {
   c.nbQuestions = 8;
   c.coursARevoir = 1039;
   c.titreExercice = "De l'équation à la solution";
-  PoserEquationExo180(c, QuestionCh04(equations180, c.question));
+  PoserEquationExo180(c, LigneDeTable(equations180, c.question));
 }
 
 void EnonceExo181(TdonneesCommunes& c) {
   c.nbQuestions = 5;
   c.baremeQuestion = 2;
   c.titreExercice = "Résoudre une équation avec la distributivité";
-  PoserEquationExo180(c, QuestionCh04(equations181, c.question));
+  PoserEquationExo180(c, LigneDeTable(equations181, c.question));
 }
 
 void SolutionExo180(TdonneesCommunes& c) {
-  EcrireLignesSolutionCh04(c, QuestionCh04(equations180, c.question).solution);
+  EcrireLignesBaliseesSolution(c, LigneDeTable(equations180, c.question).solution);
 }
 void SolutionExo181(TdonneesCommunes& c) {
-  EcrireLignesSolutionCh04(c, QuestionCh04(equations181, c.question).solution);
+  EcrireLignesBaliseesSolution(c, LigneDeTable(equations181, c.question).solution);
 }
 
 // ---------------------------------------------------------------- 182 à 184
@@ -175,18 +175,18 @@ const TproblemeCh04 petitsProblemes[] = {
 };
 
 // Le nœud choisit le problème.
-const TproblemeCh04& PetitProbleme(const TdonneesCommunes& c) { return QuestionCh04(petitsProblemes, c.exercice - 181); }
+const TproblemeCh04& PetitProbleme(const TdonneesCommunes& c) { return LigneDeTable(petitsProblemes, c.exercice - 181); }
 
 void EnonceExo182(TdonneesCommunes& c) { PoserProblemeCh04(c, PetitProbleme(c)); }
 
 void SolutionExo182(TdonneesCommunes& c) {
-  const double derniere = EcrireLignesSolutionCh04(c, PetitProbleme(c).solution);
+  const double derniere = EcrireLignesBaliseesSolution(c, PetitProbleme(c).solution);
   EcrireSolution(c, "On peut aussi trouver l'opération à faire sans poser d'équation.", derniere + 1);
 }
 
 // ---------------------------------------------------------------- 185
 
-const TligneCh04 enonce185[] = {
+const TligneBalisee enonce185[] = {
     {2, "Sur la figure ci$-contre, M et N sont des points des"},
     {3.1, "côtés du rectangle ABCD tels que : DM = DN = x cm."},
     {4.2, "a. Exprimer en fonction de x l'aire du triangle BMD."},
@@ -195,7 +195,7 @@ const TligneCh04 enonce185[] = {
     {7.5, "égale au tiers de l'aire du rectangle ABCD."},
 };
 
-const TligneCh04 solution185[] = {
+const TligneBalisee solution185[] = {
     {2.3, "a. Avec la base MD et la hauteur AB, on obtient pour l'aire de BMD :   $Fx * 12;    2; = 6 x"},
     {4.1, "b. Avec la base DN et la hauteur BC, on obtient pour l'aire de BDN :   $Fx * 8;    2; = 4 x"},
     {5.9, "c. L'aire en cm$02$1 de ABCD est : 8 * 12 = 96. Son tiers est 32 cm$02$1."},
@@ -240,7 +240,7 @@ void EnonceExo185(TdonneesCommunes& c) {
   c.coursARevoir = 1042;
   EncadrerEnonce(c, 43.5, 7.9);
   AfficherCalculatrice(c);
-  EcrireLignesEnonceCh04(c, enonce185);
+  EcrireLignesBaliseesEnonce(c, enonce185);
   DefinirNombreReponses(c, 3);
   EtiqueterReponsesABC(c);
   // Des expressions en x, développées, réduites et sans parenthèses.
@@ -255,7 +255,7 @@ void EnonceExo185(TdonneesCommunes& c) {
   DessinerFigureExo185(c);
 }
 
-void SolutionExo185(TdonneesCommunes& c) { EcrireLignesSolutionCh04(c, solution185); }
+void SolutionExo185(TdonneesCommunes& c) { EcrireLignesBaliseesSolution(c, solution185); }
 
 const TexerciceChapitre lignes[] = {
     {179, 179, EnonceExo179},

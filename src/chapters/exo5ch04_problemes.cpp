@@ -77,7 +77,7 @@ const TproblemeCh04 problemes[] = {
 };
 
 // Le nœud choisit le problème (192 à 195).
-const TproblemeCh04& ProblemeDuNoeud(const TdonneesCommunes& c) { return QuestionCh04(problemes, c.exercice - 191); }
+const TproblemeCh04& ProblemeDuNoeud(const TdonneesCommunes& c) { return LigneDeTable(problemes, c.exercice - 191); }
 
 // Un rectangle surmonté d'un triangle : la largeur x, la hauteur 15 du
 // rectangle, la hauteur 8 du triangle ; les sommets ne montrent rien.
@@ -112,7 +112,7 @@ void EnonceExo192(TdonneesCommunes& c) {
   if (c.exercice == 192) DessinerFigureExo192(c);
 }
 
-void SolutionExo192(TdonneesCommunes& c) { EcrireLignesSolutionCh04(c, ProblemeDuNoeud(c).solution); }
+void SolutionExo192(TdonneesCommunes& c) { EcrireLignesBaliseesSolution(c, ProblemeDuNoeud(c).solution); }
 
 const TexerciceChapitre lignes[] = {
     {192, 195, EnonceExo192, nullptr, SolutionExo192},  // une table, le nœud choisit sa ligne

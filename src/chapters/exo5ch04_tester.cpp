@@ -60,13 +60,13 @@ void PoserCalculExo172(TdonneesCommunes& c, const TcalculTester& q, const char* 
 }
 
 void EnonceExo172(TdonneesCommunes& c) {
-  PoserCalculExo172(c, QuestionCh04(calculs172, c.question), "Calculer une expression avec une variable");
+  PoserCalculExo172(c, LigneDeTable(calculs172, c.question), "Calculer une expression avec une variable");
 }
 void EnonceExo175(TdonneesCommunes& c) {
-  PoserCalculExo172(c, QuestionCh04(calculs175, c.question), "Calculer une expression avec deux variables");
+  PoserCalculExo172(c, LigneDeTable(calculs175, c.question), "Calculer une expression avec deux variables");
 }
-void SolutionExo172(TdonneesCommunes& c) { EcrireSolution(c, QuestionCh04(calculs172, c.question).solution, 2.5); }
-void SolutionExo175(TdonneesCommunes& c) { EcrireSolution(c, QuestionCh04(calculs175, c.question).solution, 2.5); }
+void SolutionExo172(TdonneesCommunes& c) { EcrireSolution(c, LigneDeTable(calculs172, c.question).solution, 2.5); }
+void SolutionExo175(TdonneesCommunes& c) { EcrireSolution(c, LigneDeTable(calculs175, c.question).solution, 2.5); }
 
 // ---------------------------------------------------------------- 173
 
@@ -126,7 +126,7 @@ void PoserEgaliteExo173(TdonneesCommunes& c, const TegaliteConstante& q) {
 
 void EnonceExo173(TdonneesCommunes& c) {
   PoserConsignesTest(c, 6, "Tester une égalité avec un membre constant", 44, 6.5, "l'égalité", false);
-  PoserEgaliteExo173(c, QuestionCh04(egalites173, c.question));
+  PoserEgaliteExo173(c, LigneDeTable(egalites173, c.question));
 }
 
 // La conclusion suit la valeur de vérité gardée dans le champ donné.
@@ -136,7 +136,7 @@ void ConclureEgalite(TdonneesCommunes& c, int champVerite, double ligne) {
 }
 
 void SolutionExo173(TdonneesCommunes& c) {
-  EcrireSolution(c, QuestionCh04(egalites173, c.question).solution, 2.5);
+  EcrireSolution(c, LigneDeTable(egalites173, c.question).solution, 2.5);
   ConclureEgalite(c, 2, 4);
 }
 
@@ -198,15 +198,15 @@ void PoserEgaliteExo174(TdonneesCommunes& c, const TegaliteMembres& q) {
 
 void EnonceExo174(TdonneesCommunes& c) {
   PoserConsignesTest(c, 6, "Tester une égalité sans membre constant", 44, 7.5, "l'égalité", true);
-  PoserEgaliteExo174(c, QuestionCh04(egalites174, c.question));
+  PoserEgaliteExo174(c, LigneDeTable(egalites174, c.question));
 }
 void EnonceExo176(TdonneesCommunes& c) {
   PoserConsignesTest(c, 10, "Tester une égalité avec deux variables", 45, 7.5, "l'égalité", true);
-  PoserEgaliteExo174(c, QuestionCh04(egalites176, c.question));
+  PoserEgaliteExo174(c, LigneDeTable(egalites176, c.question));
 }
 
 void SolutionExo174(TdonneesCommunes& c) {
-  const TegaliteMembres& q = QuestionCh04(egalites174, c.question);
+  const TegaliteMembres& q = LigneDeTable(egalites174, c.question);
   EcrireSolution(c, q.solutionGauche, 2.5);
   EcrireSolution(c, q.solutionDroite, 4);
   ConclureEgalite(c, 3, 5.5);
@@ -214,7 +214,7 @@ void SolutionExo174(TdonneesCommunes& c) {
 }
 
 void SolutionExo176(TdonneesCommunes& c) {
-  const TegaliteMembres& q = QuestionCh04(egalites176, c.question);
+  const TegaliteMembres& q = LigneDeTable(egalites176, c.question);
   // La fraction de la question 9 monte d'une demi-ligne pour ne pas toucher la suivante.
   EcrireSolution(c, q.solutionGauche, c.question == 9 ? 2 : 2.5);
   EcrireSolution(c, q.solutionDroite, 4);
@@ -260,11 +260,11 @@ void PoserInegaliteExo177(TdonneesCommunes& c, const TinegaliteTester& q) {
 void EnonceExo177(TdonneesCommunes& c) {
   PoserConsignesTest(c, 5, "Tester une inégalité", 45, 7.5, "l'inégalité", true);
   c.coursARevoir = 1038;
-  PoserInegaliteExo177(c, QuestionCh04(inegalites177, c.question));
+  PoserInegaliteExo177(c, LigneDeTable(inegalites177, c.question));
 }
 
 void SolutionExo177(TdonneesCommunes& c) {
-  const TinegaliteTester& q = QuestionCh04(inegalites177, c.question);
+  const TinegaliteTester& q = LigneDeTable(inegalites177, c.question);
   EcrireSolution(c, q.solutionGauche, 2.5);
   EcrireSolution(c, q.solutionDroite, 4);
   EcrireSolution(c, EstVraie(c.valeursAttendues[3]) ? "L'inégalité est donc vraie." : "L'inégalité est donc fausse.",

@@ -1,12 +1,62 @@
-// Chapitre 6 : ses dispatcheurs, sur la liste de ses groupes d'exercices.
+// Chapitre 6 : ses dispatcheurs, sur la liste de ses groupes d'exercices, et la
+// routine qui pose une question décrite par ses données.
 #include "chapters/exo5ch06.h"
+
+#include "exercise_engine/construction_question.h"
+#include "page_engine/constructions.h"
+#include "page_engine/diagrammes.h"
 
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesLectureCh06,
+    exercicesEffectifsCh06,
 };
 }  // namespace
 
 void EnonceExoCh06() { DistribuerEnonce(groupes); }
 void ValiderExoCh06() { DistribuerValidation(groupes); }
 void SolutionExoCh06() { DistribuerSolution(groupes); }
+
+namespace {
+// Un texte absent des données se lit comme le texte vide.
+const char* TexteOuVide(const char* t) { return t ? t : ""; }
+}  // namespace
+
+void PoserQuestionCh06(TdonneesCommunes& c, const TexerciceCh06& e, const TquestionCh06& q) {
+  c.titreExercice = TexteOuVide(e.titre);
+  c.nbQuestions = e.nbQuestions;
+  c.baremeQuestion = e.bareme;
+  c.coursARevoir = e.cours;
+  if (e.calculatrice) AfficherCalculatrice(c);
+
+  EncadrerEnonce(c, q.largeurCadre, q.hauteurCadre);
+  EcrireLignesBaliseesEnonce(c, q.enonce);
+  if (const TtableauCh06& t = q.tableau; t.nbLignes > 0) {
+    AjouterTableauRegulier(c.zoneTexteEnonce, "t1", t.nbLignes, t.colonne, t.ligne, t.nbColonnes, t.largeurColonne,
+                           t.hauteurLigne);
+    RemplirTableau(c.zoneTexteEnonce, "t1", TexteOuVide(t.cellules));
+  }
+  // Un diagramme à lire : verrouillé, la vérification reste celle des champs.
+  if (const TdiagrammeCh06& d = q.diagramme; d.nbCategories > 0) {
+    PlacerFigureEnonce(c);
+    AjouterDiagramme(c.zoneFigureEnonce, d.nbCategories, TexteOuVide(d.valeurs), TexteOuVide(d.etiquettes), d.genre,
+                     true);
+  }
+
+  const int n = q.nbChamps < 1 ? 1 : (q.nbChamps > 3 ? 3 : q.nbChamps);
+  DefinirNombreReponses(c, n);
+  if (n == 1)
+    EtiqueterReponse(c);
+  else if (n == 2)
+    EtiqueterReponsesAB(c);
+  else
+    EtiqueterReponsesABC(c);
+  for (int k = 1; k <= n; ++k) {
+    c.typesReponses[k] = q.genres[k - 1];
+    c.valeursAttendues[k] = q.attendus[k - 1];
+  }
+  c.texteSolution = TexteOuVide(q.texteSolution);
+}
+
+void EcrireSolutionCh06(TdonneesCommunes& c, const TquestionCh06& q) { EcrireLignesBaliseesSolution(c, q.solution); }
