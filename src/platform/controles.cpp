@@ -117,6 +117,14 @@ void TcontroleInterne::Installer(Tcontrole* c, QWidget* w, QWidget* conteneur, Q
   c->interne->cibleSouris = souris ? souris : w;
   w->setObjectName(QString::fromLatin1(c->Nom().c_str()));
   w->setAutoFillBackground(false);
+  // Les menus du clic droit de la bibliothèque (champs, barres de défilement)
+  // sont en anglais, et celui des barres bloque tout tant qu'il est ouvert :
+  // le programme, tout en français, n'en montre aucun.
+  if (qobject_cast<QLineEdit*>(w)) w->setContextMenuPolicy(Qt::NoContextMenu);
+  if (auto* zone = qobject_cast<QAbstractScrollArea*>(w)) {
+    zone->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    zone->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+  }
   c->Attacher();
 }
 

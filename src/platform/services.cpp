@@ -1,6 +1,7 @@
 // Les vrais services du système, et les services factices des tests.
 #include "platform/services.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QFileInfo>
@@ -68,8 +69,12 @@ class TservicesReels : public Tservices {
   }
 
   bool DemanderOuiNon(const std::string& titre, const std::string& question) override {
-    return QMessageBox::question(QApplication::activeWindow(), VersUnicode(titre), VersUnicode(question),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    // Les boutons disent « Oui » et « Non » : ceux de la bibliothèque sont en anglais.
+    QMessageBox boite(QMessageBox::Question, VersUnicode(titre), VersUnicode(question),
+                      QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    return boite.exec() == QMessageBox::Yes;
   }
 
   Tpoint PositionPointeur() override {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "platform/widgets.h"
@@ -93,7 +94,11 @@ void SimulerFrappe(Tcontrole& c, const std::string& texte) {
 
 void SimulerFrappeUnicode(Tcontrole& c, const char* utf8) {
   const QString u = QString::fromUtf8(utf8);
-  for (QChar q : u) EnvoyerTouche(c.interne->widget, Qt::Key_unknown, QString(q), Qt::NoModifier);
+  for (qsizetype i = 0; i < u.size(); ++i) {
+    const qsizetype n = u[i].isHighSurrogate() && i + 1 < u.size() && u[i + 1].isLowSurrogate() ? 2 : 1;
+    EnvoyerTouche(c.interne->widget, Qt::Key_unknown, u.mid(i, n), Qt::NoModifier);
+    i += n - 1;
+  }
 }
 
 void SimulerFermetureSysteme(Tfenetre& f) { f.interne->widget->close(); }
@@ -103,22 +108,72 @@ void SimulerActivation(Tfenetre& f) {
   QCoreApplication::processEvents();
 }
 
+namespace {
+
+// Le point (x, y) du contrôle, vu de la fenêtre qui le porte et de l'écran.
+struct TpointFenetre {
+  QWindow* fenetre = nullptr;
+  QWidget* fiche = nullptr;
+  QPointF local, global;
+};
+TpointFenetre PointFenetre(Tcontrole& c, int x, int y) {
+  TpointFenetre p;
+  QWidget* cible = c.interne->cibleSouris;
+  p.fiche = cible->window();
+  p.fenetre = p.fiche->windowHandle();
+  p.local = QPointF(cible->mapTo(p.fiche, QPoint(x, y)));
+  p.global = QPointF(p.fiche->mapToGlobal(p.local.toPoint()));
+  return p;
+}
+
+}  // namespace
+
 // Les événements vont à la fenêtre elle-même (et non au widget) : Qt y choisit
 // le widget sous le pointeur, lui envoie entrées et sorties et pose la forme
 // du pointeur, comme pour un vrai mouvement.
 void SimulerPointeurSur(Tcontrole& c, int x, int y) {
-  QWidget* cible = c.interne->cibleSouris;
-  QWidget* fiche = cible->window();
-  QWindow* fenetre = fiche->windowHandle();
-  if (!fenetre) return;
-  const QPointF local(cible->mapTo(fiche, QPoint(x, y)));
-  const QPointF global(fiche->mapToGlobal(local.toPoint()));
-  if (!fiche->underMouse()) {
-    QEnterEvent entree(local, local, global);
-    QApplication::sendEvent(fenetre, &entree);
+  const TpointFenetre p = PointFenetre(c, x, y);
+  if (!p.fenetre) return;
+  if (!p.fiche->underMouse()) {
+    QEnterEvent entree(p.local, p.local, p.global);
+    QApplication::sendEvent(p.fenetre, &entree);
   }
-  QMouseEvent e(QEvent::MouseMove, local, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(fenetre, &e);
+  QMouseEvent e(QEvent::MouseMove, p.local, p.local, p.global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(p.fenetre, &e);
+}
+
+void SimulerSourisParFenetre(Tcontrole& c, TgesteSouris geste, int x, int y, TboutonSouris b,
+                             TetatTouches enfonces) {
+  const TpointFenetre p = PointFenetre(c, x, y);
+  if (!p.fenetre) return;
+  const Qt::MouseButtons tenus = BoutonsQt(enfonces);
+  QEvent::Type type = QEvent::MouseMove;
+  Qt::MouseButton bouton = Qt::NoButton;
+  Qt::MouseButtons boutons = tenus;
+  if (geste == gesteBas) {
+    type = QEvent::MouseButtonPress;
+    bouton = BoutonQt(b);
+    boutons = tenus | bouton;
+  } else if (geste == gesteHaut) {
+    type = QEvent::MouseButtonRelease;
+    bouton = BoutonQt(b);
+    boutons = tenus & ~Qt::MouseButtons(bouton);
+  }
+  QMouseEvent e(type, p.local, p.local, p.global, bouton, boutons, ModificateursQt(enfonces));
+  QApplication::sendEvent(p.fenetre, &e);
+}
+
+void SimulerMolette(Tcontrole& c, int x, int y, int crans) {
+  const TpointFenetre p = PointFenetre(c, x, y);
+  if (!p.fenetre) return;
+  QWheelEvent e(p.local, p.global, QPoint(), QPoint(0, 120 * crans), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+  QApplication::sendEvent(p.fenetre, &e);
+}
+
+void SimulerRedimensionnement(Tfenetre& f, int largeur, int hauteur) {
+  f.interne->widget->resize(largeur, hauteur);
+  QCoreApplication::processEvents();
 }
 
 int PointeurAffiche(Tfenetre& f) {

@@ -67,3 +67,5 @@ struct TchapitreBalayage {
 
 // À appeler pour initialiser une variable de portée de fichier ; rend true.
 bool InscrireBalayage(const TchapitreBalayage& chapitre);
+// Les exercices construits que les chapitres ont inscrits, dans l'ordre.
+std::vector<int> ExercicesConstruits();

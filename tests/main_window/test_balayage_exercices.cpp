@@ -37,6 +37,7 @@
 // et sa solution. La première question de la première graine est capturée avec
 // sa solution (captures/exercices/exercice_NNN.png et exercice_NNN_solution.png).
 // Le bilan (exercices et questions jouées) s'écrit à la fin de la suite.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -603,4 +604,13 @@ TEST_F(BalayageArbre, ChaqueExerciceSOuvreEtSupporteUneReponseVide) {
 bool InscrireBalayage(const TchapitreBalayage& chapitre) {
   Inscrits().push_back(chapitre);
   return true;
+}
+
+std::vector<int> ExercicesConstruits() {
+  std::vector<int> r;
+  for (const TchapitreBalayage& ch : Inscrits())
+    for (const auto& [premier, dernier] : ch.exercices)
+      for (int n = premier; n <= dernier; ++n) r.push_back(n);
+  std::sort(r.begin(), r.end());
+  return r;
 }

@@ -1,14 +1,20 @@
 // Les contrôles : alignements, saisie, minuteries, boîtes de dessin, onglets.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "platform/application.h"
 #include "platform/controles.h"
 #include "platform/interne.h"
+#include "platform/services.h"
 #include "platform/simulation.h"
 
 namespace {
@@ -117,6 +123,8 @@ TEST_F(Fiche, SaisieReplieRefuseEtResteEnLectureSeule) {
   SimulerFrappeUnicode(*e, "3\u22122,5");
   EXPECT_EQ(e->Texte(), "3-2,5");
   SimulerFrappeUnicode(*e, "\u4E2D");  // sans octet : refusé, rien n'est ajouté
+  EXPECT_EQ(e->Texte(), "3-2,5");
+  SimulerFrappeUnicode(*e, "\U0001F600");  // hors du plan de base : une frappe, refusée
   EXPECT_EQ(e->Texte(), "3-2,5");
   SimulerFrappe(*e, "\xE9");
   EXPECT_EQ(e->Texte(), "3-2,5\xE9");
@@ -240,6 +248,69 @@ TEST_F(Fiche, MessagePosteTraiteDansLaBoucle) {
   EXPECT_TRUE(recus.empty());
   Tapplication::TraiterMessages();
   EXPECT_EQ(recus, (std::vector<int>{2074}));
+}
+
+// Un clic droit sur un champ ou sur la barre de défilement d'un arbre ou
+// d'une boîte n'ouvre aucun menu : ceux de la bibliothèque sont en anglais, et
+// celui de la barre bloque tout jusqu'à ce qu'on le ferme.
+TEST_F(Fiche, ClicDroitNOuvreAucunMenuEnAnglais) {
+  auto* e = new Tsaisie(f.get(), "e");
+  e->DefinirLimites(10, 10, 120, 25);
+  auto* a = new Tarbre(f.get(), "a");
+  a->DefinirLimites(150, 10, 200, 100);
+  for (int i = 0; i < 40; ++i) a->AjouterNoeud(nullptr, "n" + std::to_string(i));
+  auto* d = new TboiteDefilement(f.get(), "d");
+  d->DefinirLimites(10, 120, 120, 150);
+  (new TboiteDessin(d, "p"))->DefinirLimites(0, 0, 100, 1000);
+  d->AjusterDefilement();
+  Tapplication::TraiterMessages();
+  // Un menu ouvert est noté puis fermé (celui de la barre attend dans sa boucle).
+  QStringList menus;
+  QTimer guetteur;
+  guetteur.setInterval(0);
+  QObject::connect(&guetteur, &QTimer::timeout, [&] {
+    if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (QAction* x : m->actions()) menus << x->text();
+      m->close();
+    }
+  });
+  guetteur.start();
+  // Le milieu de la barre verticale, dans les coordonnées de la souris du contrôle.
+  auto barre = [](Tcontrole& k) {
+    QScrollBar* b = static_cast<QAbstractScrollArea*>(k.interne->widget)->verticalScrollBar();
+    EXPECT_TRUE(b->isVisible()) << k.Nom();
+    return k.interne->cibleSouris->mapFromGlobal(b->mapToGlobal(QPoint(b->width() / 2, b->height() / 2)));
+  };
+  const QPoint pa = barre(*a), pd = barre(*d);
+  const struct {
+    Tcontrole* k;
+    QPoint p;
+  } clics[] = {{e, QPoint(20, 12)}, {a, pa}, {d, pd}};
+  for (const auto& c : clics) {
+    SimulerSourisParFenetre(*c.k, gesteBas, c.p.x(), c.p.y(), boutonDroit);
+    SimulerSourisParFenetre(*c.k, gesteHaut, c.p.x(), c.p.y(), boutonDroit);
+    for (int i = 0; i < 3; ++i) Tapplication::TraiterMessages();
+    EXPECT_TRUE(menus.isEmpty()) << c.k->Nom() << " : " << menus.join(", ").toStdString();
+    menus.clear();
+  }
+}
+
+// La confirmation demandée à l'élève se répond par « Oui » ou « Non ».
+TEST_F(Fiche, ConfirmationEnFrancais) {
+  QStringList boutons;
+  QTimer guetteur;
+  guetteur.setInterval(0);
+  QObject::connect(&guetteur, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) {
+        for (QAbstractButton* b : m->buttons()) boutons << b->text().remove('&');
+        m->button(QMessageBox::No)->click();
+      }
+  });
+  guetteur.start();
+  EXPECT_FALSE(Services().DemanderOuiNon("Confirmation", "Abandonner ?"));
+  boutons.sort();
+  EXPECT_EQ(boutons.join(" ").toStdString(), "Non Oui");
 }
 
 }  // namespace
