@@ -27,30 +27,14 @@ struct TdiagrammeAConstruire {
   const char* attendu;
 };
 
-struct TligneEnonce {
-  double ligne;
-  const char* texte;
-};
-
 // Ce que partagent les mises en place : la figure, le titre, la consigne des
 // points bleus, le cadre et le diagramme déverrouillé ; puis l'énoncé propre
 // (lignes et tableau) et les valeurs attendues.
 void PoserDiagramme(TdonneesCommunes& c, const char* titre, int nbQuestions, int bareme, double largeur, double hauteur,
                     const TdiagrammeAConstruire& d, int cours = coursRepresentation) {
-  PlacerFigureEnonce(c);
-  c.titreExercice = titre;
-  c.nbQuestions = nbQuestions;
-  c.baremeQuestion = bareme;
-  AjouterTexte(c.zoneTexteEnonce, "Pour réaliser le diagramme, déplacer", clNoir, 18, 12);
-  AjouterTexte(c.zoneTexteEnonce, "les points bleus à l'aide de la souris.", clNoir, 18, 13);
-  EncadrerEnonce(c, largeur, hauteur);
-  AjouterDiagramme(c.zoneFigureEnonce, d.nbCategories, d.depart, d.etiquettes, d.genre, false);
+  DefinirExercice(c, titre, nbQuestions, bareme, cours);
+  PoserDiagrammeAConstruire(c, d.nbCategories, d.depart, d.etiquettes, d.genre, largeur, hauteur);
   LireValeursDiagramme(c, d.attendu);
-  c.coursARevoir = cours;
-}
-
-void EcrireLignes(TdonneesCommunes& c, std::initializer_list<TligneEnonce> lignes) {
-  for (const TligneEnonce& l : lignes) EcrireEnonce(c, l.texte, l.ligne);
 }
 
 // Le tableau « t1 » de trois lignes de 1,3 d'un énoncé ou d'une solution.
@@ -83,7 +67,7 @@ void EnonceExo254(TdonneesCommunes& c) {
                  diagrammesExo254[rang]);
   switch (rang) {
     case 0:
-      EcrireLignes(c, {{2, "Le tableau ci$-dessous donne le résultat d'une enquête sur le"},
+      EcrireLignesEnonce(c, {{2, "Le tableau ci$-dessous donne le résultat d'une enquête sur le"},
                        {3, "temps de transport entre le domicile et le lieu de travail."},
                        {9.5, "Réaliser le diagramme correspondant."}});
       AjouterTableauRegulier(c.zoneTexteEnonce, "t1", 4, 2, 4.5, 4, 12, 1.5);
@@ -92,14 +76,14 @@ void EnonceExo254(TdonneesCommunes& c) {
                      "Durée\\1 h à 1 h 30\\1 h 30 à 2 h\\> 2 h\\  Effectif\\19\\12\\5");
       break;
     case 1:
-      EcrireLignes(c, {{2, "Une enquête a porté sur le nombre de frères ou soeurs des"},
+      EcrireLignesEnonce(c, {{2, "Une enquête a porté sur le nombre de frères ou soeurs des"},
                        {3, "élèves d'une classe. Voici la liste des réponses :"},
                        {4.25, "0 - 1 - 2 - 0 - 1 - 1 - 3 - 2 - 0 - 1 - 4 - 2 - 1 - 5"},
                        {5.25, "1 - 1 - 0 - 6 - 2 - 0 - 1 - 3 - 1 - 0 - 0 - 3 - 2 - 1"},
                        {6.5, "Réaliser le diagramme correspondant."}});
       break;
     default:
-      EcrireLignes(c, {{2, "Une enquête a porté sur le nombre d'adresses internet"},
+      EcrireLignesEnonce(c, {{2, "Une enquête a porté sur le nombre d'adresses internet"},
                        {3, "des élèves d'une classe. Voici la liste des réponses :"},
                        {4.25, "0 - 1 - 2 - 0 - 0 - 1 - 3 - 2 - 0 - 1 - 4 - 2 - 1 - 4"},
                        {5.25, "1 - 1 - 0 - 0 - 2 - 0 - 1 - 0 - 1 - 0 - 0 - 3 - 3 - 1"},
@@ -130,11 +114,11 @@ void EnonceExo256(TdonneesCommunes& c) {
     // Le total reste à calculer : sa cellule est vide.
     AjouterTableau(c.zoneTexteEnonce, "t1", 2, 2, 2, 7, "9;3;3;3;3;3;7", "1.5;1.5", clNoir, false);
     RemplirTableau(c.zoneTexteEnonce, "t1", "Réponse\\A\\B\\C\\D\\E\\Total\\  Effectif\\8\\12\\15\\14\\11\\ ");
-    EcrireLignes(c, {{5, "Réaliser le diagramme circulaire correspondant"},
+    EcrireLignesEnonce(c, {{5, "Réaliser le diagramme circulaire correspondant"},
                      {6, "à ce tableau, après avoir calculé l'effectif"},
                      {7, "total et les angles nécessaires."}});
   } else {
-    EcrireLignes(c, {{2, "On a demandé à 28 élèves leur langue préférée parmi :"},
+    EcrireLignesEnonce(c, {{2, "On a demandé à 28 élèves leur langue préférée parmi :"},
                      {3, "Allemand (D), Anglais (A), Espagnol (E) et Italien (I)"},
                      {4, "Voici la liste des réponses :"},
                      {5, "E,   A,   I,   A,   D,   I,   E,   D,   A,   A,   D,   I,   E,   E"},
@@ -169,7 +153,7 @@ void EnonceExo257(TdonneesCommunes& c) {
   TableauTroisLignes(c.zoneTexteEnonce, 2, 3.5, 7, "9;6;6;6;6;6;6",
                      "\\Angl\\Alld\\Jap\\Esp\\Autre\\Total\\Fréquence\\15 %\\10 %\\20 %\\10 %\\45 %\\100 %\\"
                      "  Effectif\\ \\ \\ \\ \\ \\40");
-  EcrireLignes(c, {{7, "Calculer les effectifs dans chaque catégorie, puis réaliser le"}, {8, "diagramme."}});
+  EcrireLignesEnonce(c, {{7, "Calculer les effectifs dans chaque catégorie, puis réaliser le"}, {8, "diagramme."}});
 }
 
 void SolutionExo257(TdonneesCommunes& c) {
@@ -185,7 +169,7 @@ void EnonceExo259(TdonneesCommunes& c) {
   PoserDiagramme(c, "Des fréquences à un diagramme circulaire", 1, 8, 48, 9.5,
                  {4, "90\\90\\90\\90", "Bus\\Métro\\Auto\\Vélo", diagrammeCirculaire, "115\\144\\83\\18"});
   AfficherCalculatrice(c);
-  EcrireLignes(c, {{2, "Ce tableau donne les fréquences en pourcentage d'utilisation"},
+  EcrireLignesEnonce(c, {{2, "Ce tableau donne les fréquences en pourcentage d'utilisation"},
                    {3, "de différents moyens de transport dans une famille."},
                    {4, "Reproduire et compléter le tableau (angles arrondis à l'unité),"},
                    {5, "puis réaliser le diagramme."}});
@@ -207,7 +191,7 @@ void SolutionExo259(TdonneesCommunes& c) {
 void EnonceExo260(TdonneesCommunes& c) {
   PoserDiagramme(c, "Regrouper en classes et réaliser un diagramme à barres", 1, 6, 46, 7.5,
                  {4, "0\\0\\0\\0", "<30\\30 à 34\\35 à 39\\> 39", diagrammeBarres, "5\\11\\9\\5"});
-  EcrireLignes(c, {{2, "On a relevé les poids en kg d'un groupe de 30 élèves :"},
+  EcrireLignesEnonce(c, {{2, "On a relevé les poids en kg d'un groupe de 30 élèves :"},
                    {3, "33 - 28 - 29 - 32 - 35 - 38 - 27 - 29 - 31 - 37"},
                    {4, "42 - 33 - 48 - 40 - 32 - 35 - 37 - 34 - 33 - 36"},
                    {5, "35 - 34 - 32 - 45 - 28 - 48 - 37 - 31 - 33 - 36"},
@@ -228,7 +212,7 @@ void EnonceExo261(TdonneesCommunes& c) {
   RemplirTableau(c.zoneTexteEnonce, "t1",
                  "Note\\2\\3\\4\\5\\6\\7\\8\\9\\10\\  Effectif\\1\\1\\2\\3\\5\\5\\9\\10\\11\\"
                  "Note\\11\\12\\13\\14\\15\\16\\17\\18\\19\\  Effectif\\9\\8\\6\\5\\4\\5\\5\\0\\1");
-  EcrireLignes(c, {{7, "A partir de ce tableau de 90 notes, effectuer un"},
+  EcrireLignesEnonce(c, {{7, "A partir de ce tableau de 90 notes, effectuer un"},
                    {8, "regroupement selon les classes indiquées dans la"},
                    {9, "légende du diagramme, puis réaliser le diagramme."}});
 }
@@ -249,7 +233,7 @@ void EnonceExo262(TdonneesCommunes& c) {
                  {6, "0\\0\\0\\0\\0\\0", "Effectif\\Temps de transport en minutes\\0\\5", diagrammeHistogramme,
                   "10\\12\\20\\19\\8\\6"},
                  coursHistogramme);
-  EcrireLignes(c, {{2, "Le tableau ci$-dessous donne le résultat d'une enquête sur le"},
+  EcrireLignesEnonce(c, {{2, "Le tableau ci$-dessous donne le résultat d'une enquête sur le"},
                    {3, "temps de transport entre le domicile et le collège."},
                    {9.5, "Réaliser l'histogramme correspondant."}});
   AjouterTableauRegulier(c.zoneTexteEnonce, "t1", 4, 2, 4.5, 4, 12, 1.5);
