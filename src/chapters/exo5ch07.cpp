@@ -60,6 +60,25 @@ void AjouterPointBleuCh07(Tzone* z, const std::string& nom, double x, double y, 
   ChangerEtiquette(z, nom, "");
 }
 
+void AjouterImagesCacheesCh07(Tzone* z, TsymetrieCh07 symetrie, const std::string& axeOuCentre,
+                              std::initializer_list<const char*> points, const std::string& suffixe) {
+  for (const char* p : points) {
+    const std::string image = p + suffixe;
+    if (symetrie == TsymetrieCh07::axiale)
+      AjouterSymetriqueAxial(z, image, axeOuCentre, p, 0, 0, clNoir);
+    else
+      AjouterSymetriqueCentral(z, image, axeOuCentre, p, 0, 0, clNoir);
+    CacherObjet(z, image);
+  }
+}
+
+void AjouterPolygonePleinCh07(Tzone* z, const std::string& fond, const std::string& contour,
+                              const std::string& sommets, TCouleur couleur, int remplissage) {
+  AjouterPolygone(z, fond, sommets, couleur);
+  ChangerRemplissage(z, fond, remplissage);
+  AjouterPolygone(z, contour, sommets, clNoir);
+}
+
 void MontrerObjetsCh07(Tzone* z, std::initializer_list<const char*> noms) {
   for (const char* n : noms) MontrerObjet(z, n);
 }

@@ -65,6 +65,18 @@ void PlacerFigureCh07(TdonneesCommunes& c, double diviseur, bool quadrillage);
 // borne), sans étiquette.
 void AjouterPointBleuCh07(Tzone* z, const std::string& nom, double x, double y, int borne);
 
+// Les images cachées des points par la symétrie d'axe la droite nommée, ou de
+// centre le point nommé ; chacune porte le nom de son point suivi du suffixe
+// (« A » donne « A2 »). La zone les recalcule quand l'axe ou le centre bouge.
+enum class TsymetrieCh07 { axiale, centrale };
+void AjouterImagesCacheesCh07(Tzone* z, TsymetrieCh07 symetrie, const std::string& axeOuCentre,
+                              std::initializer_list<const char*> points, const std::string& suffixe);
+
+// Un polygone plein de la couleur et du remplissage donnés, puis son contour
+// noir.
+void AjouterPolygonePleinCh07(Tzone* z, const std::string& fond, const std::string& contour,
+                              const std::string& sommets, TCouleur couleur, int remplissage);
+
 // Montrer ou cacher une liste d'objets par leurs noms.
 void MontrerObjetsCh07(Tzone* z, std::initializer_list<const char*> noms);
 void CacherObjetsCh07(Tzone* z, std::initializer_list<const char*> noms);

@@ -44,11 +44,7 @@ void EnonceExo269(TdonneesCommunes& c) {
   const TpointCh07 axe[] = {{"O", 0, 0}, {"I", 1, RangQuestion(c, 2) == 1 ? -1.0 : 1.0}};
   AjouterPointsCachesCh07(z, axe);
   AjouterDroite(z, "O", "I", couleurRevelee, styleTraitPlein, 1);
-  for (const char* n : {"A", "B", "C", "D", "E", "F"}) {
-    const std::string image = std::string(n) + "2";
-    AjouterSymetriqueAxial(z, image, "(OI)", n, 0, 0, clNoir);
-    CacherObjet(z, image);
-  }
+  AjouterImagesCacheesCh07(z, TsymetrieCh07::axiale, "(OI)", {"A", "B", "C", "D", "E", "F"}, "2");
   AjouterPolygone(z, "p2", "A2 B2 C2 D2 E2 F2", clNoir);
   CacherObjet(z, "p2");
   AjouterPolygone(z, "p01", "A B C D E F", clNoir);
@@ -124,22 +120,12 @@ void EnonceExo270(TdonneesCommunes& c) {
       AjouterSymetriqueAxial(z, image, "(a3a4)", p.nom, 0, 0, clNoir);
   }
   CacherObjetsCh07(z, {"A", "B", "C", "D", "E", "F", "a3", "a4", "(a3a4)", "A1", "B1", "C1", "D1", "E1", "F1"});
-  AjouterPolygone(z, "fond", "A B C D E F A", clLime);
-  ChangerRemplissage(z, "fond", remplissagePlein);
-  AjouterPolygone(z, "f", "A B C D E F A", clNoir);
-  AjouterPolygone(z, "fond1", "A1 B1 C1 D1 E1 F1 A1", clRouge);
-  ChangerRemplissage(z, "fond1", remplissagePlein);
-  AjouterPolygone(z, "f1", "A1 B1 C1 D1 E1 F1 A1", clNoir);
+  AjouterPolygonePleinCh07(z, "fond", "f", "A B C D E F A", couleurFigureDonnee, remplissagePlein);
+  AjouterPolygonePleinCh07(z, "fond1", "f1", "A1 B1 C1 D1 E1 F1 A1", clRouge, remplissagePlein);
   AjouterDroite(z, "a1", "a2", couleurPointMobile, styleTraitPlein, 1);
-  for (const char* n : {"A", "B", "C", "D", "E", "F"}) {
-    const std::string image = std::string(n) + "2";
-    AjouterSymetriqueAxial(z, image, "(a1a2)", n, 0, 0, clNoir);
-    CacherObjet(z, image);
-  }
+  AjouterImagesCacheesCh07(z, TsymetrieCh07::axiale, "(a1a2)", {"A", "B", "C", "D", "E", "F"}, "2");
   // L'image hachurée de la verte par l'axe de l'élève : une erreur la montre.
-  AjouterPolygone(z, "fond2", "A2 B2 C2 D2 E2 F2 A2", clNoir);
-  ChangerRemplissage(z, "fond2", remplissageHachuresMontantes);
-  AjouterPolygone(z, "f2", "A2 B2 C2 D2 E2 F2 A2", clNoir);
+  AjouterPolygonePleinCh07(z, "fond2", "f2", "A2 B2 C2 D2 E2 F2 A2", clNoir, remplissageHachuresMontantes);
   CacherObjetsCh07(z, {"fond2", "f2"});
 
   c.texteSolution.clear();

@@ -70,6 +70,24 @@ std::string PremiereLettre(const std::string& t) {
   return i == std::string::npos ? "" : t.substr(i, 1);
 }
 
+// Les deux lignes qui disent si T est le symétrique de P : affirmées pour la
+// solution (T est l'image attendue), niées pour la réponse de l'élève.
+void ExpliquerExo273(TdonneesCommunes& c, const Tcode273& q, const std::string& t, bool affirmer, double ligne1,
+                     double ligne2) {
+  const std::string est = affirmer ? " est " : " n'est pas ";
+  const std::string estDonc = affirmer ? " est donc " : " n'est donc pas ";
+  const std::string droite = " la droite " + NomDroite(q);
+  const std::string symetrique = "symétrique du point " + q.point + " par rapport à" + droite;
+  if (t == q.point) {
+    // P sur la droite est son propre symétrique.
+    EcrireSolution(c, q.point + est + "un point de" + droite + ".", ligne1);
+    EcrireSolution(c, "Donc le " + symetrique + est + "le point " + q.point + " lui$-même.", ligne2);
+  } else {
+    EcrireSolution(c, "La droite " + NomDroite(q) + est + "la médiatrice du segment [" + q.point + t + "].", ligne1);
+    EcrireSolution(c, "Le " + symetrique + estDonc + "le point " + t + ".", ligne2);
+  }
+}
+
 void ValiderExo273(TdonneesCommunes& c) {
   // Une réponse incomprise rend son essai : elle n'est pas expliquée sur la
   // figure (le verdict de la question serait celui du jugement précédent).
@@ -82,19 +100,7 @@ void ValiderExo273(TdonneesCommunes& c) {
   PlacerSurPoint(z, "Z", t);
   MontrerObjet(z, NomDroite(q));
   MontrerObjet(z, "[Z" + q.point + "]");
-  if (t == q.point) {
-    EcrireSolution(c, q.point + " n'est pas un point de la droite " + NomDroite(q) + ".", 4);
-    EcrireSolution(c,
-                   "Donc le symétrique du point " + q.point + " par rapport à la droite " + NomDroite(q) +
-                       " n'est pas le point " + q.point + " lui$-même.",
-                   5.5);
-  } else {
-    EcrireSolution(c, "La droite " + NomDroite(q) + " n'est pas la médiatrice du segment [" + q.point + t + "].", 4);
-    EcrireSolution(c,
-                   "Le symétrique du point " + q.point + " par rapport à la droite " + NomDroite(q) +
-                       " n'est donc pas le point " + t + ".",
-                   5.5);
-  }
+  ExpliquerExo273(c, q, t, false, 4, 5.5);
 }
 
 void ReessayerExo273(TdonneesCommunes& c) {
@@ -108,20 +114,7 @@ void SolutionExo273(TdonneesCommunes& c) {
   const Tcode273 q = Code273(c);
   MontrerObjet(z, NomDroite(q));
   MontrerObjet(z, "[" + q.point + q.image + "]");
-  if (q.image == q.point) {
-    EcrireSolution(c, q.point + " est un point de la droite " + NomDroite(q) + ".", 2.5);
-    EcrireSolution(c,
-                   "Donc le symétrique du point " + q.point + " par rapport à la droite " + NomDroite(q) +
-                       " est le point " + q.point + " lui$-même.",
-                   4);
-  } else {
-    EcrireSolution(c, "La droite " + NomDroite(q) + " est la médiatrice du segment [" + q.point + q.image + "].",
-                   2.5);
-    EcrireSolution(c,
-                   "Le symétrique du point " + q.point + " par rapport à la droite " + NomDroite(q) +
-                       " est donc le point " + q.image + ".",
-                   4);
-  }
+  ExpliquerExo273(c, q, q.image, true, 2.5, 4);
 }
 
 // ---------------------------------------------------------------- 274 : symétrique d'un point sur un quadrillage
@@ -159,16 +152,15 @@ void EnonceExo274(TdonneesCommunes& c) {
   AjouterPointsCachesCh07(z, q.axe);
   AjouterPetitPoint(z, "$~D", clNoir, q.xNom, q.yNom, q.dxNom, q.dyNom);
   AjouterDroite(z, "a3", "a4", clNoir, styleTraitPlein, 1);
+  AjouterImagesCacheesCh07(z, TsymetrieCh07::axiale, "(a3a4)", {"A", "B", "C", "D"}, "1");
   for (const char* x : lettres274) {
     const std::string n = x, prime = n + "'";
-    AjouterSymetriqueAxial(z, n + "1", "(a3a4)", n, 0, 0, clNoir);
-    CacherObjet(z, n + "1");
-    AjouterSegmentStyle(z, n, prime, clRouge, styleTraitPointille, 1);
+    AjouterSegmentStyle(z, n, prime, couleurRevelee, styleTraitPointille, 1);
     CacherObjet(z, "[" + n + prime + "]");
   }
   for (const char* x : lettres274) {
     const std::string n = x;
-    AjouterMediatrice(z, "Med" + n, n, n + "'", clRouge, styleTraitPlein, 1);
+    AjouterMediatrice(z, "Med" + n, n, n + "'", couleurRevelee, styleTraitPlein, 1);
     CacherObjet(z, "Med" + n);
   }
   c.texteSolution.clear();
@@ -226,9 +218,7 @@ void EnonceExo275(TdonneesCommunes& c) {
   AjouterPoint(z, "A", clNoir, 2, 0, 0.2, 0.2);
   AjouterPoint(z, "B", clNoir, -3, 2, 0.2, 0.2);
   AjouterDroite(z, "O", "I", clNoir, styleTraitPlein, 1);
-  AjouterSymetriqueAxial(z, "A1", "(OI)", "A", 0, 0, clNoir);
-  AjouterSymetriqueAxial(z, "B1", "(OI)", "B", 0, 0, clNoir);
-  CacherObjetsCh07(z, {"A1", "B1"});
+  AjouterImagesCacheesCh07(z, TsymetrieCh07::axiale, "(OI)", {"A", "B"}, "1");
   AjouterPointLibre(z, "A'", couleurPointMobile, 0, -3);
   AjouterPointLibre(z, "B'", couleurPointMobile, 1, -3);
   DefinirAimants(z, "O I");

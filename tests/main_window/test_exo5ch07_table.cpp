@@ -8,11 +8,12 @@
 #include <string>
 
 #include "exercise_engine/codes_reponses.h"
+#include "table_de_test.h"
 #include "test_exo5ch07_commun.h"
 
 namespace {
 
-class TableCh07 : public ExerciceCh07 {};
+class TableCh07 : public TableDeTest<ExerciceCh07> {};
 
 // Une ligne par exercice construit : sa page de cours, sa vérification propre
 // (sinon celle par défaut), sa solution propre (sinon texteSolution), sa remise
@@ -76,40 +77,14 @@ TEST_F(TableCh07, ChaqueNoeudVaOuLaTableLeDit) {
 
     // Vérification par défaut : sans contrôle, elle termine la question sans
     // rien écrire.
-    if (!e || !e->verificationPropre) {
-      c.modeReponse = modeReponseSansControle;
-      c.questionTerminee = false;
-      ViderZone(c.zoneTexteSolution);
-      ValiderExoCh07();
-      EXPECT_TRUE(c.questionTerminee);
-      EXPECT_EQ(TexteSolution(), "");
-    }
+    if (!e || !e->verificationPropre) AttendreValidationParDefaut(ValiderExoCh07);
 
     // Solution : la propre écrit la sienne, celle par défaut texteSolution.
-    ViderZone(c.zoneTexteSolution);
-    c.texteSolution = "témoin";
-    SolutionExoCh07();
-    if (e && e->solutionPropre) {
-      EXPECT_NE(TexteSolution(), "");
-      EXPECT_FALSE(Contient(TexteSolution(), "témoin"));
-    } else {
-      EXPECT_EQ(TexteSolution(), "témoin\n");
-    }
+    AttendreSolution(SolutionExoCh07, e && e->solutionPropre);
   }
 }
 
-TEST_F(TableCh07, ExerciceZeroNeVerifieRien) {
-  Ouvrir(271);
-  c.exercice = 0;
-  c.modeReponse = modeReponseSansControle;
-  c.questionTerminee = false;
-  c.resultatQuestion = 0;
-  ViderZone(c.zoneTexteSolution);
-  ValiderExoCh07();
-  EXPECT_FALSE(c.questionTerminee);
-  EXPECT_EQ(c.resultatQuestion, 0);
-  EXPECT_EQ(TexteSolution(), "");
-}
+TEST_F(TableCh07, ExerciceZeroNeVerifieRien) { AttendreExerciceZeroSansVerification(271, ValiderExoCh07); }
 
 // Le bouton « Modifier » de la fiche passe bien par le dispatcheur du
 // chapitre : l'image hachurée qu'un « Oui » refusé a montrée se cache.
