@@ -82,8 +82,9 @@ void MontrerObjetsCh07(Tzone* z, std::initializer_list<const char*> noms);
 void CacherObjetsCh07(Tzone* z, std::initializer_list<const char*> noms);
 
 // Comparaisons par noms d'objets. La droite (ab) de l'élève passe à moins de
-// 0,15 de chacun des points (a et b confondus : aucune droite) ; elle est la droite (pq) quand a et b sont tous
-// deux alignés avec p et q.
+// 0,15 de chacun des points (a et b confondus : aucune droite) ; elle est la
+// droite (pq) quand a et b sont tous deux alignés avec p et q (confondus sur
+// (pq) compris : à l'appelant de les refuser).
 bool DroitePasseParCh07(const Tzone* z, const std::string& a, const std::string& b,
                         std::initializer_list<const char*> points);
 bool MemeDroiteCh07(const Tzone* z, const std::string& a, const std::string& b, const std::string& p,
@@ -100,8 +101,8 @@ void ReessayerExo270(TdonneesCommunes& c);
 
 // Les verdicts des vérifications propres du chapitre. Juste : AccepterReponse
 // (barème moins les essais de plus). Faux : les lignes d'explication aux
-// lignes données de la solution (un texte vide n'écrit rien), puis la réponse fausse ; la question reste
-// ouverte pour « Modifier ». Non comptée (rien de choisi) : l'essai est rendu,
+// lignes données de la solution (un texte vide n'écrit rien), puis la réponse
+// fausse ; la question reste ouverte pour « Modifier ». Non comptée (rien de choisi) : l'essai est rendu,
 // la ligne à 2,5, la réponse incomprise.
 using TlignesSolutionCh07 = std::initializer_list<std::pair<double, std::string>>;
 void RefuserReponseCh07(TdonneesCommunes& c, TlignesSolutionCh07 lignes);

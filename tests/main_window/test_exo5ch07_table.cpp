@@ -99,4 +99,19 @@ TEST_F(TableCh07, ModifierAppelleLaRemiseEnEtat) {
   EXPECT_FALSE(Montre("f2"));
 }
 
+// Les comparaisons par noms du chapitre, sur l'axe bleu de 270 et deux points
+// cachés de l'axe vrai (a3, a4).
+TEST_F(TableCh07, ComparaisonsParNoms) {
+  Ouvrir(270);
+  Tzone* z = Figure();
+  EXPECT_FALSE(DroitePasseParCh07(z, "a1", "a2", {"a3", "a4"}));
+  Glisser({{"a1", "a3"}, {"a2", "a4"}});
+  EXPECT_TRUE(DroitePasseParCh07(z, "a1", "a2", {"a3", "a4"}));
+  EXPECT_TRUE(MemeDroiteCh07(z, "a1", "a2", "a3", "a4"));
+  // a2 posé sur a1 : plus de droite, même si chaque écart est nul.
+  Glisser({{"a2", "a1"}});
+  EXPECT_FALSE(DroitePasseParCh07(z, "a1", "a2", {"a3", "a4"}));
+  EXPECT_TRUE(MemeDroiteCh07(z, "a1", "a2", "a3", "a4"));
+}
+
 }  // namespace
