@@ -13,7 +13,21 @@ template <class Banc>
 class TableDeTest : public Banc {
  protected:
   using Banc::c;
+  using Banc::f;
+  using Banc::TexteEnonce;
   using Banc::TexteSolution;
+
+  // Ouvre le nœud n : un énoncé seulement pour un exercice construit (un
+  // titre de série, un exercice pas encore construit ne posent rien), et la
+  // page de cours de l'exercice avec son bouton.
+  void OuvrirNoeud(int n, bool construit, int cours) {
+    this->Ouvrir(n);
+    ASSERT_EQ(c.exercice, n);
+    EXPECT_EQ(TexteEnonce().empty(), !construit);
+    if (!construit) return;
+    EXPECT_EQ(c.coursARevoir, cours);
+    EXPECT_EQ(f->BoutonRevoirCours->Visible(), cours != 0);
+  }
 
   // Sur l'exercice ouvert, la vérification par défaut termine une question
   // sans contrôle sans rien écrire.

@@ -58,14 +58,10 @@ TEST_F(TableCh06, ChaqueNoeudVaOuLaTableLeDit) {
   for (int n = 238; n <= 265; ++n) {
     SCOPED_TRACE("nœud " + std::to_string(n));
     const std::optional<TexerciceConstruit> e = Construit(n);
-    Ouvrir(n);
-    ASSERT_EQ(c.exercice, n);
     // Mise en place : un énoncé pour chaque exercice, rien ailleurs (252,
     // titre de série, en fait partie).
-    EXPECT_EQ(TexteEnonce().empty(), !e);
+    OuvrirNoeud(n, e.has_value(), e ? e->cours : 0);
     if (e) {
-      EXPECT_EQ(c.coursARevoir, e->cours);
-      EXPECT_EQ(f->BoutonRevoirCours->Visible(), e->cours != 0);
       EXPECT_EQ(CalculatriceMontree(), e->calculatrice);
       if (e->aConstruire) {
         // Le diagramme à construire répond seul : ni verrou, ni champ.

@@ -55,15 +55,9 @@ TEST_F(TableCh07, ChaqueNoeudVaOuLaTableLeDit) {
   for (int n = 266; n <= 305; ++n) {
     SCOPED_TRACE("nœud " + std::to_string(n));
     const std::optional<TexerciceConstruit> e = Construit(n);
-    Ouvrir(n);
-    ASSERT_EQ(c.exercice, n);
     // Mise en place : un énoncé et un titre pour chaque exercice, rien ailleurs.
-    EXPECT_EQ(TexteEnonce().empty(), !e);
-    if (e) {
-      EXPECT_EQ(c.coursARevoir, e->cours);
-      EXPECT_EQ(f->BoutonRevoirCours->Visible(), e->cours != 0);
-      EXPECT_FALSE(c.titreExercice.empty());
-    }
+    OuvrirNoeud(n, e.has_value(), e ? e->cours : 0);
+    EXPECT_TRUE(!e || !c.titreExercice.empty());
 
     // « Modifier » : la remise en état cache ce qu'une erreur a montré ;
     // sans elle, rien ne change sur la figure.
