@@ -1,13 +1,127 @@
-// Chapitre 7 : ses dispatcheurs, sur la liste de ses groupes d'exercices.
+// Chapitre 7 : ses dispatcheurs, sur la liste de ses groupes d'exercices, et
+// les conventions que partagent ses exercices.
 #include "chapters/exo5ch07.h"
+
+#include "exercise_engine/codes_reponses.h"
+#include "exercise_engine/construction_question.h"
+#include "page_engine/createurs.h"
+#include "page_engine/zone.h"
 
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesApprocheAxialeCh07,
+    exercicesPointAxialCh07,
 };
+
+// Distance au-dessous de laquelle un point est sur la droite de l'élève.
+constexpr double toleranceDroite = 0.15;
 }  // namespace
 
 void EnonceExoCh07() { DistribuerEnonce(groupes); }
 void ValiderExoCh07() { DistribuerValidation(groupes); }
 void SolutionExoCh07() { DistribuerSolution(groupes); }
 void ReessayerExoCh07() { DistribuerReessai(groupes); }
+
+void PoserExerciceCh07(TdonneesCommunes& c, const TexerciceCh07& e) {
+  c.titreExercice = e.titre ? e.titre : "";
+  c.nbQuestions = e.nbQuestions;
+  c.baremeQuestion = e.bareme;
+  c.coursARevoir = e.cours;
+}
+
+void AjouterPointsCachesCh07(Tzone* z, std::span<const TpointCh07> points) {
+  for (const TpointCh07& p : points) {
+    AjouterPoint(z, p.nom, clNoir, p.x, p.y, 0, 0);
+    CacherObjet(z, p.nom);
+  }
+}
+
+void EcrireEnonceCh07(TdonneesCommunes& c, double largeur, double hauteur, std::span<const TligneBalisee> lignes) {
+  EncadrerEnonce(c, largeur, hauteur);
+  EcrireLignesBaliseesEnonce(c, lignes);
+}
+
+void PlacerFigureCh07(TdonneesCommunes& c, double diviseur, bool quadrillage) {
+  PlacerFigureEnonce(c);
+  Tzone* z = c.zoneFigureEnonce;
+  if (!z) return;
+  if (quadrillage) {
+    z->fondVisible = true;
+    z->quadrillage = true;
+    z->sansAxes = true;
+  }
+  if (diviseur > 0) z->echelle /= diviseur;
+  CalculerBornes(z);
+}
+
+void AjouterPointBleuCh07(Tzone* z, const std::string& nom, double x, double y, int borne) {
+  AjouterPointGrille(z, nom, couleurPointMobile, x, y, -borne, borne, 1, -borne, borne, 1, 0, 0);
+  ChangerEtiquette(z, nom, "");
+}
+
+void AjouterImagesCacheesCh07(Tzone* z, TsymetrieCh07 symetrie, const std::string& axeOuCentre,
+                              std::initializer_list<const char*> points, const std::string& suffixe) {
+  for (const char* p : points) {
+    const std::string image = p + suffixe;
+    if (symetrie == TsymetrieCh07::axiale)
+      AjouterSymetriqueAxial(z, image, axeOuCentre, p, 0, 0, clNoir);
+    else
+      AjouterSymetriqueCentral(z, image, axeOuCentre, p, 0, 0, clNoir);
+    CacherObjet(z, image);
+  }
+}
+
+void AjouterPolygonePleinCh07(Tzone* z, const std::string& fond, const std::string& contour,
+                              const std::string& sommets, TCouleur couleur, int remplissage) {
+  AjouterPolygone(z, fond, sommets, couleur);
+  ChangerRemplissage(z, fond, remplissage);
+  AjouterPolygone(z, contour, sommets, clNoir);
+}
+
+void MontrerObjetsCh07(Tzone* z, std::initializer_list<const char*> noms) {
+  for (const char* n : noms) MontrerObjet(z, n);
+}
+
+void CacherObjetsCh07(Tzone* z, std::initializer_list<const char*> noms) {
+  for (const char* n : noms) CacherObjet(z, n);
+}
+
+bool DroitePasseParCh07(const Tzone* z, const std::string& a, const std::string& b,
+                        std::initializer_list<const char*> points) {
+  // Deux points confondus ne font pas de droite (leur écart serait nul partout).
+  if (PointsConfondus(z, a, b)) return false;
+  for (const char* p : points)
+    if (!(EcartPointDroite(z, p, a, b) < toleranceDroite)) return false;
+  return true;
+}
+
+bool MemeDroiteCh07(const Tzone* z, const std::string& a, const std::string& b, const std::string& p,
+                    const std::string& q) {
+  return PointsAlignes(z, p, q, a) && PointsAlignes(z, p, q, b);
+}
+
+void PoserCasesOuiNonCh07(TdonneesCommunes& c, int caseAttendue) {
+  c.modeReponse = modeReponseCocher;
+  c.choixUnique = true;
+  PlacerCases(c, 1, 2, 30, 300);
+  c.nbCases = 2;
+  EcrireCase(c, caseOuiCh07, caseOuiCh07, "Oui", 1.5);
+  EcrireCase(c, caseNonCh07, caseNonCh07, "Non", 1.5);
+  c.casesAttendues.Vider();
+  c.casesAttendues.Ajouter(caseAttendue);
+}
+
+void ReessayerExo270(TdonneesCommunes& c) { CacherObjetsCh07(c.zoneFigureEnonce, {"fond2", "f2"}); }
+
+void RefuserReponseCh07(TdonneesCommunes& c, TlignesSolutionCh07 lignes) {
+  for (const auto& [ligne, texte] : lignes)
+    if (!texte.empty()) EcrireSolution(c, texte, ligne);
+  AfficherFaux(c);
+}
+
+void NePasCompterCh07(TdonneesCommunes& c, const std::string& texte) {
+  --c.essai;
+  EcrireSolution(c, texte, premiereLigneSolution);
+  AfficherIncorrecte(c);
+}

@@ -9,11 +9,12 @@
 
 #include "chapters/exo5ch06.h"
 #include "exercise_engine/codes_reponses.h"
+#include "table_de_test.h"
 #include "test_exo5ch06_commun.h"
 
 namespace {
 
-class TableCh06 : public ExerciceCh06 {};
+class TableCh06 : public TableDeTest<ExerciceCh06> {};
 
 // Une ligne par exercice construit : sa solution propre (sinon texteSolution),
 // sa page de cours, l'image de la calculatrice. Un nœud sans ligne (titre de
@@ -66,14 +67,10 @@ TEST_F(TableCh06, ChaqueNoeudVaOuLaTableLeDit) {
   for (int n = 238; n <= 265; ++n) {
     SCOPED_TRACE("nœud " + std::to_string(n));
     const std::optional<TexerciceConstruit> e = Construit(n);
-    Ouvrir(n);
-    ASSERT_EQ(c.exercice, n);
     // Mise en place : un énoncé pour chaque exercice, rien ailleurs (252,
     // titre de série, en fait partie).
-    EXPECT_EQ(TexteEnonce().empty(), !e);
+    OuvrirNoeud(n, e.has_value(), e ? e->cours : 0);
     if (e) {
-      EXPECT_EQ(c.coursARevoir, e->cours);
-      EXPECT_EQ(f->BoutonRevoirCours->Visible(), e->cours != 0);
       EXPECT_EQ(CalculatriceMontree(), e->calculatrice);
       if (e->aConstruire) {
         // Le diagramme à construire répond seul : ni verrou, ni champ.
@@ -88,38 +85,14 @@ TEST_F(TableCh06, ChaqueNoeudVaOuLaTableLeDit) {
 
     // Vérification : toujours celle par défaut, qui termine une question sans
     // contrôle sans rien écrire.
-    c.modeReponse = modeReponseSansControle;
-    c.questionTerminee = false;
-    ViderZone(c.zoneTexteSolution);
-    ValiderExoCh06();
-    EXPECT_TRUE(c.questionTerminee);
-    EXPECT_EQ(TexteSolution(), "");
+    AttendreValidationParDefaut(ValiderExoCh06);
 
     // Solution : la propre écrit la sienne, celle par défaut texteSolution.
-    ViderZone(c.zoneTexteSolution);
-    c.texteSolution = "témoin";
-    SolutionExoCh06();
-    if (e && e->solutionPropre) {
-      EXPECT_NE(TexteSolution(), "");
-      EXPECT_FALSE(Contient(TexteSolution(), "témoin"));
-    } else {
-      EXPECT_EQ(TexteSolution(), "témoin\n");
-    }
+    AttendreSolution(SolutionExoCh06, e && e->solutionPropre);
   }
 }
 
-TEST_F(TableCh06, ExerciceZeroNeVerifieRien) {
-  Ouvrir(240);
-  c.exercice = 0;
-  c.modeReponse = modeReponseSansControle;
-  c.questionTerminee = false;
-  c.resultatQuestion = 0;
-  ViderZone(c.zoneTexteSolution);
-  ValiderExoCh06();
-  EXPECT_FALSE(c.questionTerminee);
-  EXPECT_EQ(c.resultatQuestion, 0);
-  EXPECT_EQ(TexteSolution(), "");
-}
+TEST_F(TableCh06, ExerciceZeroNeVerifieRien) { AttendreExerciceZeroSansVerification(240, ValiderExoCh06); }
 
 // La solution par défaut : le texteSolution préparé par la question, seul, à
 // la ligne 3 de la zone de la solution.
