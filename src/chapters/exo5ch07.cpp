@@ -4,6 +4,10 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesPointCentralCh07,
+    exercicesFiguresCentralesCh07,
+    exercicesFiguresUsuellesCh07,
+    exercicesProblemesCh07,
 };
 }  // namespace
 

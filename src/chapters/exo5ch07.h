@@ -11,3 +11,8 @@ void ReessayerExoCh07();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch07_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch07.cpp.
+
+extern const TgroupeExercices exercicesPointCentralCh07;      // 292 à 294
+extern const TgroupeExercices exercicesFiguresCentralesCh07;  // 296 à 299
+extern const TgroupeExercices exercicesFiguresUsuellesCh07;   // 301 et 302
+extern const TgroupeExercices exercicesProblemesCh07;         // 304 et 305
