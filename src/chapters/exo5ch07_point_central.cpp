@@ -208,7 +208,7 @@ void EnonceExo294(TdonneesCommunes& c) {
   PlacerFigureEnonce(c);
   ImposerOutil(c, typeOutilRegleGraduee);
   EncadrerEnonce(c, 33, 4.5);
-  EcrireEnonce(c, "Utiliser $LPoutils;règle graduée; pour placer les", 2);
+  EcrireEnonce(c, "Utiliser $LPoutils;la règle graduée; pour placer les", 2);
   EcrireEnonce(c, "points A' et B' symétriques des points A", 3);
   EcrireEnonce(c, "et B par rapport au point O.", 4);
   Tzone* z = c.zoneFigureEnonce;

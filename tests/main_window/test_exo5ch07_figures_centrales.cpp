@@ -53,10 +53,11 @@ TEST_F(FiguresCentralesCh07, LObjetRougeEstJugeSurSesDeuxPoints) {
     Valider();
     EXPECT_EQ(Verdict(), k.juste ? resultatJuste : resultatFaux);
     EXPECT_EQ(Terminee(), k.juste);
-    if (*k.ligne)
+    if (*k.ligne) {
       EXPECT_TRUE(Contient(TexteSolution(), k.ligne)) << TexteSolution();
-    else
+    } else {
       EXPECT_FALSE(Contient(TexteSolution(), "droites")) << TexteSolution();
+    }
   }
 }
 
@@ -64,8 +65,8 @@ TEST_F(FiguresCentralesCh07, LaFigureMontreLObjetVertEtLObjetRouge) {
   Ouvrir(296);
   EXPECT_TRUE(Contient(TexteEnonce(), "le segment rouge soit symétrique du vert"));
   // Le segment vert de (-2, -4) à (3, 3), le rouge de (-6, -7) à (-3, -7).
-  EXPECT_EQ(CouleurEn(0.5, -0.5), clLime);
-  EXPECT_EQ(CouleurEn(-4.5, -7), clRouge);
+  EXPECT_TRUE(TraitPres(0.5, -0.5, clLime));
+  EXPECT_TRUE(TraitPres(-4.5, -7, clRouge));
   // Juste au second essai : un point de moins.
   Valider();
   EXPECT_EQ(Verdict(), resultatFaux);

@@ -92,7 +92,10 @@ TEST_F(ProblemesCh07, LaTroisiemeQuestionSeCalcule) {
     Entree(2);
     EXPECT_EQ(Verdict(), k.juste ? resultatJuste : resultatFaux);
     EXPECT_EQ(Points(), k.juste ? 4 : 0);
-    if (k.juste) EXPECT_TRUE(Contient(TexteSolution(), "Par symétrie de centre O : $3ACF$1 = $3CAE$1 ="));
+    if (k.juste) {
+      EXPECT_TRUE(Contient(TexteSolution(), "Par symétrie de centre O : $3ACF$1 = $3CAE$1 ="));
+      EnregistrerCapture(CapturerControle(*f->PageExercice), "exo5ch07_calculs_" + std::to_string(k.exercice));
+    }
   }
 }
 

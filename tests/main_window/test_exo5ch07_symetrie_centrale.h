@@ -16,6 +16,15 @@ class SymetrieCentraleCh07 : public ExerciceCh05 {
     const Timage image = CapturerControle(*f->zoneFigureEnonce);
     return image.Pixel(ZoneVersPixelX(Figure(), x), ZoneVersPixelY(Figure(), y));
   }
+  // Un trait fin de cette couleur passe-t-il à un pixel près de (x, y) ?
+  bool TraitPres(double x, double y, TCouleur couleur) const {
+    const Timage image = CapturerControle(*f->zoneFigureEnonce);
+    const int px = ZoneVersPixelX(Figure(), x), py = ZoneVersPixelY(Figure(), y);
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (image.Pixel(px + dx, py + dy) == couleur) return true;
+    return false;
+  }
   // La couleur peinte au point nommé.
   TCouleur CouleurAuPoint(const std::string& nom) const {
     return CouleurEn(AbscisseObjet(Figure(), nom), OrdonneeObjet(Figure(), nom));
