@@ -116,8 +116,9 @@ void EnonceProblemeCh07(TdonneesCommunes& c) {
   if (q <= 2) {
     ImposerOutil(c, p.outil);
     c.reponseAcceptee = true;
-    // L'instrument là où l'élève l'a laissé à la fin de la première question.
-    if (q == 2) RestaurerOutils(c);
+    // L'instrument là où l'élève l'a laissé à la fin de la première question ;
+    // une série reprise à la deuxième garde celui qui vient d'être imposé.
+    if (q == 2 && c.nbOutilsSauves == 1 && c.sauvegardeOutils[1].genre == p.outil) RestaurerOutils(c);
   }
   EncadrerEnonce(c, p.largeurCadre, 6.2);
   EcrireEnonce(c, p.enonce[0], 1.9);

@@ -11,7 +11,20 @@
 
 namespace {
 
-class ProblemesCh07 : public SymetrieCentraleCh07 {};
+class ProblemesCh07 : public SymetrieCentraleCh07 {
+ protected:
+  // L'élève prend l'instrument par son centre et le pose en (x, y).
+  void GlisserOutil(double x, double y) {
+    const Toutil& o = Figure()->outils[1];
+    TboiteDessin& boite = *f->zoneFigureEnonce;
+    const int x0 = ZoneVersPixelX(Figure(), o.x), y0 = ZoneVersPixelY(Figure(), o.y);
+    const int x1 = ZoneVersPixelX(Figure(), x), y1 = ZoneVersPixelY(Figure(), y);
+    SimulerSourisBas(boite, x0, y0);
+    SimulerSourisDeplace(boite, x1, y1, ssGauche);
+    SimulerSourisHaut(boite, x1, y1);
+    Tapplication::TraiterMessages();
+  }
+};
 
 struct TcasPlacement {
   int exercice;
@@ -46,11 +59,15 @@ TEST_F(ProblemesCh07, LaSecondeQuestionMontreEPlaceEtFAPlacer) {
   for (int n : {304, 305}) {
     SCOPED_TRACE(n);
     Ouvrir(n);
+    GlisserOutil(-4, -4);
     GlisserSur("E", "E0");
     Valider();
     ASSERT_TRUE(Terminee());
     QuestionSuivante();
     ASSERT_EQ(c.question, 2);
+    // L'instrument est là où l'élève l'a laissé.
+    EXPECT_NEAR(Figure()->outils[1].x, -4, 0.05);
+    EXPECT_NEAR(Figure()->outils[1].y, -4, 0.05);
     EXPECT_TRUE(Contient(TexteEnonce(), "2/ Placer le point F."));
     EXPECT_EQ(AbscisseObjet(Figure(), "F"), -3.5);
     EXPECT_EQ(OrdonneeObjet(Figure(), "F"), 3.5);
@@ -71,6 +88,13 @@ TEST_F(ProblemesCh07, LaSecondeQuestionMontreEPlaceEtFAPlacer) {
   }
 }
 
+// Une série reprise à la deuxième question garde l'instrument imposé.
+TEST_F(ProblemesCh07, LaSecondeQuestionAbordeeDirectementALInstrument) {
+  OuvrirQuestion(305, 2);
+  ASSERT_EQ(Figure()->nbOutils, 1);
+  EXPECT_EQ(Figure()->outils[1].genre, typeOutilRegleGraduee);
+}
+
 struct TcasCalcul {
   int exercice;
   const char* cf;
@@ -85,6 +109,7 @@ TEST_F(ProblemesCh07, LaTroisiemeQuestionSeCalcule) {
   for (const TcasCalcul& k : cas) {
     SCOPED_TRACE(std::string(k.cf) + " " + k.angle);
     OuvrirQuestion(k.exercice, 3);
+    EXPECT_EQ(Figure()->nbOutils, 0);
     EXPECT_TRUE(Contient(TexteEnonce(), "3/ Calculer :  a. CF  b. $3ACF$1"));
     EXPECT_EQ(CouleurAuPoint("F"), clNoir);
     Taper(1, k.cf);
