@@ -12,6 +12,10 @@ namespace {
 const TgroupesChapitre groupes = {
     exercicesApprocheAxialeCh07,
     exercicesPointAxialCh07,
+    exercicesPointCentralCh07,
+    exercicesFiguresCentralesCh07,
+    exercicesFiguresUsuellesCh07,
+    exercicesProblemesCh07,
 };
 
 // Distance au-dessous de laquelle un point est sur la droite de l'élève.

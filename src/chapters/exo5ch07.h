@@ -21,6 +21,10 @@ void ReessayerExoCh07();
 // dans la liste de exo5ch07.cpp.
 extern const TgroupeExercices exercicesApprocheAxialeCh07;  // 269 à 271
 extern const TgroupeExercices exercicesPointAxialCh07;      // 273 à 275
+extern const TgroupeExercices exercicesPointCentralCh07;      // 292 à 294
+extern const TgroupeExercices exercicesFiguresCentralesCh07;  // 296 à 299
+extern const TgroupeExercices exercicesFiguresUsuellesCh07;   // 301 et 302
+extern const TgroupeExercices exercicesProblemesCh07;         // 304 et 305
 
 // ---------------------------------------------------------------- outils du chapitre
 //

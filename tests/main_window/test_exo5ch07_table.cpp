@@ -35,6 +35,21 @@ const TexerciceConstruit construits[] = {
     {273, 1145, true, true, true},
     {274, 1145, true, true, true},
     {275, 1100, true, false, false},
+    // Symétrie centrale : symétrique d'un point
+    {292, 1067, true, true, true},
+    {293, 1067, true, true, true},
+    {294, 1067, true, false, false},
+    // Symétriques de figures usuelles
+    {296, 1091, true, true, false},
+    {297, 1091, true, true, false},
+    {298, 1091, true, true, false},
+    {299, 1091, true, true, false},
+    // Centres et axes de symétrie des figures usuelles
+    {301, 1069, true, true, false},
+    {302, 1069, true, false, false},
+    // Problèmes
+    {304, 0, true, true, false},
+    {305, 0, true, true, false},
 };
 
 std::optional<TexerciceConstruit> Construit(int n) {

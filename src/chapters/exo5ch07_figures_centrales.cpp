@@ -1,0 +1,168 @@
+// Chapitre 7, « Symétriques de figures usuelles » par une symétrie centrale :
+// l'élève glisse les deux points bleus qui portent l'objet rouge (segment,
+// demi-droite, droite, cercle) jusqu'à ce qu'il soit l'image de l'objet vert
+// par la symétrie de centre O.
+#include <string>
+#include <utility>
+
+#include "chapters/exo5ch07.h"
+#include "exercise_engine/construction_question.h"
+#include "page_engine/createurs.h"
+#include "page_engine/nombres.h"
+#include "page_engine/primitives.h"
+
+namespace {
+
+constexpr int coursFiguresCentrales = 1091;
+constexpr TCouleur couleurPointMobile = clBleu;
+
+constexpr int exoSegment = 296;
+constexpr int exoDemiDroite = 297;
+constexpr int exoDroite = 298;
+constexpr int exoCercle = 299;
+
+struct TobjetVert {
+  double xA, yA, xB, yB;
+};
+
+struct TfigureExo296 {
+  const char* ligne3;
+  const char* titre;
+  const char* solution;
+  TobjetVert questions[3];
+};
+
+// Dans l'ordre des exercices, de 296 à 299.
+const TfigureExo296 figuresExo296[] = {
+    {"le segment rouge soit symétrique du vert",
+     "Symétrique d'un segment par une symétrie centrale",
+     "Les deux segments sont bien symétriques par rapport à O.",
+     {{-2, -4, 3, 3}, {1, 5, 4, 6}, {4, 2, 2, 4}}},
+    {"la demi$-droite rouge soit symétrique de la verte",
+     "Symétrique d'une demi-droite par une symétrie centrale",
+     "Les deux demi$-droites sont bien symétriques par rapport à O.",
+     {{4, 3, 1, 5}, {3, -2, 5, 0}, {0, 3, 4, 0}}},
+    {"la droite rouge soit symétrique de la verte",
+     "Symétrique d'une droite par une symétrie centrale",
+     "Les deux droites sont bien symétriques par rapport à O.",
+     {{4, 3, 5, 1}, {2, -5, 1, 3}, {3, -2, 5, 5}}},
+    {"le cercle rouge soit symétrique du vert",
+     "Symétrique d'un cercle par une symétrie centrale",
+     "Les deux cercles sont bien symétriques par rapport à O.",
+     {{5, 2, 8, 2}, {4, -3, 10, -3}, {-6, 3, 0, 0}}},
+};
+
+const TfigureExo296& FigureExo296(const TdonneesCommunes& c) {
+  const int rang = c.exercice < exoSegment ? 0 : c.exercice > exoCercle ? 3 : c.exercice - exoSegment;
+  return figuresExo296[rang];
+}
+
+// L'objet de l'exercice sur deux points : le second est un point du bord du cercle.
+void AjouterObjetExo296(Tzone* z, int exercice, const std::string& a, const std::string& b,
+                        const std::string& cercle, TCouleur couleur) {
+  switch (exercice) {
+    case exoDemiDroite:
+      AjouterDemiDroite(z, a, b, couleur, styleTraitPlein, 1);
+      break;
+    case exoDroite:
+      AjouterDroite(z, a, b, couleur, styleTraitPlein, 1);
+      break;
+    case exoCercle:
+      AjouterCercle(z, cercle, a, b, couleur, styleTraitPlein, 1);
+      break;
+    default:
+      AjouterSegmentStyle(z, a, b, couleur, styleTraitPlein, 1);
+      break;
+  }
+}
+
+// Les points verts A et B, sans étiquette, et leurs images cachées A1 et B1.
+void PlacerObjetVertExo296(Tzone* z, const TobjetVert& v) {
+  AjouterPoint(z, "A", clVert, v.xA, v.yA, 0, 0);
+  ChangerEtiquette(z, "A", "");
+  AjouterPoint(z, "B", clVert, v.xB, v.yB, 0, 0);
+  ChangerEtiquette(z, "B", "");
+  AjouterSymetriqueCentral(z, "A1", "O", "A", 0, 0, clNoir);
+  CacherObjet(z, "A1");
+  AjouterSymetriqueCentral(z, "B1", "O", "B", 0, 0, clNoir);
+  CacherObjet(z, "B1");
+}
+
+void EnonceExo296(TdonneesCommunes& c) {
+  const TfigureExo296& figure = FigureExo296(c);
+  c.nbQuestions = 3;
+  c.baremeQuestion = 3;
+  c.coursARevoir = coursFiguresCentrales;
+  EncadrerEnonce(c, 38, 4.5);
+  EcrireEnonce(c, "Déplacer les points bleus de façon telle que", 2);
+  EcrireEnonce(c, "par rapport au point O.", 4);
+  PlacerFigureEnonce(c);
+  Tzone* z = c.zoneFigureEnonce;
+  z->fondVisible = true;
+  z->quadrillage = true;
+  z->sansAxes = true;
+  z->echelle /= 1.5;
+  CalculerBornes(z);
+  for (const auto& [nom, x] : {std::pair{"A2", -6.0}, std::pair{"B2", -3.0}}) {
+    AjouterPointGrille(z, nom, couleurPointMobile, x, -7, -7, 7, 1, -7, 7, 1, 0, 0);
+    ChangerEtiquette(z, nom, "");
+  }
+  AjouterPoint(z, "O", clNoir, 0, 0, 0.2, 0.2);
+  EcrireEnonce(c, figure.ligne3, 3);
+  c.titreExercice = figure.titre;
+  AjouterObjetExo296(z, c.exercice, "A2", "B2", "C2", clRouge);
+  PlacerObjetVertExo296(z, LigneDeTable(figure.questions, c.question));
+  AjouterObjetExo296(z, c.exercice, "A", "B", "C1", clLime);
+}
+
+// L'objet rouge est-il l'image du vert ? Sinon explication dit la première
+// propriété qui manque (rien quand la demi-droite ou la droite n'a qu'un point).
+bool VerifierImageCentraleExo296(const TdonneesCommunes& c, std::string& explication) {
+  const Tzone* z = c.zoneFigureEnonce;
+  auto Confondus = [z](const char* a, const char* b) { return PointsConfondus(z, a, b); };
+  switch (c.exercice) {
+    case exoDemiDroite:
+      if (Confondus("A2", "A1") && !Confondus("A2", "B2") && PointsAlignes(z, "A1", "B1", "B2") &&
+          MemeSens(z, "A1", "B1", "A2", "B2"))
+        return true;
+      explication = Confondus("A2", "B2")              ? "La demi$-droite n'est pas définie."
+                    : !Confondus("A2", "A1")           ? "Les origines des deux demi$-droites ne sont pas symétriques."
+                    : !PointsAlignes(z, "A1", "B1", "B2") ? "Les deux demi$-droites ne sont pas parallèles."
+                                                          : "Les deux demi$-droites ne sont pas de sens contraires.";
+      return false;
+    case exoDroite:
+      if (PointsAlignes(z, "A1", "B1", "A2") && PointsAlignes(z, "A1", "B1", "B2") && !Confondus("A2", "B2"))
+        return true;
+      explication = Confondus("A2", "B2")                          ? ""
+                    : DroitesParalleles(z, "A1", "B1", "A2", "B2") ? "Les deux droites ne sont pas équidistantes du centre."
+                                                                   : "Les deux droites ne sont pas parallèles.";
+      return false;
+    case exoCercle:
+      if (Confondus("A2", "A1") && Egal(RayonObjet(z, "C1"), RayonObjet(z, "C2"))) return true;
+      explication = Confondus("A2", "A1") ? "Les deux cercles n'ont pas le même rayon."
+                                          : "Les centres des cercles ne sont pas symétriques.";
+      return false;
+    default:
+      if ((Confondus("A2", "A1") && Confondus("B2", "B1")) || (Confondus("A2", "B1") && Confondus("B2", "A1")))
+        return true;
+      explication = "Les extrémités des segments ne sont pas toutes deux symétriques.";
+      return false;
+  }
+}
+
+void ValiderExo296(TdonneesCommunes& c) {
+  std::string explication;
+  if (VerifierImageCentraleExo296(c, explication)) return AccepterReponse(c);
+  if (!explication.empty()) EcrireSolution(c, explication, 2.5);
+  AfficherFaux(c);
+}
+
+void SolutionExo296(TdonneesCommunes& c) { EcrireSolution(c, FigureExo296(c).solution, 2.5); }
+
+const TexerciceChapitre lignes[] = {
+    {296, 299, EnonceExo296, ValiderExo296, SolutionExo296},
+};
+
+}  // namespace
+
+const TgroupeExercices exercicesFiguresCentralesCh07 = lignes;
