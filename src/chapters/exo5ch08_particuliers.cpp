@@ -129,8 +129,8 @@ bool Milieu(const Tzone* z, const char* o, const char* x, const char* y) {
 const TconstructionCh08 exo328 = {
     "Construire un rectangle avec un côté et un angle", coursQuadrilatereParallelogramme,
     typeOutilEquerre, typeOutilRapporteur, 35, 4,
-    {{"A", -3.5, -3, -1.2, -0.6}, {"B", 2, -4, 0.3, -0.6}},
-    {{"C", 3, 2, 0.3, -0.3}, {"D", -4, 3, -1.3, -0.3}},
+    {{"A", -3.5, -3, -1.2, -0.6}, {"B", 2, -4, 0.5, -0.6}},
+    {{"C", 3, 2, 0.5, -0.3}, {"D", -4, 3, -1.3, -0.3}},
     "A B C D",
     {{2, "Placer C et D pour que le quadrilatère"}, {3.5, "ABCD soit un rectangle tel que $3CAB$1 = 50°."}}};
 
@@ -148,8 +148,8 @@ void ValiderExo328(TdonneesCommunes& c) {
 const TconstructionCh08 exo329 = {
     "Construire un losange avec un côté et une diagonale", coursParallelogrammesParticuliers,
     typeOutilCompasGradue, typeOutilCompas, 29.5, 4.5,
-    {{"A", -3.5, -3.5, -1.2, -0.6}, {"B", 1.5, -4, 0.3, -0.6}},
-    {{"C", 3, 0, 0.3, -0.3}, {"D", -4, 3, -1.3, -0.3}},
+    {{"A", -3.5, -3.5, -1.2, -0.6}, {"B", 1.5, -4, 0.5, -0.6}},
+    {{"C", 3, 0, 0.5, -0.3}, {"D", -4, 3, -1.3, -0.3}},
     "A B C D",
     {{2, "Placer les points C et D pour que le"}, {3, "quadrilatère ABCD soit un losange"}, {4, "avec AC = 7 cm."}}};
 
@@ -176,7 +176,7 @@ void FigureExo330(Tzone* z) {
 const TconstructionCh08 exo330 = {
     "Construire le centre d'un rectangle avec un côté et une diagonale", coursParallelogrammesParticuliers,
     typeOutilGabarit, 0, 35, 4.5,
-    {{"A", -3, -3, -1.2, -0.6}, {"B", 3, -4, 0.3, -0.6}},
+    {{"A", -3, -3, -1.2, -0.6}, {"B", 3, -4, 0.5, -0.6}},
     {{"O", -4, 3, -1.3, -0.3}},
     "A B",
     {{2, "ABCD est un rectangle. Sa diagonale [AC]"},
@@ -206,7 +206,7 @@ void FigureExo331(Tzone* z) {
 const TconstructionCh08 exo331 = {
     "Trouver le centre d'un carré avec un côté", coursParallelogrammesParticuliers, typeOutilEquerreGraduee, 0,
     31, 4.5,
-    {{"A", -4.2, -1, -1.2, -0.6}, {"B", 3.5, -2, 0.3, -0.6}},
+    {{"A", -4.2, -1, -1.2, -0.6}, {"B", 3.5, -2, 0.5, -0.6}},
     {{"O", -4, 3, -1.3, -0.3}},
     "A B",
     {{2, "ABCD est un carré. I est le milieu de"},
@@ -235,15 +235,15 @@ constexpr const char* ligneNonLosange = "Il n'est pas un losange car ses diagona
 TconstructionCh08 ConstructionDiagonales(const char* titre, int cours, int outil1, int outil2, double largeur,
                                          double hauteur, TpointCh08 a, TpointCh08 b,
                                          std::initializer_list<TligneBalisee> enonce) {
-  TconstructionCh08 e{titre, cours, outil1, outil2, largeur, hauteur, {{"O", 0, 0, 0.3, -0.3}, a},
-                      {b, {"C", 3, 2, 0.3, -0.3}, {"D", -4, 3, -1.3, -0.3}}, "A B C D O"};
+  TconstructionCh08 e{titre, cours, outil1, outil2, largeur, hauteur, {{"O", 0, 0, 0.5, -0.3}, a},
+                      {b, {"C", 3, 2, 0.5, -0.3}, {"D", -4, 3, -1.3, -0.3}}, "A B C D O"};
   int k = 0;
   for (const TligneBalisee& l : enonce) e.enonce[k++] = l;
   return e;
 }
 
-const TpointCh08 departBBas = {"B", 3, -3, 0.3, -0.6};
-const TpointCh08 departBDroite = {"B", 3, 0, 0.3, -0.6};
+const TpointCh08 departBBas = {"B", 3, -3, 0.5, -0.6};
+const TpointCh08 departBDroite = {"B", 3, 0, 0.5, -0.6};
 
 const TconstructionCh08 exo335 = ConstructionDiagonales(
     "Construire un rectangle à partir de ses diagonales.", coursRectangleDiagonales, typeOutilRapporteur, 0, 34,

@@ -46,8 +46,8 @@ void PoserTransformation(TdonneesCommunes& c, const TtransformationCh08& t) {
   ImposerOutil(c, t.outil);
   Tzone* z = c.zoneFigureEnonce;
   AjouterPoint(z, "A", clNoir, -4, 1, -1.3, -0.3);
-  AjouterPoint(z, "B", clNoir, 4, -1, 0.3, -0.3);
-  AjouterPoint(z, "O", clNoir, 0, 0, 0.3, -0.2);
+  AjouterPoint(z, "B", clNoir, 4, -1, 0.5, -0.3);
+  AjouterPoint(z, "O", clNoir, 0, 0, 0.5, -0.2);
   // La droite verte, y = -3 : M n'en sort pas.
   AjouterPoint(z, "N1", clNoir, -4.5, -3, 0, 0);
   AjouterPoint(z, "N2", clNoir, 4.5, -3, 0, 0);
