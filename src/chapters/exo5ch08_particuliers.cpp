@@ -338,23 +338,18 @@ void ValiderExo337(TdonneesCommunes& c) {
   AfficherFaux(c);
 }
 
-void SolutionExo335(TdonneesCommunes& c) {
-  EcrireLignesSolution(c, {{3, ligneParallelogramme},
-                           {4.5, ligneRectangle},
-                           {6, "L'angle demandé a été correctement respecté."}});
+// Le raisonnement : parallélogramme, la forme par ses diagonales, la mesure.
+void SolutionDiagonales(TdonneesCommunes& c, const char* forme, const char* mesure) {
+  EcrireLignesSolution(c, {{3, ligneParallelogramme}, {4.5, forme}, {6, mesure}});
 }
 
+constexpr const char* ligneAngleRespecte = "L'angle demandé a été correctement respecté.";
+
+void SolutionExo335(TdonneesCommunes& c) { SolutionDiagonales(c, ligneRectangle, ligneAngleRespecte); }
 void SolutionExo336(TdonneesCommunes& c) {
-  EcrireLignesSolution(c, {{3, ligneParallelogramme},
-                           {4.5, ligneLosange},
-                           {6, "La longueur demandée a été correctement respectée."}});
+  SolutionDiagonales(c, ligneLosange, "La longueur demandée a été correctement respectée.");
 }
-
-void SolutionExo342(TdonneesCommunes& c) {
-  EcrireLignesSolution(c, {{3, ligneParallelogramme},
-                           {4.5, ligneLosange},
-                           {6, "L'angle demandé a été correctement respecté."}});
-}
+void SolutionExo342(TdonneesCommunes& c) { SolutionDiagonales(c, ligneLosange, ligneAngleRespecte); }
 
 void SolutionExo337(TdonneesCommunes& c) {
   EcrireLignesSolution(
