@@ -4,6 +4,9 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesParticuliersCh08,
+    exercicesTransformationsCh08,
+    exercicesParallelogrammesCachesCh08,
 };
 }  // namespace
 

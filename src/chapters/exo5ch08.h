@@ -11,3 +11,6 @@ void ReessayerExoCh08();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch08_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch08.cpp.
+extern const TgroupeExercices exercicesParticuliersCh08;           // 328 à 331, 335 à 337, 342
+extern const TgroupeExercices exercicesTransformationsCh08;        // 333, 334
+extern const TgroupeExercices exercicesParallelogrammesCachesCh08; // 343
