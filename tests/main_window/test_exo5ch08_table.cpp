@@ -1,0 +1,116 @@
+// Le chapitre 8 par ses quatre dispatcheurs : chaque nœud de 306 à 343 va à sa
+// mise en place, à sa vérification, à sa solution et à sa remise en état, ou à
+// celles par défaut.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "chapters/exo5ch08.h"
+#include "exercise_engine/codes_reponses.h"
+#include "exo5ch08_de_test.h"
+
+namespace {
+
+class TableCh08 : public ExerciceCh08 {};
+
+// Une ligne par exercice construit : sa vérification propre (sinon celle par
+// défaut), sa solution propre (sinon texteSolution), sa remise en état avant
+// « Modifier », sa page de cours. Un nœud sans ligne (titre de série, racine,
+// exercice pas encore construit) ne pose rien.
+struct TexerciceConstruit {
+  int exercice;
+  bool verificationPropre;
+  bool solutionPropre;
+  bool remiseEnEtat;
+  int cours;
+};
+const TexerciceConstruit construits[] = {
+    // Revoir les acquis
+    {308, true, true, false, 0},
+    {309, false, true, false, 0},
+    {310, false, true, false, 0},
+    {311, true, false, false, 0},
+    {312, true, false, false, 0},
+    {313, true, false, false, 0},
+    {314, true, false, false, 0},
+};
+
+std::optional<TexerciceConstruit> Construit(int n) {
+  const auto* l = std::find_if(std::begin(construits), std::end(construits),
+                               [n](const TexerciceConstruit& e) { return e.exercice == n; });
+  if (l == std::end(construits)) return std::nullopt;
+  return *l;
+}
+
+// L'état visible de la figure de l'énoncé : ses objets et lesquels se montrent.
+std::string EtatFigure(const Tzone* z) {
+  std::string r;
+  for (int i = 1; i <= z->nbObjets; ++i) r += Objet(z, i)->visible ? '1' : '0';
+  return r;
+}
+
+TEST_F(TableCh08, ChaqueNoeudVaOuLaTableLeDit) {
+  for (int n = 306; n <= 343; ++n) {
+    SCOPED_TRACE("nœud " + std::to_string(n));
+    const std::optional<TexerciceConstruit> e = Construit(n);
+    Ouvrir(n);
+    ASSERT_EQ(c.exercice, n);
+    // Mise en place : un énoncé pour chaque exercice construit, rien ailleurs.
+    EXPECT_EQ(TexteEnonce().empty(), !e);
+    if (e) {
+      EXPECT_EQ(c.coursARevoir, e->cours);
+      EXPECT_EQ(f->BoutonRevoirCours->Visible(), e->cours != 0);
+    }
+
+    // Remise en état : la figure ne change que pour celles de la table.
+    const std::string avant = EtatFigure(Figure());
+    ReessayerExoCh08();
+    if (!e || !e->remiseEnEtat) {
+      EXPECT_EQ(EtatFigure(Figure()), avant);
+    }
+
+    // Vérification : celle par défaut termine une question sans contrôle sans
+    // rien écrire ; une propre juge la figure telle que posée, et dit pourquoi
+    // elle la refuse.
+    c.modeReponse = modeReponseSansControle;
+    c.questionTerminee = false;
+    c.casesChoisies.Vider();  // ce que le moteur rassemble avant chaque vérification
+    ViderZone(c.zoneTexteSolution);
+    ValiderExoCh08();
+    if (e && e->verificationPropre) {
+      EXPECT_FALSE(c.questionTerminee);
+      EXPECT_NE(TexteSolution(), "");
+    } else {
+      EXPECT_TRUE(c.questionTerminee);
+      EXPECT_EQ(TexteSolution(), "");
+    }
+
+    // Solution : la propre écrit la sienne, celle par défaut texteSolution.
+    ViderZone(c.zoneTexteSolution);
+    c.texteSolution = "témoin";
+    SolutionExoCh08();
+    if (e && e->solutionPropre) {
+      EXPECT_NE(TexteSolution(), "");
+      EXPECT_FALSE(Contient(TexteSolution(), "témoin"));
+    } else {
+      EXPECT_EQ(TexteSolution(), "témoin\n");
+    }
+  }
+}
+
+TEST_F(TableCh08, ExerciceZeroNeVerifieRien) {
+  Ouvrir(309);
+  c.exercice = 0;
+  c.modeReponse = modeReponseSansControle;
+  c.questionTerminee = false;
+  c.resultatQuestion = 0;
+  ViderZone(c.zoneTexteSolution);
+  ValiderExoCh08();
+  EXPECT_FALSE(c.questionTerminee);
+  EXPECT_EQ(c.resultatQuestion, 0);
+  EXPECT_EQ(TexteSolution(), "");
+}
+
+}  // namespace
