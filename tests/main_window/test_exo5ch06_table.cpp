@@ -9,11 +9,12 @@
 
 #include "chapters/exo5ch06.h"
 #include "exercise_engine/codes_reponses.h"
+#include "table_de_test.h"
 #include "test_exo5ch06_commun.h"
 
 namespace {
 
-class TableCh06 : public ExerciceCh06 {};
+class TableCh06 : public TableDeTest<ExerciceCh06> {};
 
 // Une ligne par exercice construit : sa solution propre (sinon texteSolution),
 // sa page de cours, l'image de la calculatrice. Un nœud sans ligne (titre de
@@ -88,38 +89,15 @@ TEST_F(TableCh06, ChaqueNoeudVaOuLaTableLeDit) {
 
     // Vérification : toujours celle par défaut, qui termine une question sans
     // contrôle sans rien écrire.
-    c.modeReponse = modeReponseSansControle;
-    c.questionTerminee = false;
-    ViderZone(c.zoneTexteSolution);
-    ValiderExoCh06();
+    EXPECT_EQ(ValiderSansControle(ValiderExoCh06), "");
     EXPECT_TRUE(c.questionTerminee);
-    EXPECT_EQ(TexteSolution(), "");
 
     // Solution : la propre écrit la sienne, celle par défaut texteSolution.
-    ViderZone(c.zoneTexteSolution);
-    c.texteSolution = "témoin";
-    SolutionExoCh06();
-    if (e && e->solutionPropre) {
-      EXPECT_NE(TexteSolution(), "");
-      EXPECT_FALSE(Contient(TexteSolution(), "témoin"));
-    } else {
-      EXPECT_EQ(TexteSolution(), "témoin\n");
-    }
+    VerifierSolution(SolutionExoCh06, e && e->solutionPropre);
   }
 }
 
-TEST_F(TableCh06, ExerciceZeroNeVerifieRien) {
-  Ouvrir(240);
-  c.exercice = 0;
-  c.modeReponse = modeReponseSansControle;
-  c.questionTerminee = false;
-  c.resultatQuestion = 0;
-  ViderZone(c.zoneTexteSolution);
-  ValiderExoCh06();
-  EXPECT_FALSE(c.questionTerminee);
-  EXPECT_EQ(c.resultatQuestion, 0);
-  EXPECT_EQ(TexteSolution(), "");
-}
+TEST_F(TableCh06, ExerciceZeroNeVerifieRien) { VerifierExerciceZero(240, ValiderExoCh06); }
 
 // La solution par défaut : le texteSolution préparé par la question, seul, à
 // la ligne 3 de la zone de la solution.

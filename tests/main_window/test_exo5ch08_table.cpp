@@ -10,10 +10,11 @@
 #include "chapters/exo5ch08.h"
 #include "exercise_engine/codes_reponses.h"
 #include "exo5ch08_de_test.h"
+#include "table_de_test.h"
 
 namespace {
 
-class TableCh08 : public ExerciceCh08 {};
+class TableCh08 : public TableDeTest<ExerciceCh08> {};
 
 // Une ligne par exercice construit : sa vérification propre (sinon celle par
 // défaut), sa solution propre (sinon texteSolution), sa remise en état avant
@@ -74,43 +75,15 @@ TEST_F(TableCh08, ChaqueNoeudVaOuLaTableLeDit) {
     // Vérification : celle par défaut termine une question sans contrôle sans
     // rien écrire ; une propre juge la figure telle que posée, et dit pourquoi
     // elle la refuse.
-    c.modeReponse = modeReponseSansControle;
-    c.questionTerminee = false;
-    c.casesChoisies.Vider();  // ce que le moteur rassemble avant chaque vérification
-    ViderZone(c.zoneTexteSolution);
-    ValiderExoCh08();
-    if (e && e->verificationPropre) {
-      EXPECT_FALSE(c.questionTerminee);
-      EXPECT_NE(TexteSolution(), "");
-    } else {
-      EXPECT_TRUE(c.questionTerminee);
-      EXPECT_EQ(TexteSolution(), "");
-    }
+    const bool propre = e && e->verificationPropre;
+    EXPECT_EQ(ValiderSansControle(ValiderExoCh08).empty(), !propre);
+    EXPECT_EQ(c.questionTerminee, !propre);
 
     // Solution : la propre écrit la sienne, celle par défaut texteSolution.
-    ViderZone(c.zoneTexteSolution);
-    c.texteSolution = "témoin";
-    SolutionExoCh08();
-    if (e && e->solutionPropre) {
-      EXPECT_NE(TexteSolution(), "");
-      EXPECT_FALSE(Contient(TexteSolution(), "témoin"));
-    } else {
-      EXPECT_EQ(TexteSolution(), "témoin\n");
-    }
+    VerifierSolution(SolutionExoCh08, e && e->solutionPropre);
   }
 }
 
-TEST_F(TableCh08, ExerciceZeroNeVerifieRien) {
-  Ouvrir(309);
-  c.exercice = 0;
-  c.modeReponse = modeReponseSansControle;
-  c.questionTerminee = false;
-  c.resultatQuestion = 0;
-  ViderZone(c.zoneTexteSolution);
-  ValiderExoCh08();
-  EXPECT_FALSE(c.questionTerminee);
-  EXPECT_EQ(c.resultatQuestion, 0);
-  EXPECT_EQ(TexteSolution(), "");
-}
+TEST_F(TableCh08, ExerciceZeroNeVerifieRien) { VerifierExerciceZero(309, ValiderExoCh08); }
 
 }  // namespace
