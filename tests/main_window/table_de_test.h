@@ -6,15 +6,39 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "exercice_de_test.h"
 #include "exercise_engine/codes_reponses.h"
 
+// La ligne de la table des exercices construits d'un chapitre (son champ
+// exercice) qui porte ce numéro ; aucune pour un nœud qui n'en a pas.
+template <class T, std::size_t N>
+std::optional<T> LigneConstruite(const T (&table)[N], int n) {
+  const T* l = std::find_if(std::begin(table), std::end(table), [n](const T& e) { return e.exercice == n; });
+  if (l == std::end(table)) return std::nullopt;
+  return *l;
+}
+
 template <class Banc>
 class TableDeTest : public Banc {
  protected:
   using Dispatcheur = void (*)();
+
+  // Ouvre le nœud n : un énoncé pour un exercice construit, rien ailleurs
+  // (titre de série, racine, exercice à venir) ; l'exercice construit nomme sa
+  // page de cours, et « Revoir le cours » se montre avec elle.
+  void OuvrirNoeud(int n, bool construit, int cours) {
+    this->Ouvrir(n);
+    ASSERT_EQ(this->c.exercice, n);
+    EXPECT_EQ(this->TexteEnonce().empty(), !construit);
+    if (!construit) return;
+    EXPECT_EQ(this->c.coursARevoir, cours);
+    EXPECT_EQ(this->f->BoutonRevoirCours->Visible(), cours != 0);
+  }
 
   // La vérification du chapitre, la question sans contrôle, sans case cochée
   // et la zone de la solution vide : rend ce qu'elle y a écrit. Celle par

@@ -3,7 +3,6 @@
 // toujours celle par défaut.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -56,25 +55,14 @@ const TexerciceConstruit construits[] = {
     {265, true, 0, false, true},
 };
 
-std::optional<TexerciceConstruit> Construit(int n) {
-  const auto* l = std::find_if(std::begin(construits), std::end(construits),
-                               [n](const TexerciceConstruit& e) { return e.exercice == n; });
-  if (l == std::end(construits)) return std::nullopt;
-  return *l;
-}
-
 TEST_F(TableCh06, ChaqueNoeudVaOuLaTableLeDit) {
   for (int n = 238; n <= 265; ++n) {
     SCOPED_TRACE("nœud " + std::to_string(n));
-    const std::optional<TexerciceConstruit> e = Construit(n);
-    Ouvrir(n);
-    ASSERT_EQ(c.exercice, n);
+    const std::optional<TexerciceConstruit> e = LigneConstruite(construits, n);
     // Mise en place : un énoncé pour chaque exercice, rien ailleurs (252,
     // titre de série, en fait partie).
-    EXPECT_EQ(TexteEnonce().empty(), !e);
+    OuvrirNoeud(n, bool(e), e ? e->cours : 0);
     if (e) {
-      EXPECT_EQ(c.coursARevoir, e->cours);
-      EXPECT_EQ(f->BoutonRevoirCours->Visible(), e->cours != 0);
       EXPECT_EQ(CalculatriceMontree(), e->calculatrice);
       if (e->aConstruire) {
         // Le diagramme à construire répond seul : ni verrou, ni champ.

@@ -3,7 +3,6 @@
 // celles par défaut.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -38,13 +37,6 @@ const TexerciceConstruit construits[] = {
     {314, true, false, false, 0},
 };
 
-std::optional<TexerciceConstruit> Construit(int n) {
-  const auto* l = std::find_if(std::begin(construits), std::end(construits),
-                               [n](const TexerciceConstruit& e) { return e.exercice == n; });
-  if (l == std::end(construits)) return std::nullopt;
-  return *l;
-}
-
 // L'état visible de la figure de l'énoncé : ses objets et lesquels se montrent.
 std::string EtatFigure(const Tzone* z) {
   std::string r;
@@ -55,15 +47,8 @@ std::string EtatFigure(const Tzone* z) {
 TEST_F(TableCh08, ChaqueNoeudVaOuLaTableLeDit) {
   for (int n = 306; n <= 343; ++n) {
     SCOPED_TRACE("nœud " + std::to_string(n));
-    const std::optional<TexerciceConstruit> e = Construit(n);
-    Ouvrir(n);
-    ASSERT_EQ(c.exercice, n);
-    // Mise en place : un énoncé pour chaque exercice construit, rien ailleurs.
-    EXPECT_EQ(TexteEnonce().empty(), !e);
-    if (e) {
-      EXPECT_EQ(c.coursARevoir, e->cours);
-      EXPECT_EQ(f->BoutonRevoirCours->Visible(), e->cours != 0);
-    }
+    const std::optional<TexerciceConstruit> e = LigneConstruite(construits, n);
+    OuvrirNoeud(n, bool(e), e ? e->cours : 0);
 
     // Remise en état : la figure ne change que pour celles de la table.
     const std::string avant = EtatFigure(Figure());
