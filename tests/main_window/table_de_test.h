@@ -1,13 +1,26 @@
 // Ce que la table d'un chapitre vérifie de ses dispatcheurs, sur le banc de
 // ses essais : la vérification et la solution par défaut, et l'exercice 0.
+// Se met sur le banc du chapitre : class TableCh08 : public TableDeTest<ExerciceCh08> {};
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "exercise_engine/codes_reponses.h"
 #include "page_engine/zone.h"
+
+// La ligne de la table des exercices construits d'un chapitre (son champ
+// exercice) qui porte ce numéro ; aucune pour un nœud qui n'en a pas.
+template <class T, std::size_t N>
+std::optional<T> LigneConstruite(const T (&table)[N], int n) {
+  const T* l = std::find_if(std::begin(table), std::end(table), [n](const T& e) { return e.exercice == n; });
+  if (l == std::end(table)) return std::nullopt;
+  return *l;
+}
 
 template <class Banc>
 class TableDeTest : public Banc {
@@ -29,15 +42,21 @@ class TableDeTest : public Banc {
     EXPECT_EQ(f->BoutonRevoirCours->Visible(), cours != 0);
   }
 
+  // La vérification du chapitre, la question sans contrôle, sans case cochée
+  // et la zone de la solution vide : rend ce qu'elle y a écrit.
+  std::string ValiderSansControle(void (*valider)()) {
+    c.modeReponse = modeReponseSansControle;
+    c.questionTerminee = false;
+    c.casesChoisies.Vider();  // ce que le moteur rassemble avant chaque vérification
+    ViderZone(c.zoneTexteSolution);
+    valider();
+    return TexteSolution();
+  }
   // Sur l'exercice ouvert, la vérification par défaut termine une question
   // sans contrôle sans rien écrire.
   void AttendreValidationParDefaut(void (*valider)()) {
-    c.modeReponse = modeReponseSansControle;
-    c.questionTerminee = false;
-    ViderZone(c.zoneTexteSolution);
-    valider();
+    EXPECT_EQ(ValiderSansControle(valider), "");
     EXPECT_TRUE(c.questionTerminee);
-    EXPECT_EQ(TexteSolution(), "");
   }
   // La solution propre écrit la sienne, celle par défaut texteSolution.
   void AttendreSolution(void (*solution)(), bool propre) {
@@ -55,13 +74,9 @@ class TableDeTest : public Banc {
   void AttendreExerciceZeroSansVerification(int n, void (*valider)()) {
     this->Ouvrir(n);
     c.exercice = 0;
-    c.modeReponse = modeReponseSansControle;
-    c.questionTerminee = false;
     c.resultatQuestion = 0;
-    ViderZone(c.zoneTexteSolution);
-    valider();
+    EXPECT_EQ(ValiderSansControle(valider), "");
     EXPECT_FALSE(c.questionTerminee);
     EXPECT_EQ(c.resultatQuestion, 0);
-    EXPECT_EQ(TexteSolution(), "");
   }
 };
