@@ -4,6 +4,10 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesCentreCh08,
+    exercicesMesuresCh08,
+    exercicesConstructionsCh08,
+    exercicesDeductionsCh08,
 };
 }  // namespace
 
