@@ -79,6 +79,9 @@ void EnonceExo319(TdonneesCommunes& c) {
   EcrireEnonce(c, "Les graduations foncées donnent l'unité de longueur.", 6.5);
   if (!z) return;
   z->outils[1].y = 1;
+  // A et B vont jusqu'à 5,6 de O : la vue s'élargit pour qu'ils y tiennent.
+  z->echelle /= 1.3;
+  CalculerBornes(z);
   AjouterPoint(z, "O", clNoir, 0, 0, 0.4, -0.6);
   const double ab = LongueurAuHasard(5), ao = LongueurAuHasard(3.6);
   double bo = LongueurAuHasard(3.8);
