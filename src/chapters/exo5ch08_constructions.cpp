@@ -59,6 +59,12 @@ Tzone* PoserConstruction(TdonneesCommunes& c, const Tconstruction& k) {
   return z;
 }
 
+// D0 = A + C - B, caché : le sommet qui fait de ABCD un parallélogramme.
+void AjouterSommetAttendu(Tzone* z) {
+  AjouterQuatriemeSommet(z, "D0", "B", "C", "A", 0, 0, clNoir);
+  CacherObjet(z, "D0");
+}
+
 // D sur le sommet attendu D0 : il s'y pose, le parallélogramme se dessine en bleu.
 bool AccepterSommet(TdonneesCommunes& c, const char* succes) {
   Tzone* z = c.zoneFigureEnonce;
@@ -86,8 +92,7 @@ void EnonceExo322(TdonneesCommunes& c) {
           {{"D", -4, 3, -1.3, -1.2}}, 33, 4.5,
           {{2, ligne2Sommet}, {3, ligne3Sommet}, {4, "Les règles peuvent glisser ou pivoter."}},
           "Construire un parallélogramme en utilisant des parallèles", 1078, "A B C"});
-  AjouterQuatriemeSommet(z, "D0", "B", "C", "A", 0, 0, clNoir);
-  CacherObjet(z, "D0");
+  AjouterSommetAttendu(z);
 }
 
 void ValiderExo322(TdonneesCommunes& c) {
@@ -101,8 +106,7 @@ void EnonceExo323(TdonneesCommunes& c) {
           {{"D", -4, 3, -1.3, -1.2}}, 33, 4.5,
           {{2, ligne2Sommet}, {3, ligne3Sommet}, {4, "La règle peut glisser ou pivoter."}},
           "Construire un parallélogramme en utilisant une parallèle graduée", 1078, "A B C"});
-  AjouterQuatriemeSommet(z, "D0", "B", "C", "A", 0, 0, clNoir);
-  CacherObjet(z, "D0");
+  AjouterSommetAttendu(z);
 }
 
 void ValiderExo323(TdonneesCommunes& c) {
@@ -117,11 +121,12 @@ void EnonceExo324(TdonneesCommunes& c) {
       c, {typeOutilCompas, typeOutilCompas, {{"A", -2.5, 3.5, -0.5, -1.2}, {"B", -3.5, 0, -1.3, 0.1}, {"C", 2, 0, 0.3, 0.1}},
           {{"D", -4, 3, -1.3, -1.2}}, 33, 3.5, {{2, ligne2Sommet}, {3, ligne3Sommet}},
           "Construire le quatrième sommet d'un parallélogramme", 1082, "A B C"});
-  AjouterQuatriemeSommet(z, "D0", "B", "C", "A", 0, 0, clNoir);
+  AjouterSommetAttendu(z);
   // L'autre point commun des deux cercles : celui qui croise ABCD.
   AjouterDroite(z, "A", "C", clNoir, styleTraitPlein, 1);
   AjouterSymetriqueAxial(z, "E0", "(AC)", "D0", 0, 0, clNoir);
-  for (const char* nom : {"D0", "(AC)", "E0"}) CacherObjet(z, nom);
+  CacherObjet(z, "(AC)");
+  CacherObjet(z, "E0");
 }
 
 void ValiderExo324(TdonneesCommunes& c) {

@@ -255,8 +255,7 @@ const Tquestion& QuestionCourante(const TdonneesCommunes& c) {
 void EnonceDeduction(TdonneesCommunes& c) {
   const Texercice& e = ExerciceCourant(c);
   const Tquestion& q = QuestionCourante(c);
-  c.nbQuestions = int(e.questions.size());
-  c.baremeQuestion = 1;
+  DefinirExercice(c, e.titre, int(e.questions.size()), 1, e.cours);
   c.validerVisible = false;
   c.modeReponse = modeReponseCocher;
   c.choixUnique = true;
@@ -286,8 +285,6 @@ void EnonceDeduction(TdonneesCommunes& c) {
   const double ligne = deuxFaits ? 4 : 3;
   EcrireEnonce(c, e.questionLigne[0], ligne);
   if (e.questionLigne[1]) EcrireEnonce(c, e.questionLigne[1], ligne + 1);
-  c.titreExercice = e.titre;
-  c.coursARevoir = e.cours;
 }
 
 void SolutionDeduction(TdonneesCommunes& c) {
