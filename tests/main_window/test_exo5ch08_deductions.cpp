@@ -77,12 +77,25 @@ TEST_F(DeductionsCh08, ContreExemplesRespectentLesFaits) {
   for (const auto& [a, b] : {std::pair{"D", "A"}, {"A", "B"}, {"B", "C"}})
     EXPECT_NEAR(DistancePoints(z, a, b), 4, 1e-9) << a << b;
   EXPECT_NEAR(OrdonneeObjet(z, "C"), OrdonneeObjet(z, "D"), 1e-9);
+  Capturer("exo5ch08_deduction_trapeze");
 
   OuvrirQuestion(338, 2);
   CliquerCase(non);
   z = FigureSolution();
   EXPECT_NEAR(DistancePoints(z, "A", "C"), DistancePoints(z, "B", "D"), 1e-9);
   EXPECT_TRUE(SolutionContient("rectangle tout en respectant les conditions données."));
+  Capturer("exo5ch08_deduction_diagonales_egales");
+
+  OuvrirQuestion(339, 4);
+  CliquerCase(non);
+  z = FigureSolution();
+  EXPECT_NEAR(DistancePoints(z, "O", "A"), DistancePoints(z, "O", "C"), 1e-9);
+  EXPECT_NEAR(DistancePoints(z, "O", "B"), DistancePoints(z, "O", "D"), 1e-9);
+  Capturer("exo5ch08_deduction_parallelogramme");
+
+  OuvrirQuestion(326, 3);
+  CliquerCase(non);
+  Capturer("exo5ch08_deduction_trapeze_diagonales");
 }
 
 }  // namespace
