@@ -19,6 +19,10 @@ void ReessayerExoCh08();
 extern const TgroupeExercices exercicesRaisonnementCh08;  // 308
 extern const TgroupeExercices exercicesNatureCh08;        // 309, 310
 extern const TgroupeExercices exercicesTracesAcquisCh08;  // 311 à 314
+extern const TgroupeExercices exercicesCentreCh08;
+extern const TgroupeExercices exercicesMesuresCh08;
+extern const TgroupeExercices exercicesConstructionsCh08;
+extern const TgroupeExercices exercicesDeductionsCh08;
 
 extern const TgroupeExercices exercicesParticuliersCh08;           // 328 à 331, 335 à 337, 342
 extern const TgroupeExercices exercicesTransformationsCh08;        // 333, 334

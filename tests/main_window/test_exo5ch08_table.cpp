@@ -35,6 +35,18 @@ const TexerciceConstruit construits[] = {
     {312, true, false, false, 0},
     {313, true, false, false, 0},
     {314, true, false, false, 0},
+    // Parallélogramme et centre de symétrie
+    {316, true, true, true, 1077},
+    {317, true, true, false, 1077},
+    {318, true, true, true, 1077},
+    {319, false, true, false, 1077},
+    {320, false, true, false, 1077},
+    // Du quadrilatère au parallélogramme
+    {322, true, false, false, 1078},
+    {323, true, false, false, 1078},
+    {324, true, false, false, 1082},
+    {325, true, false, false, 1083},
+    {326, false, true, false, 1078},
     // Parallélogrammes particuliers
     {328, true, false, false, 1078},
     {329, true, false, false, 1079},
@@ -46,6 +58,9 @@ const TexerciceConstruit construits[] = {
     {335, true, true, false, 1084},
     {336, true, true, false, 1085},
     {337, true, true, false, 1080},
+    {338, false, true, false, 1080},
+    {339, false, true, false, 1080},
+    {340, false, true, false, 1080},
     {342, true, true, false, 1080},
     {343, true, true, true, 1080},
 };
