@@ -4,6 +4,9 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesFiguresUsuellesCh07,
+    exercicesEquidistanceCh07,
+    exercicesCentraleApprocheCh07,
 };
 }  // namespace
 
