@@ -121,7 +121,7 @@ void EnonceExo289(TdonneesCommunes& c) {
   EcrireCase(c, 1, 1, "Oui", 1.5);
   EcrireCase(c, 2, 2, "Non", 1.5);
   EncadrerEnonce(c, 38, 5.5);
-  EcrireEnonce(c, "Les figures rouge et verte sont-elles symétriques", 2);
+  EcrireEnonce(c, "Les figures rouge et verte sont$-elles symétriques", 2);
   EcrireEnonce(c, "par rapport à un point ?", 3);
   EcrireEnonce(c, "Si oui, déplacer le point bleu de façon qu'il soit", 4);
   EcrireEnonce(c, "le centre de symétrie.", 5);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "captures.h"
 #include "exercise_engine/codes_reponses.h"
 #include "test_exo5ch05_commun.h"
 
@@ -98,6 +99,7 @@ TEST_F(CentreSymetrieCh07, CentreBleuSurLeVraiCentre) {
   Valider();
   EXPECT_EQ(Verdict(), resultatFaux);
   EXPECT_TRUE(Hachuree());
+  EnregistrerCapture(CapturerControle(*f->PageExercice), "exercices/exercice_289_hachuree");
   EXPECT_NEAR(X("A2"), 0, 1e-9);  // A (2, 6) par (1, 2)
   EXPECT_NEAR(Y("A2"), -2, 1e-9);
   EXPECT_TRUE(Contient(TexteSolution(), "Le point bleu n'est donc pas centre de symétrie."));
