@@ -126,13 +126,8 @@ void EnonceExo289(TdonneesCommunes& c) {
   EcrireEnonce(c, "Si oui, déplacer le point bleu de façon qu'il soit", 4);
   EcrireEnonce(c, "le centre de symétrie.", 5);
 
-  PlacerFigureEnonce(c);
+  PlacerFigureQuadrilleeCh07(c, 3);
   Tzone* z = c.zoneFigureEnonce;
-  z->fondVisible = true;
-  z->quadrillage = true;
-  z->sansAxes = true;
-  z->echelle /= 3;
-  CalculerBornes(z);
 
   AjouterPointGrille(z, "a1", clBleu, -12, -14, -14, 14, 1, -14, 14, 1, 0, 0);
   ChangerEtiquette(z, "a1", "");
@@ -215,6 +210,16 @@ void SolutionExo289(TdonneesCommunes& c) {
 
 // ---------------------------------------------------------------- 290
 
+const TligneBalisee enonce290[] = {
+    {2, "Les triangles ABC et DEF sont symétriques par rapport au"},
+    {3, "point O. Le triangle DEF est partiellement visible."},
+    {4, "Utiliser les informations sur le triangle ABC pour donner :"},
+    {5, "a. la longueur FD ;"},
+    {6, "b. la longueur FE ;"},
+    {7, "c. la mesure de l'angle $3DFE$1."},
+    {},
+};
+
 void EnonceExo290(TdonneesCommunes& c) {
   DefinirNombreReponses(c, 3);
   EtiqueterReponsesABC(c);
@@ -248,12 +253,7 @@ void EnonceExo290(TdonneesCommunes& c) {
   AjouterPolygone(z, "p2", "D E F", clNoir);
 
   EncadrerEnonce(c, 45.5, 7.5);
-  EcrireEnonce(c, "Les triangles ABC et DEF sont symétriques par rapport au", 2);
-  EcrireEnonce(c, "point O. Le triangle DEF est partiellement visible.", 3);
-  EcrireEnonce(c, "Utiliser les informations sur le triangle ABC pour donner :", 4);
-  EcrireEnonce(c, "a. la longueur FD ;", 5);
-  EcrireEnonce(c, "b. la longueur FE ;", 6);
-  EcrireEnonce(c, "c. la mesure de l'angle $3DFE$1.", 7);
+  EcrireLignesBaliseesEnonce(c, enonce290);
   c.valeursAttendues[1] = 4.1;
   c.valeursAttendues[2] = 4;
   c.valeursAttendues[3] = 56;

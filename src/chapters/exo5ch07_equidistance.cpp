@@ -10,7 +10,6 @@
 #include "exercise_engine/panneau_outils.h"
 #include "page_engine/constructions.h"
 #include "page_engine/createurs.h"
-#include "page_engine/hasard.h"
 #include "page_engine/primitives.h"
 #include "page_engine/souris.h"
 
@@ -215,10 +214,7 @@ void EnonceExo285(TdonneesCommunes& c) {
 
 void ValiderExo285(TdonneesCommunes& c) {
   Tzone* z = c.zoneFigureEnonce;
-  if (ObjetIndefini(z, "(CD)")) {
-    AjouterLigneSolution(c, "la droite verte n'est pas définie");
-    return AfficherFaux(c);
-  }
+  if (RefuserObjetIndefiniCh07(c, "(CD)", "la droite verte n'est pas définie")) return;
   if (EcartPointDroite(z, "M", "C", "D") < tolerance && EcartPointDroite(z, "N", "C", "D") < tolerance)
     return AccepterConstruction(c);
   EcrireSolution(c, "La droite est mal placée. Revoir la méthode dans le cours.", premiereLigneSolution);
@@ -247,18 +243,7 @@ void EnonceExo286(TdonneesCommunes& c) {
   z->nbOutils = 3;
   z->rayonsLies = true;
 
-  // Aigu (44° à 84°) aux questions impaires, obtus (96° à 136°) aux paires.
-  const int n = Hasard(21);
-  const int angle = c.question % 2 == 1 ? 2 * n + 44 : 136 - 2 * n;
-  z->valeurs[1] = angle;
-
-  AjouterPoint(z, "A", clNoir, -2, -3.5, -1, 0.2);
-  AjouterPoint(z, "B", clNoir, 3.5, -3.5, -0.5, 0.2);
-  AjouterRotation(z, "C0", "A", "B", angle, 0, 0, clNoir);
-  AjouterRotation(z, "C1", "A", "B", angle / 2.0, 0, 0, clNoir);
-  CacherObjet(z, "C0");
-  CacherObjet(z, "C1");
-  AjouterPointSurDroite(z, "C", "A", "C0", 0.6, -1.7, -0.5, clNoir);
+  PlacerAngleAuHasardCh07(c, -2, 0.6);
   AjouterPointLibre(z, "R", clBleu, -3, -3);
   ChangerEtiquette(z, "R", "");
   AjouterDemiDroite(z, "A", "B", clNoir, styleTraitPlein, 1);
@@ -274,10 +259,7 @@ void EnonceExo286(TdonneesCommunes& c) {
 
 void ValiderExo286(TdonneesCommunes& c) {
   Tzone* z = c.zoneFigureEnonce;
-  if (ObjetIndefini(z, "[AR)")) {
-    AjouterLigneSolution(c, "la demi$-droite verte n'est pas définie");
-    return AfficherFaux(c);
-  }
+  if (RefuserObjetIndefiniCh07(c, "[AR)", "la demi$-droite verte n'est pas définie")) return;
   // La distance à la droite (AR) : une demi-droite tournée à l'opposé passe aussi.
   if (EcartPointDroite(z, "C1", "A", "R") < tolerance) return AccepterConstruction(c);
   EcrireSolution(c, "La demi$-droite est mal placée. Revoir la méthode dans le cours.", premiereLigneSolution);

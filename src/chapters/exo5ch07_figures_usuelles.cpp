@@ -9,7 +9,6 @@
 #include "exercise_engine/construction_question.h"
 #include "exercise_engine/panneau_outils.h"
 #include "page_engine/createurs.h"
-#include "page_engine/hasard.h"
 #include "page_engine/nombres.h"
 #include "page_engine/primitives.h"
 #include "page_engine/souris.h"
@@ -97,13 +96,8 @@ void EnonceExo277(TdonneesCommunes& c) {
   c.nbQuestions = 3;
   c.baremeQuestion = 3;
   c.coursARevoir = coursSymetrieAxiale;
-  PlacerFigureEnonce(c);
+  PlacerFigureQuadrilleeCh07(c, 1.5);
   Tzone* z = c.zoneFigureEnonce;
-  z->fondVisible = true;
-  z->quadrillage = true;
-  z->sansAxes = true;
-  z->echelle /= 1.5;
-  CalculerBornes(z);
 
   AjouterPointGrille(z, "A2", clBleu, -6, -7, -7, 7, 1, -7, 7, 1, 0, 0);
   AjouterPointGrille(z, "B2", clBleu, -3, -7, -7, 7, 1, -7, 7, 1, 0, 0);
@@ -158,18 +152,8 @@ void EnonceExo280(TdonneesCommunes& c) {
   EcrireEnonce(c, "Placer les points bleus de façon que la droite", 2);
   EcrireEnonce(c, "verte soit l'axe de symétrie de l'angle $3BAC$1.", 3.5);
 
-  // Aigu (44° à 84°) à la première question, obtus (96° à 136°) à la seconde.
-  const int n = Hasard(21);
-  const int angle = c.question % 2 == 1 ? 2 * n + 44 : 136 - 2 * n;
-  z->valeurs[1] = angle;
-
-  AjouterPoint(z, "A", clNoir, -1, -3.5, -1, 0.2);
-  AjouterPoint(z, "B", clNoir, 3.5, -3.5, -0.5, 0.2);
-  AjouterRotation(z, "C0", "A", "B", angle, 0, 0, clNoir);
-  AjouterRotation(z, "C1", "A", "B", angle / 2.0, 0, 0, clNoir);
-  CacherObjet(z, "C0");
-  CacherObjet(z, "C1");
-  AjouterPointSurDroite(z, "C", "A", "C0", 0.8, -1.7, -0.5, clNoir);
+  // Aigu à la première question, obtus à la seconde.
+  PlacerAngleAuHasardCh07(c, -1, 0.8);
   AjouterPointLibre(z, "R", clBleu, 3.5, -2.5);
   AjouterPointLibre(z, "S", clBleu, 2.5, -2.5);
   ChangerEtiquette(z, "R", "");
@@ -184,10 +168,7 @@ void EnonceExo280(TdonneesCommunes& c) {
 
 void ValiderExo280(TdonneesCommunes& c) {
   const Tzone* z = c.zoneFigureEnonce;
-  if (ObjetIndefini(z, "(RS)")) {
-    AjouterLigneSolution(c, "la droite verte n'est pas définie");
-    return AfficherFaux(c);
-  }
+  if (RefuserObjetIndefiniCh07(c, "(RS)", "la droite verte n'est pas définie")) return;
   if (EcartPointDroite(z, "A", "R", "S") < 0.15 && EcartPointDroite(z, "C1", "R", "S") < 0.15)
     return AccepterReponse(c);
   EcrireSolution(c, "La droite verte n'est pas l'axe de symétrie de l'angle $3BAC$1.", premiereLigneSolution);
