@@ -109,6 +109,14 @@ const TquestionExo289 questions289[] = {
     {1, {{7, 1}, {13, 1}, {8, -4}, {-5, 9}, {0, 14}, {0, 8}}, {0, 1}, false},
 };
 
+const TligneBalisee enonce289[] = {
+    {2, "Les figures rouge et verte sont$-elles symétriques"},
+    {3, "par rapport à un point ?"},
+    {4, "Si oui, déplacer le point bleu de façon qu'il soit"},
+    {5, "le centre de symétrie."},
+    {},
+};
+
 void EnonceExo289(TdonneesCommunes& c) {
   const TquestionExo289& q = LigneDeTable(questions289, c.question);
   c.modeReponse = modeReponseCocher;
@@ -121,10 +129,7 @@ void EnonceExo289(TdonneesCommunes& c) {
   EcrireCase(c, 1, 1, "Oui", 1.5);
   EcrireCase(c, 2, 2, "Non", 1.5);
   EncadrerEnonce(c, 38, 5.5);
-  EcrireEnonce(c, "Les figures rouge et verte sont$-elles symétriques", 2);
-  EcrireEnonce(c, "par rapport à un point ?", 3);
-  EcrireEnonce(c, "Si oui, déplacer le point bleu de façon qu'il soit", 4);
-  EcrireEnonce(c, "le centre de symétrie.", 5);
+  EcrireLignesBaliseesEnonce(c, enonce289);
 
   PlacerFigureQuadrilleeCh07(c, 3);
   Tzone* z = c.zoneFigureEnonce;
