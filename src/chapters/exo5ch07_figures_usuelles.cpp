@@ -163,7 +163,7 @@ void EnonceExo280(TdonneesCommunes& c) {
   AjouterDroite(z, "R", "S", clLime, styleTraitPlein, 1);
   DefinirAimants(z, "A B C");
   c.titreExercice = "Axe de symétrie avec un rapporteur";
-  c.texteSolution = "La droite verte, qui porte la bissectrice de l'angle $3BAC$1 est bien son axe de symétrie.";
+  c.texteSolution = "La droite verte, qui porte la bissectrice de l'angle $3BAC$1, est bien son axe de symétrie.";
 }
 
 void ValiderExo280(TdonneesCommunes& c) {
