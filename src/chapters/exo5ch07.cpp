@@ -5,6 +5,7 @@
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/construction_question.h"
 #include "page_engine/createurs.h"
+#include "page_engine/hasard.h"
 #include "page_engine/zone.h"
 
 namespace {
@@ -12,6 +13,9 @@ namespace {
 const TgroupesChapitre groupes = {
     exercicesApprocheAxialeCh07,
     exercicesPointAxialCh07,
+    exercicesFiguresAxialesCh07,
+    exercicesEquidistanceCh07,
+    exercicesCentraleApprocheCh07,
     exercicesPointCentralCh07,
     exercicesFiguresCentralesCh07,
     exercicesFiguresUsuellesCh07,
@@ -128,4 +132,27 @@ void NePasCompterCh07(TdonneesCommunes& c, const std::string& texte) {
   --c.essai;
   EcrireSolution(c, texte, premiereLigneSolution);
   AfficherIncorrecte(c);
+}
+
+int PlacerAngleAuHasardCh07(TdonneesCommunes& c, double xA, double rapportC) {
+  Tzone* z = c.zoneFigureEnonce;
+  const int n = Hasard(21);
+  const int angle = c.question % 2 == 1 ? 2 * n + 44 : 136 - 2 * n;
+  if (!z) return angle;
+  z->valeurs[1] = angle;
+  AjouterPoint(z, "A", clNoir, xA, -3.5, -1, 0.2);
+  AjouterPoint(z, "B", clNoir, 3.5, -3.5, -0.5, 0.2);
+  AjouterRotation(z, "C0", "A", "B", angle, 0, 0, clNoir);
+  AjouterRotation(z, "C1", "A", "B", angle / 2.0, 0, 0, clNoir);
+  CacherObjet(z, "C0");
+  CacherObjet(z, "C1");
+  AjouterPointSurDroite(z, "C", "A", "C0", rapportC, -1.7, -0.5, clNoir);
+  return angle;
+}
+
+bool RefuserObjetIndefiniCh07(TdonneesCommunes& c, const std::string& nom, const std::string& ligne) {
+  if (!ObjetIndefini(c.zoneFigureEnonce, nom)) return false;
+  AjouterLigneSolution(c, ligne);
+  AfficherFaux(c);
+  return true;
 }

@@ -21,6 +21,9 @@ void ReessayerExoCh07();
 // dans la liste de exo5ch07.cpp.
 extern const TgroupeExercices exercicesApprocheAxialeCh07;  // 269 à 271
 extern const TgroupeExercices exercicesPointAxialCh07;      // 273 à 275
+extern const TgroupeExercices exercicesFiguresAxialesCh07;    // 277 à 280
+extern const TgroupeExercices exercicesEquidistanceCh07;      // 282 à 286
+extern const TgroupeExercices exercicesCentraleApprocheCh07;  // 288 à 290
 extern const TgroupeExercices exercicesPointCentralCh07;      // 292 à 294
 extern const TgroupeExercices exercicesFiguresCentralesCh07;  // 296 à 299
 extern const TgroupeExercices exercicesFiguresUsuellesCh07;   // 301 et 302
@@ -111,3 +114,14 @@ void ReessayerExo270(TdonneesCommunes& c);
 using TlignesSolutionCh07 = std::initializer_list<std::pair<double, std::string>>;
 void RefuserReponseCh07(TdonneesCommunes& c, TlignesSolutionCh07 lignes);
 void NePasCompterCh07(TdonneesCommunes& c, const std::string& texte);
+
+// L'angle BAC tiré au hasard (aigu, 44° à 84°, aux questions impaires ;
+// obtus, 96° à 136°, aux paires), rangé dans valeurs[1] de la figure : A en
+// (xA, -3.5), B en (3.5, -3.5), C0 l'image de B par la rotation de centre A et
+// de cet angle, C1 par sa moitié (un point de la bissectrice), cachés ; C au
+// rapport rapportC de A vers C0. Rend l'angle.
+int PlacerAngleAuHasardCh07(TdonneesCommunes& c, double xA, double rapportC);
+
+// La droite ou demi-droite verte nommée n'existe pas (ses deux points sont
+// confondus) : la ligne dite et le verdict faux. Rend vrai dans ce cas.
+bool RefuserObjetIndefiniCh07(TdonneesCommunes& c, const std::string& nom, const std::string& ligne);

@@ -35,6 +35,21 @@ const TexerciceConstruit construits[] = {
     {273, 1145, true, true, true},
     {274, 1145, true, true, true},
     {275, 1100, true, false, false},
+    // Symétriques de figures usuelles
+    {277, 1145, true, false, false},
+    {278, 1145, true, false, false},
+    {279, 1145, true, false, false},
+    {280, 1145, true, false, false},
+    // Propriétés d'équidistance
+    {282, 1102, true, true, false},
+    {283, 0, true, false, false},
+    {284, 0, true, false, false},
+    {285, 0, true, false, false},
+    {286, 0, true, false, false},
+    // Symétrie centrale : approche expérimentale
+    {288, 1066, true, false, false},
+    {289, 1066, true, true, true},
+    {290, 1073, false, true, false},
     // Symétrie centrale : symétrique d'un point
     {292, 1067, true, true, true},
     {293, 1067, true, true, true},
