@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStaticText>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <type_traits>
 #include <unordered_map>
 
@@ -228,12 +230,9 @@ class TcanevasImage : public Tcanevas {
     RealiserPinceau();
     Normaliser(x1, y1, x2, y2);
     if (!Raisonnable({x1, y1, x2, y2}) || x2 <= x1 || y2 <= y1) return;
-    auto chemin = [&](double d) {
-      QPainterPath c;
-      c.addEllipse(QRectF(x1 + d, y1 + d, x2 - x1 - 2 * d, y2 - y1 - 2 * d));
-      return c;
-    };
-    Forme(QRect(x1, y1, x2 - x1, y2 - y1), [&] { return chemin(0); }, [&] { return chemin(0.5); });
+    if (memoire_ && EllipseParSegments(x1, y1, x2 - x1, y2 - y1)) return;
+    Forme(QRect(x1, y1, x2 - x1, y2 - y1), [&] { return CheminEllipse(x1, y1, x2 - x1, y2 - y1, 0); },
+          [&] { return CheminEllipse(x1, y1, x2 - x1, y2 - y1, 0.5); });
   }
 
   void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override {
@@ -465,6 +464,112 @@ class TcanevasImage : public Tcanevas {
     SortirDeLaBoite(p, fin);
   }
 
+  static QPainterPath CheminEllipse(int x, int y, int l, int h, double d) {
+    QPainterPath c;
+    c.addEllipse(QRectF(x + d, y + d, l - 2 * d, h - 2 * d));
+    return c;
+  }
+
+  // Une ellipse ne dépend, au pixel près, que de sa taille, du crayon et du
+  // pinceau : Qt la trace une fois dans une petite image, on en garde les
+  // segments de pixels allumés, puis on les recopie à chaque place. Sinon Qt
+  // trace, comme avant : hachures (elles suivent l'origine de l'image),
+  // tirets et pointillés (leur motif suit la place), crayon de largeur paire
+  // (ses bords tombent sur des centres de pixels : l'arrondi dépend de la
+  // place), très grandes formes.
+  struct Tsegment {
+    int y, x, n;
+  };
+  struct TformeSegments {
+    std::vector<Tsegment> plein, contour;
+  };
+
+  bool EllipseParSegments(int x1, int y1, int l, int h) {
+    const bool plein = pinceau.style == bsPlein, contour = crayon.style != psInvisible;
+    const bool fin = crayon.largeur <= 1;
+    const int largeur = fin ? 1 : crayon.largeur;
+    if ((!plein && pinceau.style != bsVide) || l > 512 || h > 512 || largeur > 31) return false;
+    if (contour && (largeur % 2 == 0 || (fin && (crayon.style == psTirets || crayon.style == psPointilles))))
+      return false;
+    if (image_.Vide()) return false;
+    // Un crayon large déborde de la boîte.
+    const int marge = fin ? 0 : largeur + 2;
+    const std::uint64_t cle = std::uint64_t(l) | std::uint64_t(h) << 10 | std::uint64_t(largeur) << 20;
+    auto it = formes_.find(cle);
+    if (it == formes_.end()) {
+      if (formes_.size() >= formesMax) formes_.clear();
+      it = formes_.emplace(cle, TracerSegments(l, h, marge)).first;
+    }
+    // Qt coupe ses tracés au bord de l'image et de la découpe, et le pixel de
+    // ce bord peut alors changer : près d'un bord, c'est lui qui trace.
+    QImage& img = image_.donnees->Image();
+    const QRect limite = decoupe_ ? rectDecoupe_.intersected(img.rect()) : img.rect();
+    const int garde = marge + 4;
+    if (!limite.contains(QRect(x1 - garde, y1 - garde, l + 2 * garde, h + 2 * garde))) return false;
+    ImageDirecte();
+    uchar* const pixels = img.bits();
+    const qsizetype pasLigne = img.bytesPerLine();
+    auto recopier = [&](const std::vector<Tsegment>& segments, TCouleur c) {
+      const QRgb couleur = VersQColor(c).rgb();
+      for (const Tsegment& s : segments)
+        std::fill_n(reinterpret_cast<QRgb*>(pixels + (y1 - marge + s.y) * pasLigne) + x1 - marge + s.x, s.n, couleur);
+    };
+    if (plein) recopier(it->second.plein, pinceau.couleur);
+    if (contour) recopier(it->second.contour, crayon.couleur);
+    return true;
+  }
+
+  // Les segments d'une ellipse l x h tracée par Qt, coin à (marge, marge),
+  // avec les mêmes chemins, crayon et découpe que Forme.
+  TformeSegments TracerSegments(int l, int h, int marge) {
+    QImage img(l + 2 * marge, h + 2 * marge, QImage::Format_RGB32);
+    TformeSegments r;
+    auto releve = [&](std::vector<Tsegment>& segments, auto tracer) {
+      img.fill(Qt::white);
+      {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBackgroundMode(Qt::TransparentMode);
+        tracer(p);
+      }
+      for (int y = 0; y < img.height(); ++y) {
+        const QRgb* ligne = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width();) {
+          if (ligne[x] == qRgb(255, 255, 255)) {
+            ++x;
+            continue;
+          }
+          const int debut = x;
+          while (x < img.width() && ligne[x] != qRgb(255, 255, 255)) ++x;
+          segments.push_back({y, debut, x - debut});
+        }
+      }
+    };
+    releve(r.plein, [&](QPainter& p) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(Qt::black);
+      p.drawPath(CheminEllipse(marge, marge, l, h, 0));
+    });
+    const bool fin = crayon.largeur <= 1;
+    releve(r.contour, [&](QPainter& p) {
+      if (fin) p.setClipRect(QRect(marge, marge, l, h));
+      QPen noir = fin ? CrayonFin() : CrayonLarge();
+      noir.setColor(Qt::black);
+      p.setPen(noir);
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(CheminEllipse(marge, marge, l, h, 0.5));
+    });
+    return r;
+  }
+
+  // L'image pour y écrire des pixels : le peintre reste ouvert si l'image
+  // n'est qu'à lui (la détacher sous lui le ferait peindre ailleurs).
+  QImage& ImageDirecte() {
+    QImage& img = image_.donnees->Image();
+    if (!memoire_ || !img.isDetached()) Fin();
+    return img;
+  }
+
   // genre 0 arc, 1 secteur, 2 corde.
   void ArcGenre(int genre, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     RealiserPinceau();
@@ -534,9 +639,8 @@ class TcanevasImage : public Tcanevas {
     if (std::max(a.x, b.x) < limite.left() || std::min(a.x, b.x) > limite.right() ||
         std::max(a.y, b.y) < limite.top() || std::min(a.y, b.y) > limite.bottom())
       return;
-    // On écrit les pixels directement : le peintre reste ouvert si l'image
-    // n'est qu'à lui (la détacher sous lui le ferait peindre ailleurs).
-    if (!memoire_ || !img.isDetached()) Fin();
+    // On écrit les pixels directement.
+    ImageDirecte();
     uchar* const pixels = img.bits();
     const qsizetype pasLigne = img.bytesPerLine();
     // Au pas i, l'axe principal a avancé de i ; l'autre du nombre de pas que
@@ -618,6 +722,8 @@ class TcanevasImage : public Tcanevas {
   TpoliceMemoire* policeCourante_ = nullptr;
   const TpoliceMemoire* policePeintre_ = nullptr;
   std::optional<QRgb> crayonTexte_;
+  static constexpr std::size_t formesMax = 256;
+  std::unordered_map<std::uint64_t, TformeSegments> formes_;
 };
 
 }  // namespace
