@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QStaticText>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
@@ -485,38 +486,79 @@ class TcanevasImage : public Tcanevas {
   };
 
   bool EllipseParSegments(int x1, int y1, int l, int h) {
-    const bool plein = pinceau.style == bsPlein, contour = crayon.style != psInvisible;
+    const bool contour = crayon.style != psInvisible;
     const bool fin = crayon.largeur <= 1;
     const int largeur = fin ? 1 : crayon.largeur;
-    if ((!plein && pinceau.style != bsVide) || l > 512 || h > 512 || largeur > 31) return false;
+    const Tmotif* motif = nullptr;
+    if (pinceau.style != bsPlein && pinceau.style != bsVide && !(motif = Motif(pinceau.style))) return false;
+    if (l > 512 || h > 512 || largeur > 31) return false;
     if (contour && (largeur % 2 == 0 || (fin && (crayon.style == psTirets || crayon.style == psPointilles))))
       return false;
     if (image_.Vide()) return false;
     // Un crayon large déborde de la boîte.
     const int marge = fin ? 0 : largeur + 2;
-    const std::uint64_t cle = std::uint64_t(l) | std::uint64_t(h) << 10 | std::uint64_t(largeur) << 20;
-    auto it = formes_.find(cle);
-    if (it == formes_.end()) {
-      if (formes_.size() >= formesMax) formes_.clear();
-      it = formes_.emplace(cle, TracerSegments(l, h, marge)).first;
-    }
     // Qt coupe ses tracés au bord de l'image et de la découpe, et le pixel de
     // ce bord peut alors changer : près d'un bord, c'est lui qui trace.
     QImage& img = image_.donnees->Image();
     const QRect limite = decoupe_ ? rectDecoupe_.intersected(img.rect()) : img.rect();
     const int garde = marge + 4;
     if (!limite.contains(QRect(x1 - garde, y1 - garde, l + 2 * garde, h + 2 * garde))) return false;
+    const std::uint64_t cle = std::uint64_t(l) | std::uint64_t(h) << 10 | std::uint64_t(largeur) << 20;
+    auto it = formes_.find(cle);
+    if (it == formes_.end()) {
+      if (formes_.size() >= formesMax) formes_.clear();
+      it = formes_.emplace(cle, TracerSegments(l, h, marge)).first;
+    }
     ImageDirecte();
     uchar* const pixels = img.bits();
     const qsizetype pasLigne = img.bytesPerLine();
-    auto recopier = [&](const std::vector<Tsegment>& segments, TCouleur c) {
+    auto recopier = [&](const std::vector<Tsegment>& segments, TCouleur c, const Tmotif* m) {
       const QRgb couleur = VersQColor(c).rgb();
-      for (const Tsegment& s : segments)
-        std::fill_n(reinterpret_cast<QRgb*>(pixels + (y1 - marge + s.y) * pasLigne) + x1 - marge + s.x, s.n, couleur);
+      for (const Tsegment& s : segments) {
+        const int y = y1 - marge + s.y, x = x1 - marge + s.x;
+        QRgb* ligne = reinterpret_cast<QRgb*>(pixels + y * pasLigne);
+        if (!m) {
+          std::fill_n(ligne + x, s.n, couleur);
+          continue;
+        }
+        const std::uint8_t bits = (*m)[y & 7];
+        if (!bits) continue;
+        for (int i = x; i < x + s.n; ++i)
+          if (bits >> (i & 7) & 1) ligne[i] = couleur;
+      }
     };
-    if (plein) recopier(it->second.plein, pinceau.couleur);
-    if (contour) recopier(it->second.contour, crayon.couleur);
+    if (pinceau.style != bsVide) recopier(it->second.plein, pinceau.couleur, motif);
+    if (contour) recopier(it->second.contour, crayon.couleur, nullptr);
     return true;
+  }
+
+  // Le motif de hachures de Qt, relevé une fois sur l'image : une ligne de
+  // 8 bits par rang de pixels, recommencé tous les 8 pixels depuis l'origine
+  // de l'image. Nul si Qt ne le recommence pas ainsi.
+  using Tmotif = std::array<std::uint8_t, 8>;
+  const Tmotif* Motif(int style) {
+    if (style < 0 || style >= int(motifs_.size())) return nullptr;
+    auto& m = motifs_[style];
+    if (!m.first) {
+      m.first = true;
+      QImage img(16, 16, QImage::Format_RGB32);
+      img.fill(Qt::white);
+      {
+        QPainter p(&img);
+        p.setBackgroundMode(Qt::TransparentMode);
+        p.fillRect(img.rect(), QBrush(Qt::black, StyleQt(style)));
+      }
+      Tmotif r{};
+      bool periodique = true;
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+          const bool allume = img.pixel(x, y) != qRgb(255, 255, 255);
+          if (x < 8 && y < 8) r[y] |= std::uint8_t(allume) << x;
+          else periodique &= allume == bool(r[y & 7] >> (x & 7) & 1);
+        }
+      if (periodique) m.second = r;
+    }
+    return m.second ? &*m.second : nullptr;
   }
 
   // Les segments d'une ellipse l x h tracée par Qt, coin à (marge, marge),
@@ -724,6 +766,7 @@ class TcanevasImage : public Tcanevas {
   std::optional<QRgb> crayonTexte_;
   static constexpr std::size_t formesMax = 256;
   std::unordered_map<std::uint64_t, TformeSegments> formes_;
+  std::array<std::pair<bool, std::optional<Tmotif>>, 8> motifs_{};
 };
 
 }  // namespace

@@ -178,7 +178,10 @@ TEST(PeintureDeuxCanevas, Ellipses) {
   const Tgenre genres[] = {
       {1, psPlein, bsPlein},   {1, psTirets, bsVide},  {1, psPointilles, bsPlein}, {0, psPlein, bsVide},
       {2, psPlein, bsPlein},   {3, psTirets, bsVide},  {5, psPlein, bsPlein},      {7, psPlein, bsVide},
-      {1, psInvisible, bsPlein}, {1, psPlein, bsCroix}, {4, psPlein, bsHorizontal},
+      {1, psInvisible, bsPlein}, {4, psPlein, bsHorizontal},
+      // Chaque hachure : elle suit l'origine de l'image, pas celle de la forme.
+      {1, psPlein, bsHorizontal}, {1, psInvisible, bsVertical}, {3, psPlein, bsDiagonaleDescendante},
+      {1, psPlein, bsDiagonaleMontante}, {0, psPlein, bsCroix}, {1, psInvisible, bsCroixDiagonale},
   };
   for (const Tgenre& g : genres) {
     SCOPED_TRACE(testing::Message() << "crayon " << g.largeur << " style " << g.style << " pinceau " << g.pinceau);
