@@ -231,9 +231,9 @@ class TcanevasImage : public Tcanevas {
     RealiserPinceau();
     Normaliser(x1, y1, x2, y2);
     if (!Raisonnable({x1, y1, x2, y2}) || x2 <= x1 || y2 <= y1) return;
-    if (memoire_ && EllipseParSegments(x1, y1, x2 - x1, y2 - y1)) return;
+    const Tfait fait = memoire_ ? EllipseParSegments(x1, y1, x2 - x1, y2 - y1) : Tfait{};
     Forme(QRect(x1, y1, x2 - x1, y2 - y1), [&] { return CheminEllipse(x1, y1, x2 - x1, y2 - y1, 0); },
-          [&] { return CheminEllipse(x1, y1, x2 - x1, y2 - y1, 0.5); });
+          [&] { return CheminEllipse(x1, y1, x2 - x1, y2 - y1, 0.5); }, fait);
   }
 
   void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override {
@@ -395,11 +395,11 @@ class TcanevasImage : public Tcanevas {
     return p;
   }
 
-  QPen CrayonFin() const {
+  QPen CrayonFin(bool avecMotif = true) const {
     QPen p(VersQColor(crayon.couleur));
     p.setWidth(0);
     p.setCosmetic(true);
-    if (crayon.largeur <= 1) {
+    if (avecMotif && crayon.largeur <= 1) {
       if (crayon.style == psTirets) p.setDashPattern({18, 6});
       else if (crayon.style == psPointilles) p.setDashPattern({3, 3});
     }
@@ -445,19 +445,25 @@ class TcanevasImage : public Tcanevas {
 
   // Forme pleine (chemin de remplissage) et contour (chemin du contour, sur
   // les centres des pixels de bord) : tout reste dans [x1, x2[ x [y1, y2[.
-  // Chaque chemin n'est bâti que s'il sert.
+  // Chaque chemin n'est bâti que s'il sert ; 'fait' dit ce qui est déjà tracé.
+  struct Tfait {
+    bool plein = false, contour = false;
+  };
   template <class Plein, class Contour>
-  void Forme(const QRect& boite, Plein remplissage, Contour contour) {
+  void Forme(const QRect& boite, Plein remplissage, Contour contour, Tfait fait = {}) {
+    fait.plein |= pinceau.style == bsVide;
+    fait.contour |= crayon.style == psInvisible;
+    if (fait.plein && fait.contour) return;
     QPainter* p = Peintre();
     if (!p) return;
     const bool fin = crayon.largeur <= 1;
     LimiterALaBoite(p, boite, fin);
-    if (pinceau.style != bsVide) {
+    if (!fait.plein) {
       PoserCrayon(p, Qt::NoPen);
       p->setBrush(Pinceau());
       p->drawPath(remplissage());
     }
-    if (crayon.style != psInvisible) {
+    if (!fait.contour) {
       p->setBrush(Qt::NoBrush);
       PoserCrayon(p, fin ? CrayonFin() : CrayonLarge());
       p->drawPath(contour());
@@ -485,24 +491,26 @@ class TcanevasImage : public Tcanevas {
     std::vector<Tsegment> plein, contour;
   };
 
-  bool EllipseParSegments(int x1, int y1, int l, int h) {
-    const bool contour = crayon.style != psInvisible;
+  Tfait EllipseParSegments(int x1, int y1, int l, int h) {
+    const bool plein = pinceau.style != bsVide, contour = crayon.style != psInvisible;
     const bool fin = crayon.largeur <= 1;
     const int largeur = fin ? 1 : crayon.largeur;
     const Tmotif* motif = nullptr;
-    if (pinceau.style != bsPlein && pinceau.style != bsVide && !(motif = Motif(pinceau.style))) return false;
-    if (l > 512 || h > 512 || largeur > 31) return false;
-    if (contour && (largeur % 2 == 0 || (fin && (crayon.style == psTirets || crayon.style == psPointilles))))
-      return false;
-    if (image_.Vide()) return false;
+    if (plein && pinceau.style != bsPlein && !(motif = Motif(pinceau.style))) return {};
+    if (l > 512 || h > 512 || image_.Vide()) return {};
     // Un crayon large déborde de la boîte.
     const int marge = fin ? 0 : largeur + 2;
-    // Qt coupe ses tracés au bord de l'image et de la découpe, et le pixel de
-    // ce bord peut alors changer : près d'un bord, c'est lui qui trace.
+    // Qt coupe le contour au bord de l'image et de la découpe, et le pixel de
+    // ce bord peut alors changer : près d'un bord, c'est lui qui le trace. Le
+    // contour attend aussi le remplissage, qu'il recouvre.
     QImage& img = image_.donnees->Image();
     const QRect limite = decoupe_ ? rectDecoupe_.intersected(img.rect()) : img.rect();
     const int garde = marge + 4;
-    if (!limite.contains(QRect(x1 - garde, y1 - garde, l + 2 * garde, h + 2 * garde))) return false;
+    const bool contourPossible =
+        largeur <= 31 && largeur % 2 == 1 && !(fin && (crayon.style == psTirets || crayon.style == psPointilles)) &&
+        limite.contains(QRect(x1 - garde, y1 - garde, l + 2 * garde, h + 2 * garde));
+    const Tfait fait{true, !contour || contourPossible};
+    if (!plein && !(contour && contourPossible)) return {};
     const std::uint64_t cle = std::uint64_t(l) | std::uint64_t(h) << 10 | std::uint64_t(largeur) << 20;
     auto it = formes_.find(cle);
     if (it == formes_.end()) {
@@ -515,21 +523,23 @@ class TcanevasImage : public Tcanevas {
     auto recopier = [&](const std::vector<Tsegment>& segments, TCouleur c, const Tmotif* m) {
       const QRgb couleur = VersQColor(c).rgb();
       for (const Tsegment& s : segments) {
-        const int y = y1 - marge + s.y, x = x1 - marge + s.x;
+        const int y = y1 - marge + s.y;
+        if (y < limite.top() || y > limite.bottom()) continue;
+        const int debut = std::max(x1 - marge + s.x, limite.left());
+        const int fin = std::min(x1 - marge + s.x + s.n, limite.right() + 1);
         QRgb* ligne = reinterpret_cast<QRgb*>(pixels + y * pasLigne);
         if (!m) {
-          std::fill_n(ligne + x, s.n, couleur);
+          if (debut < fin) std::fill(ligne + debut, ligne + fin, couleur);
           continue;
         }
-        const std::uint8_t bits = (*m)[y & 7];
-        if (!bits) continue;
-        for (int i = x; i < x + s.n; ++i)
-          if (bits >> (i & 7) & 1) ligne[i] = couleur;
+        if (const std::uint8_t bits = (*m)[y & 7])
+          for (int i = debut; i < fin; ++i)
+            if (bits >> (i & 7) & 1) ligne[i] = couleur;
       }
     };
-    if (pinceau.style != bsVide) recopier(it->second.plein, pinceau.couleur, motif);
-    if (contour) recopier(it->second.contour, crayon.couleur, nullptr);
-    return true;
+    if (plein) recopier(it->second.plein, pinceau.couleur, motif);
+    if (contour && fait.contour) recopier(it->second.contour, crayon.couleur, nullptr);
+    return fait;
   }
 
   // Le motif de hachures de Qt, relevé une fois sur l'image : une ligne de
@@ -595,7 +605,7 @@ class TcanevasImage : public Tcanevas {
     const bool fin = crayon.largeur <= 1;
     releve(r.contour, [&](QPainter& p) {
       if (fin) p.setClipRect(QRect(marge, marge, l, h));
-      QPen noir = fin ? CrayonFin() : CrayonLarge();
+      QPen noir = fin ? CrayonFin(false) : CrayonLarge();
       noir.setColor(Qt::black);
       p.setPen(noir);
       p.setBrush(Qt::NoBrush);
