@@ -497,7 +497,7 @@ class TcanevasImage : public Tcanevas {
     const int largeur = fin ? 1 : crayon.largeur;
     const Tmotif* motif = nullptr;
     if (plein && pinceau.style != bsPlein && !(motif = Motif(pinceau.style))) return {};
-    if (l > 512 || h > 512 || image_.Vide()) return {};
+    if (l > 1024 || h > 1024 || largeur > 31 || image_.Vide()) return {};
     // Un crayon large déborde de la boîte.
     const int marge = fin ? 0 : largeur + 2;
     // Qt coupe le contour au bord de l'image et de la découpe, et le pixel de
@@ -507,16 +507,20 @@ class TcanevasImage : public Tcanevas {
     const QRect limite = decoupe_ ? rectDecoupe_.intersected(img.rect()) : img.rect();
     const int garde = marge + 4;
     const bool contourPossible =
-        largeur <= 31 && largeur % 2 == 1 && !(fin && (crayon.style == psTirets || crayon.style == psPointilles)) &&
+        largeur % 2 == 1 && !(fin && (crayon.style == psTirets || crayon.style == psPointilles)) &&
         limite.contains(QRect(x1 - garde, y1 - garde, l + 2 * garde, h + 2 * garde));
     const Tfait fait{true, !contour || contourPossible};
     if (!plein && !(contour && contourPossible)) return {};
-    const std::uint64_t cle = std::uint64_t(l) | std::uint64_t(h) << 10 | std::uint64_t(largeur) << 20;
+    const std::uint64_t cle = std::uint64_t(l) | std::uint64_t(h) << 12 | std::uint64_t(largeur) << 24;
+    // Une taille vue pour la première fois passe par Qt : une ellipse qu'on
+    // tire change de taille à chaque pas et ne reviendrait jamais.
     auto it = formes_.find(cle);
     if (it == formes_.end()) {
       if (formes_.size() >= formesMax) formes_.clear();
-      it = formes_.emplace(cle, TracerSegments(l, h, marge)).first;
+      formes_.emplace(cle, std::nullopt);
+      return {};
     }
+    if (!it->second) it->second = TracerSegments(l, h, marge);
     ImageDirecte();
     uchar* const pixels = img.bits();
     const qsizetype pasLigne = img.bytesPerLine();
@@ -537,8 +541,8 @@ class TcanevasImage : public Tcanevas {
             if (bits >> (i & 7) & 1) ligne[i] = couleur;
       }
     };
-    if (plein) recopier(it->second.plein, pinceau.couleur, motif);
-    if (contour && fait.contour) recopier(it->second.contour, crayon.couleur, nullptr);
+    if (plein) recopier(it->second->plein, pinceau.couleur, motif);
+    if (contour && fait.contour) recopier(it->second->contour, crayon.couleur, nullptr);
     return fait;
   }
 
@@ -775,7 +779,7 @@ class TcanevasImage : public Tcanevas {
   const TpoliceMemoire* policePeintre_ = nullptr;
   std::optional<QRgb> crayonTexte_;
   static constexpr std::size_t formesMax = 256;
-  std::unordered_map<std::uint64_t, TformeSegments> formes_;
+  std::unordered_map<std::uint64_t, std::optional<TformeSegments>> formes_;
   std::array<std::pair<bool, std::optional<Tmotif>>, 8> motifs_{};
 };
 
