@@ -11,6 +11,7 @@
 #include "exercise_engine/horloge.h"
 #include "exercise_engine/vie_question.h"
 #include "main_window/figuranimes.h"
+#include "main_window/images_pretes.h"
 #include "main_window/gestionnaires_fenetre.h"
 #include "main_window/info.h"
 #include "page_engine/geometrie.h"
@@ -107,6 +108,7 @@ TbarreBoutons* BarreBoutons(Tcontrole* parent, const char* nom, TCouleur couleur
 }  // namespace
 
 TfenetrePrincipale::TfenetrePrincipale() {
+  ReprendreImagesPretes();
   CreerControles();
   BrancherEvenements();
   FormCreate();

@@ -244,9 +244,12 @@ TnoeudArbre* Tarbre::AjouterNoeud(TnoeudArbre* parent, const std::string& texte)
   n->texte = texte;
   n->parent = parent;
   auto* w = static_cast<QTreeWidget*>(interne->widget);
-  QTreeWidgetItem* it = parent ? new QTreeWidgetItem(ElementDe(parent)) : new QTreeWidgetItem(w);
-  it->setText(0, VersUnicode(texte));
+  // L'élément est garni avant d'entrer dans l'arbre : garni dedans, chaque
+  // donnée posée avertirait le modèle (plus d'un millier au démarrage).
+  auto* it = new QTreeWidgetItem(QStringList{VersUnicode(texte)});
   it->setData(0, Qt::UserRole, QVariant::fromValue(quintptr(n.get())));
+  if (parent) ElementDe(parent)->addChild(it);
+  else w->addTopLevelItem(it);
   n->element = it;
   if (parent) parent->enfants.push_back(n.get());
   else static_cast<TwidgetArbre*>(w)->PlanifierLargeur();

@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStaticText>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <type_traits>
 #include <unordered_map>
 
@@ -228,12 +231,9 @@ class TcanevasImage : public Tcanevas {
     RealiserPinceau();
     Normaliser(x1, y1, x2, y2);
     if (!Raisonnable({x1, y1, x2, y2}) || x2 <= x1 || y2 <= y1) return;
-    auto chemin = [&](double d) {
-      QPainterPath c;
-      c.addEllipse(QRectF(x1 + d, y1 + d, x2 - x1 - 2 * d, y2 - y1 - 2 * d));
-      return c;
-    };
-    Forme(QRect(x1, y1, x2 - x1, y2 - y1), [&] { return chemin(0); }, [&] { return chemin(0.5); });
+    const Tfait fait = memoire_ ? EllipseParSegments(x1, y1, x2 - x1, y2 - y1) : Tfait{};
+    Forme(QRect(x1, y1, x2 - x1, y2 - y1), [&] { return CheminEllipse(x1, y1, x2 - x1, y2 - y1, 0); },
+          [&] { return CheminEllipse(x1, y1, x2 - x1, y2 - y1, 0.5); }, fait);
   }
 
   void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override {
@@ -395,11 +395,11 @@ class TcanevasImage : public Tcanevas {
     return p;
   }
 
-  QPen CrayonFin() const {
+  QPen CrayonFin(bool avecMotif = true) const {
     QPen p(VersQColor(crayon.couleur));
     p.setWidth(0);
     p.setCosmetic(true);
-    if (crayon.largeur <= 1) {
+    if (avecMotif && crayon.largeur <= 1) {
       if (crayon.style == psTirets) p.setDashPattern({18, 6});
       else if (crayon.style == psPointilles) p.setDashPattern({3, 3});
     }
@@ -445,24 +445,185 @@ class TcanevasImage : public Tcanevas {
 
   // Forme pleine (chemin de remplissage) et contour (chemin du contour, sur
   // les centres des pixels de bord) : tout reste dans [x1, x2[ x [y1, y2[.
-  // Chaque chemin n'est bâti que s'il sert.
+  // Chaque chemin n'est bâti que s'il sert ; 'fait' dit ce qui est déjà tracé.
+  struct Tfait {
+    bool plein = false, contour = false;
+  };
   template <class Plein, class Contour>
-  void Forme(const QRect& boite, Plein remplissage, Contour contour) {
+  void Forme(const QRect& boite, Plein remplissage, Contour contour, Tfait fait = {}) {
+    fait.plein |= pinceau.style == bsVide;
+    fait.contour |= crayon.style == psInvisible;
+    if (fait.plein && fait.contour) return;
     QPainter* p = Peintre();
     if (!p) return;
     const bool fin = crayon.largeur <= 1;
     LimiterALaBoite(p, boite, fin);
-    if (pinceau.style != bsVide) {
+    if (!fait.plein) {
       PoserCrayon(p, Qt::NoPen);
       p->setBrush(Pinceau());
       p->drawPath(remplissage());
     }
-    if (crayon.style != psInvisible) {
+    if (!fait.contour) {
       p->setBrush(Qt::NoBrush);
       PoserCrayon(p, fin ? CrayonFin() : CrayonLarge());
       p->drawPath(contour());
     }
     SortirDeLaBoite(p, fin);
+  }
+
+  static QPainterPath CheminEllipse(int x, int y, int l, int h, double d) {
+    QPainterPath c;
+    c.addEllipse(QRectF(x + d, y + d, l - 2 * d, h - 2 * d));
+    return c;
+  }
+
+  // Une ellipse ne dépend, au pixel près, que de sa taille, du crayon et du
+  // pinceau : Qt la trace une fois dans une petite image, on en garde les
+  // segments de pixels allumés, puis on les recopie à chaque place. Sinon Qt
+  // trace, comme avant : hachures (elles suivent l'origine de l'image),
+  // tirets et pointillés (leur motif suit la place), crayon de largeur paire
+  // (ses bords tombent sur des centres de pixels : l'arrondi dépend de la
+  // place), très grandes formes.
+  struct Tsegment {
+    int y, x, n;
+  };
+  struct TformeSegments {
+    std::vector<Tsegment> plein, contour;
+  };
+
+  Tfait EllipseParSegments(int x1, int y1, int l, int h) {
+    const bool plein = pinceau.style != bsVide, contour = crayon.style != psInvisible;
+    const bool fin = crayon.largeur <= 1;
+    const int largeur = fin ? 1 : crayon.largeur;
+    const Tmotif* motif = nullptr;
+    if (plein && pinceau.style != bsPlein && !(motif = Motif(pinceau.style))) return {};
+    if (l > 1024 || h > 1024 || largeur > 31 || image_.Vide()) return {};
+    // Un crayon large déborde de la boîte.
+    const int marge = fin ? 0 : largeur + 2;
+    // Qt coupe le contour au bord de l'image et de la découpe, et le pixel de
+    // ce bord peut alors changer : près d'un bord, c'est lui qui le trace. Le
+    // contour attend aussi le remplissage, qu'il recouvre.
+    QImage& img = image_.donnees->Image();
+    const QRect limite = decoupe_ ? rectDecoupe_.intersected(img.rect()) : img.rect();
+    const int garde = marge + 4;
+    const bool contourPossible =
+        largeur % 2 == 1 && !(fin && (crayon.style == psTirets || crayon.style == psPointilles)) &&
+        limite.contains(QRect(x1 - garde, y1 - garde, l + 2 * garde, h + 2 * garde));
+    const Tfait fait{true, !contour || contourPossible};
+    if (!plein && !(contour && contourPossible)) return {};
+    const std::uint64_t cle = std::uint64_t(l) | std::uint64_t(h) << 12 | std::uint64_t(largeur) << 24;
+    // Une taille vue pour la première fois passe par Qt : une ellipse qu'on
+    // tire change de taille à chaque pas et ne reviendrait jamais.
+    auto it = formes_.find(cle);
+    if (it == formes_.end()) {
+      if (formes_.size() >= formesMax) formes_.clear();
+      formes_.emplace(cle, std::nullopt);
+      return {};
+    }
+    if (!it->second) it->second = TracerSegments(l, h, marge);
+    ImageDirecte();
+    uchar* const pixels = img.bits();
+    const qsizetype pasLigne = img.bytesPerLine();
+    auto recopier = [&](const std::vector<Tsegment>& segments, TCouleur c, const Tmotif* m) {
+      const QRgb couleur = VersQColor(c).rgb();
+      for (const Tsegment& s : segments) {
+        const int y = y1 - marge + s.y;
+        if (y < limite.top() || y > limite.bottom()) continue;
+        const int debut = std::max(x1 - marge + s.x, limite.left());
+        const int fin = std::min(x1 - marge + s.x + s.n, limite.right() + 1);
+        QRgb* ligne = reinterpret_cast<QRgb*>(pixels + y * pasLigne);
+        if (!m) {
+          if (debut < fin) std::fill(ligne + debut, ligne + fin, couleur);
+          continue;
+        }
+        if (const std::uint8_t bits = (*m)[y & 7])
+          for (int i = debut; i < fin; ++i)
+            if (bits >> (i & 7) & 1) ligne[i] = couleur;
+      }
+    };
+    if (plein) recopier(it->second->plein, pinceau.couleur, motif);
+    if (contour && fait.contour) recopier(it->second->contour, crayon.couleur, nullptr);
+    return fait;
+  }
+
+  // Le motif de hachures de Qt, relevé une fois sur l'image : une ligne de
+  // 8 bits par rang de pixels, recommencé tous les 8 pixels depuis l'origine
+  // de l'image. Nul si Qt ne le recommence pas ainsi.
+  using Tmotif = std::array<std::uint8_t, 8>;
+  const Tmotif* Motif(int style) {
+    if (style < 0 || style >= int(motifs_.size())) return nullptr;
+    auto& m = motifs_[style];
+    if (!m.first) {
+      m.first = true;
+      QImage img(16, 16, QImage::Format_RGB32);
+      img.fill(Qt::white);
+      {
+        QPainter p(&img);
+        p.setBackgroundMode(Qt::TransparentMode);
+        p.fillRect(img.rect(), QBrush(Qt::black, StyleQt(style)));
+      }
+      Tmotif r{};
+      bool periodique = true;
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+          const bool allume = img.pixel(x, y) != qRgb(255, 255, 255);
+          if (x < 8 && y < 8) r[y] |= std::uint8_t(allume) << x;
+          else periodique &= allume == bool(r[y & 7] >> (x & 7) & 1);
+        }
+      if (periodique) m.second = r;
+    }
+    return m.second ? &*m.second : nullptr;
+  }
+
+  // Les segments d'une ellipse l x h tracée par Qt, coin à (marge, marge),
+  // avec les mêmes chemins, crayon et découpe que Forme.
+  TformeSegments TracerSegments(int l, int h, int marge) {
+    QImage img(l + 2 * marge, h + 2 * marge, QImage::Format_RGB32);
+    TformeSegments r;
+    auto releve = [&](std::vector<Tsegment>& segments, auto tracer) {
+      img.fill(Qt::white);
+      {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBackgroundMode(Qt::TransparentMode);
+        tracer(p);
+      }
+      for (int y = 0; y < img.height(); ++y) {
+        const QRgb* ligne = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width();) {
+          if (ligne[x] == qRgb(255, 255, 255)) {
+            ++x;
+            continue;
+          }
+          const int debut = x;
+          while (x < img.width() && ligne[x] != qRgb(255, 255, 255)) ++x;
+          segments.push_back({y, debut, x - debut});
+        }
+      }
+    };
+    releve(r.plein, [&](QPainter& p) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(Qt::black);
+      p.drawPath(CheminEllipse(marge, marge, l, h, 0));
+    });
+    const bool fin = crayon.largeur <= 1;
+    releve(r.contour, [&](QPainter& p) {
+      if (fin) p.setClipRect(QRect(marge, marge, l, h));
+      QPen noir = fin ? CrayonFin(false) : CrayonLarge();
+      noir.setColor(Qt::black);
+      p.setPen(noir);
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(CheminEllipse(marge, marge, l, h, 0.5));
+    });
+    return r;
+  }
+
+  // L'image pour y écrire des pixels : le peintre reste ouvert si l'image
+  // n'est qu'à lui (la détacher sous lui le ferait peindre ailleurs).
+  QImage& ImageDirecte() {
+    QImage& img = image_.donnees->Image();
+    if (!memoire_ || !img.isDetached()) Fin();
+    return img;
   }
 
   // genre 0 arc, 1 secteur, 2 corde.
@@ -534,9 +695,8 @@ class TcanevasImage : public Tcanevas {
     if (std::max(a.x, b.x) < limite.left() || std::min(a.x, b.x) > limite.right() ||
         std::max(a.y, b.y) < limite.top() || std::min(a.y, b.y) > limite.bottom())
       return;
-    // On écrit les pixels directement : le peintre reste ouvert si l'image
-    // n'est qu'à lui (la détacher sous lui le ferait peindre ailleurs).
-    if (!memoire_ || !img.isDetached()) Fin();
+    // On écrit les pixels directement.
+    ImageDirecte();
     uchar* const pixels = img.bits();
     const qsizetype pasLigne = img.bytesPerLine();
     // Au pas i, l'axe principal a avancé de i ; l'autre du nombre de pas que
@@ -618,6 +778,9 @@ class TcanevasImage : public Tcanevas {
   TpoliceMemoire* policeCourante_ = nullptr;
   const TpoliceMemoire* policePeintre_ = nullptr;
   std::optional<QRgb> crayonTexte_;
+  static constexpr std::size_t formesMax = 256;
+  std::unordered_map<std::uint64_t, std::optional<TformeSegments>> formes_;
+  std::array<std::pair<bool, std::optional<Tmotif>>, 8> motifs_{};
 };
 
 }  // namespace

@@ -990,7 +990,20 @@ const QImage& Dessinee(const TimageDecrite& d) {
 
 }  // namespace
 
-Timage ImageIntegree(const std::string& nom) {
+namespace {
+
+const TimagePrete* imagesPretes = nullptr;
+int nombreImagesPretes = 0;
+
+const TimagePrete* Prete(const TimageDecrite& d) {
+  for (int i = 0; i < nombreImagesPretes; ++i)
+    if (d.nom == std::string(imagesPretes[i].nom) && imagesPretes[i].largeur == d.largeur &&
+        imagesPretes[i].hauteur == d.hauteur)
+      return &imagesPretes[i];
+  return nullptr;
+}
+
+Timage Integree(const std::string& nom, bool reprendre) {
   const TimageDecrite* decrite = nullptr;
   for (const TimageDecrite& d : images)
     if (nom == d.nom) decrite = &d;
@@ -998,13 +1011,28 @@ Timage ImageIntegree(const std::string& nom) {
   if (!decrite || !QGuiApplication::instance()) return {};
   // Dessinée à sa première lecture (une image qu'on ne montre pas ne coûte
   // rien au démarrage). QImage se partage et se copie à la première écriture :
-  // l'image gardée reste intacte.
+  // l'image gardée reste intacte, comme les pixels d'une image prête.
+  const TimagePrete* prete = reprendre ? Prete(*decrite) : nullptr;
   Timage r;
-  r.donnees = std::make_shared<TimageDonnees>(decrite->largeur, decrite->hauteur, [decrite] {
+  r.donnees = std::make_shared<TimageDonnees>(decrite->largeur, decrite->hauteur, [decrite, prete] {
+    if (prete)
+      return QImage(reinterpret_cast<const uchar*>(prete->pixels), prete->largeur, prete->hauteur,
+                    prete->largeur * 4, QImage::Format_RGB32);
     if (QGuiApplication::instance()) return Dessinee(*decrite);
     QImage fond(decrite->largeur, decrite->hauteur, QImage::Format_RGB32);  // l'application est partie
     fond.fill(VersQColor(decrite->fond));
     return fond;
   });
   return r;
+}
+
+}  // namespace
+
+Timage ImageIntegree(const std::string& nom) { return Integree(nom, true); }
+
+Timage ImageIntegreeDessinee(const std::string& nom) { return Integree(nom, false); }
+
+void PoserImagesPretes(const TimagePrete* images, int nombre) {
+  imagesPretes = images;
+  nombreImagesPretes = nombre;
 }

@@ -8,6 +8,7 @@
 #include "page_engine/objets.h"
 #include "page_engine/zone.h"
 #include "platform/application.h"
+#include "platform/images_integrees.h"
 #include "platform/services.h"
 #include "platform/simulation.h"
 
@@ -54,6 +55,21 @@ TEST_F(Accueil, DemarreSurLAccueilAvecSonAnimation) {
   // Le pointeur est envoyé vers le bouton d'entrée.
   ASSERT_FALSE(services.deplacementsPointeur.empty());
   EXPECT_EQ(services.deplacementsPointeur.back(), (Tpoint{410, 515}));
+}
+
+// Les images de l'accueil sont prêtes depuis la fabrication : ce sont, pixel
+// à pixel, celles que notre code dessine.
+TEST_F(Accueil, SesImagesPretesSontCellesQueLeCodeDessine) {
+  for (const char* nom : {"fond_accueil", "garcon1", "garcon2", "a_propos", "contenu", "quitter", "entrer"}) {
+    SCOPED_TRACE(nom);
+    const Timage prete = ImageIntegree(nom), dessinee = ImageIntegreeDessinee(nom);
+    ASSERT_EQ(prete.Largeur(), dessinee.Largeur());
+    ASSERT_EQ(prete.Hauteur(), dessinee.Hauteur());
+    int ecarts = 0;
+    for (int y = 0; y < prete.Hauteur(); ++y)
+      for (int x = 0; x < prete.Largeur(); ++x) ecarts += prete.Pixel(x, y) != dessinee.Pixel(x, y);
+    EXPECT_EQ(ecarts, 0);
+  }
 }
 
 TEST_F(Accueil, LaSecondeImageDuBattement4AuBattement8) {

@@ -5,6 +5,7 @@
 // polices, que des images rangées ne survivraient pas.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -165,6 +166,74 @@ TEST(PeintureDeuxCanevas, PolicesTaillesEtStyles) {
     c.police = {"Times New Roman", 11, 0, clNoir};
     for (int k = 0; k < 3000; ++k) c.EcrireTexte(k % 20 * 40, k / 20 * 4, std::to_string(k));
   }));
+}
+
+// Les ellipses : chaque taille jusqu'à 30 x 30 avec chaque crayon et pinceau,
+// de grands cercles, des ellipses coupées par la découpe ou le bord de
+// l'image, et les mêmes tailles loin de l'origine.
+TEST(PeintureDeuxCanevas, Ellipses) {
+  struct Tgenre {
+    int largeur, style, pinceau;
+  };
+  const Tgenre genres[] = {
+      {1, psPlein, bsPlein},   {1, psTirets, bsVide},  {1, psPointilles, bsPlein}, {0, psPlein, bsVide},
+      {2, psPlein, bsPlein},   {3, psTirets, bsVide},  {5, psPlein, bsPlein},      {7, psPlein, bsVide},
+      {1, psInvisible, bsPlein}, {4, psPlein, bsHorizontal},
+      // Chaque hachure : elle suit l'origine de l'image, pas celle de la forme.
+      {1, psPlein, bsHorizontal}, {1, psInvisible, bsVertical}, {3, psPlein, bsDiagonaleDescendante},
+      {1, psPlein, bsDiagonaleMontante}, {0, psPlein, bsCroix}, {1, psInvisible, bsCroixDiagonale},
+  };
+  // Chaque fois sur une image blanchie : la première fois d'une taille passe
+  // par Qt, la seconde par les segments gardés, comparée seule.
+  auto poser = [](Tcanevas& c, const Tgenre& g) {
+    c.DefinirPinceau(clBlanc, bsPlein);
+    c.RemplirRect(0, 0, 5000, 5000);
+    c.DefinirCrayon(clRouge, g.largeur, g.style);
+    c.DefinirPinceau(clBleu, g.pinceau);
+  };
+  for (const Tgenre& g : genres) {
+    SCOPED_TRACE(testing::Message() << "crayon " << g.largeur << " style " << g.style << " pinceau " << g.pinceau);
+    EXPECT_SANS_ECART(DeuxChemins(1240, 1400, [&](Tcanevas& c) {
+      poser(c, g);
+      for (int l = 1; l <= 30; ++l)
+        for (int h = 1; h <= 30; ++h) {
+          const int x = l * 40 + (l * 7 + h * 3) % 5, y = h * 40 + (l + h) % 3;
+          c.Ellipse(x, y, x + l, y + h);
+        }
+      // Grands cercles, dont un au-delà de ce qui est gardé.
+      for (int d = 31, x = 2; d < 240; x += d + 8, d += 37) c.Ellipse(x, 1260, x + d, 1260 + d);
+      c.Ellipse(-300, 1240, 700, 1800);
+      c.Ellipse(900, 1100, 1922, 2100);
+      c.Ellipse(-1000, -1000, 1300, 1200);
+      // Coupées par le bord de l'image, puis par la découpe.
+      c.Ellipse(-7, -5, 13, 31);
+      c.Ellipse(1230, 20, 1251, 41);
+      const Trect coupe{0, 0, 37, 1400};
+      c.Decouper(&coupe);
+      for (int h = 1; h <= 30; ++h) c.Ellipse(30, h * 40, 30 + h, h * 40 + h);
+      c.Decouper(nullptr);
+    }));
+    // Au hasard, jusqu'au bord de l'image où Qt peut couper autrement.
+    EXPECT_SANS_ECART(DeuxChemins(1200, 1200, [&](Tcanevas& c) {
+      std::srand(g.largeur * 10 + g.style);
+      poser(c, g);
+      for (int k = 0; k < 80; ++k) {
+        const int l = 1 + std::rand() % (k % 3 ? 40 : 400), h = 1 + std::rand() % (k % 3 ? 40 : 400);
+        const int x = std::rand() % 1200 - 30, y = std::rand() % 1200 - 30;
+        c.Ellipse(x, y, x + l, y + h);
+      }
+    }));
+    // Loin de l'origine, où l'arrondi des flottants pourrait changer.
+    EXPECT_SANS_ECART(DeuxChemins(160, 4100, [&](Tcanevas& c) {
+      poser(c, g);
+      const int hauteurs[] = {1, 2, 3, 5, 8, 13, 21, 30};
+      for (int l = 1; l <= 30; ++l)
+        for (int k = 0; k < 8; ++k) {
+          const int x = k % 4 * 40 + l % 3, y = 2000 + (2 * l + k / 4) * 33;
+          c.Ellipse(x, y, x + l, y + hauteurs[k]);
+        }
+    }));
+  }
 }
 
 }  // namespace
