@@ -3,7 +3,6 @@
 // demi-droite, droite, cercle) jusqu'à ce qu'il soit l'image de l'objet vert
 // par la symétrie de centre O.
 #include <string>
-#include <utility>
 
 #include "chapters/exo5ch07.h"
 #include "exercise_engine/construction_question.h"
@@ -14,7 +13,6 @@
 namespace {
 
 constexpr int coursFiguresCentrales = 1091;
-constexpr TCouleur couleurPointMobile = clBleu;
 
 constexpr int exoSegment = 296;
 constexpr int exoDemiDroite = 297;
@@ -82,34 +80,20 @@ void PlacerObjetVertExo296(Tzone* z, const TobjetVert& v) {
   ChangerEtiquette(z, "A", "");
   AjouterPoint(z, "B", clVert, v.xB, v.yB, 0, 0);
   ChangerEtiquette(z, "B", "");
-  AjouterSymetriqueCentral(z, "A1", "O", "A", 0, 0, clNoir);
-  CacherObjet(z, "A1");
-  AjouterSymetriqueCentral(z, "B1", "O", "B", 0, 0, clNoir);
-  CacherObjet(z, "B1");
+  AjouterImagesCacheesCh07(z, TsymetrieCh07::centrale, "O", {"A", "B"}, "1");
 }
 
 void EnonceExo296(TdonneesCommunes& c) {
   const TfigureExo296& figure = FigureExo296(c);
-  c.nbQuestions = 3;
-  c.baremeQuestion = 3;
-  c.coursARevoir = coursFiguresCentrales;
-  EncadrerEnonce(c, 38, 4.5);
-  EcrireEnonce(c, "Déplacer les points bleus de façon telle que", 2);
-  EcrireEnonce(c, "par rapport au point O.", 4);
-  PlacerFigureEnonce(c);
+  PoserExerciceCh07(c, {figure.titre, 3, 3, coursFiguresCentrales});
+  const TligneBalisee enonce[] = {
+      {2, "Déplacer les points bleus de façon telle que"}, {3, figure.ligne3}, {4, "par rapport au point O."}};
+  EcrireEnonceCh07(c, 38, 4.5, enonce);
+  PlacerFigureCh07(c, 1.5, true);
   Tzone* z = c.zoneFigureEnonce;
-  z->fondVisible = true;
-  z->quadrillage = true;
-  z->sansAxes = true;
-  z->echelle /= 1.5;
-  CalculerBornes(z);
-  for (const auto& [nom, x] : {std::pair{"A2", -6.0}, std::pair{"B2", -3.0}}) {
-    AjouterPointGrille(z, nom, couleurPointMobile, x, -7, -7, 7, 1, -7, 7, 1, 0, 0);
-    ChangerEtiquette(z, nom, "");
-  }
+  AjouterPointBleuCh07(z, "A2", -6, -7, 7);
+  AjouterPointBleuCh07(z, "B2", -3, -7, 7);
   AjouterPoint(z, "O", clNoir, 0, 0, 0.2, 0.2);
-  EcrireEnonce(c, figure.ligne3, 3);
-  c.titreExercice = figure.titre;
   AjouterObjetExo296(z, c.exercice, "A2", "B2", "C2", clRouge);
   PlacerObjetVertExo296(z, LigneDeTable(figure.questions, c.question));
   AjouterObjetExo296(z, c.exercice, "A", "B", "C1", clLime);

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int coursCentresEtAxes = 1069;
-constexpr TCouleur couleurPointMobile = clBleu;
 
 // ---------------------------------------------------------------- 301
 
@@ -31,33 +30,32 @@ const TfigureUsuelle figuresUsuelles[] = {
 };
 constexpr int caseCercle = 3;
 
+constexpr TexerciceCh07 exo301 = {"Centres et axes de symétrie de figures usuelles", 2, 3, coursCentresEtAxes};
+constexpr TligneBalisee enonceCentres301[] = {{2, "Parmi les figures usuelles ci$-dessous, lesquelles"},
+                                              {3, "possèdent un centre de symétrie ?"}};
+constexpr TligneBalisee enonceAxes301[] = {{2, "Parmi les figures usuelles ci$-dessous, laquelle"},
+                                           {3, "possède le plus d'axes de symétrie ?"}};
+
 void DefinirCaseFigureExo301(TdonneesCommunes& c, int k) {
   const TfigureUsuelle& f = figuresUsuelles[k - 1];
   EcrireCase(c, k, k, f.legende, f.demiLargeur);
 }
 
 void EnonceExo301(TdonneesCommunes& c) {
+  PoserExerciceCh07(c, exo301);
   c.modeReponse = modeReponseCocher;
-  c.baremeQuestion = 3;
-  c.nbQuestions = 2;
-  c.coursARevoir = coursCentresEtAxes;
   PlacerCasesPleineLargeur(c, 2, 3, 30);
   c.nbCases = 6;
   for (int k = 1; k <= 6; ++k) DefinirCaseFigureExo301(c, k);
-  EncadrerEnonce(c, 39, 3.5);
   if (c.question <= 1) {
     c.casesAttendues = {3, 4, 5, 6};
-    EcrireEnonce(c, "Parmi les figures usuelles ci$-dessous, lesquelles", 2);
-    EcrireEnonce(c, "possèdent un centre de symétrie ?", 3);
   } else {
     // Un clic sur une case est la réponse.
     c.choixUnique = true;
     c.validerVisible = false;
     c.caseJuste = caseCercle;
-    EcrireEnonce(c, "Parmi les figures usuelles ci$-dessous, laquelle", 2);
-    EcrireEnonce(c, "possède le plus d'axes de symétrie ?", 3);
   }
-  c.titreExercice = "Centres et axes de symétrie de figures usuelles";
+  EcrireEnonceCh07(c, 39, 3.5, c.question <= 1 ? enonceCentres301 : enonceAxes301);
 }
 
 // Première question : la première erreur dans l'ordre des cases est expliquée
@@ -80,9 +78,7 @@ void ValiderExo301(TdonneesCommunes& c) {
     c.texteSolution =
         std::string("Le point d'intersection des diagonales est un centre de symétrie pour le ") + figure + ".";
   }
-  AfficherFaux(c);
-  EcrireSolution(c, c.texteSolution, 2.5);
-  if (!c.messageErreur.empty()) EcrireSolution(c, c.messageErreur, 3.5);
+  RefuserReponseCh07(c, {{2.5, c.texteSolution}, {3.5, c.messageErreur}});
 }
 
 void SolutionExo301(TdonneesCommunes& c) {
@@ -94,15 +90,17 @@ void SolutionExo301(TdonneesCommunes& c) {
 
 // ---------------------------------------------------------------- 302
 
+constexpr TexerciceCh07 exo302 = {"Construire un rectangle avec ses axes de symétrie", 1, 3, coursCentresEtAxes};
+constexpr TligneBalisee enonce302[] = {{2, "Placer B, C et D pour que le quadrilatère"},
+                                       {3, "ABCD soit un rectangle dont les axes de"},
+                                       {4, "symétrie soient les droites rouges."}};
 constexpr double toleranceExo302 = 0.2;
 
 void EnonceExo302(TdonneesCommunes& c) {
-  c.nbQuestions = 1;
-  c.baremeQuestion = 3;
-  c.coursARevoir = coursCentresEtAxes;
+  PoserExerciceCh07(c, exo302);
   PlacerFigureEnonce(c);
   c.reponseAcceptee = true;
-  EncadrerEnonce(c, 33, 4.5);
+  EcrireEnonceCh07(c, 33, 4.5, enonce302);
   ImposerOutil(c, typeOutilEquerreGraduee);
   Tzone* z = c.zoneFigureEnonce;
   AjouterPoint(z, "O", clNoir, 0, 0, 0.2, 0.2);
@@ -120,10 +118,6 @@ void EnonceExo302(TdonneesCommunes& c) {
     AjouterPointLibre(z, p.nom, couleurPointMobile, p.x, p.y);
     DeplacerEtiquette(z, p.nom, p.dx, p.dy);
   }
-  EcrireEnonce(c, "Placer B, C et D pour que le quadrilatère", 2);
-  EcrireEnonce(c, "ABCD soit un rectangle dont les axes de", 3);
-  EcrireEnonce(c, "symétrie soient les droites rouges.", 4);
-  c.titreExercice = "Construire un rectangle avec ses axes de symétrie";
   DefinirAimants(z, "A B C D O");
   c.texteSolution = "";
 }

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr TCouleur couleurPointMobile = clBleu;
-
 // Ce qui distingue le losange du rectangle.
 struct TproblemeCh07 {
   const char* titre;
@@ -107,8 +105,7 @@ void PoserPointPlace(Tzone* z, const std::string& nom, const std::string& cible)
 void EnonceProblemeCh07(TdonneesCommunes& c) {
   const TproblemeCh07& p = ProblemeCh07(c);
   const int q = c.question < 1 ? 1 : c.question > 3 ? 3 : c.question;
-  c.baremeQuestion = 4;
-  c.nbQuestions = 3;
+  PoserExerciceCh07(c, {p.titre, 3, 4, 0});
   PlacerFigureEnonce(c);
   Tzone* z = c.zoneFigureEnonce;
   z->echelle *= 0.9;
@@ -120,10 +117,8 @@ void EnonceProblemeCh07(TdonneesCommunes& c) {
     // une série reprise à la deuxième garde celui qui vient d'être imposé.
     if (q == 2 && c.nbOutilsSauves == 1 && c.sauvegardeOutils[1].genre == p.outil) RestaurerOutils(c);
   }
-  EncadrerEnonce(c, p.largeurCadre, 6.2);
-  EcrireEnonce(c, p.enonce[0], 1.9);
-  EcrireEnonce(c, p.enonce[1], 3.2);
-  EcrireEnonce(c, p.enonce[2], 4.5);
+  const TligneBalisee enonce[] = {{1.9, p.enonce[0]}, {3.2, p.enonce[1]}, {4.5, p.enonce[2]}};
+  EcrireEnonceCh07(c, p.largeurCadre, 6.2, enonce);
   p.figure(z);
   AjouterSymetriqueCentral(z, "F0", "O", "E0", -1.2, 0.2, clNoir);
   CacherObjet(z, "F0");
@@ -162,8 +157,6 @@ void EnonceProblemeCh07(TdonneesCommunes& c) {
       c.valeursAttendues[2] = p.angleACF;
       break;
   }
-  c.titreExercice = p.titre;
-  c.coursARevoir = 0;
   c.texteSolution = "";
 }
 

@@ -61,6 +61,28 @@ TEST_F(PointCentralCh07, Exo292LeSegmentDeLEleveSeMontrePuisSEfface) {
   EXPECT_EQ(CouleurEn(2, -1), clRouge);
 }
 
+// Les deux réseaux lettrés (axial et central) expliquent la lettre que la
+// vérification des noms a jugée, même tapée entre crochets ou parenthèses.
+TEST_F(PointCentralCh07, ReseauxLettresLaLettreJugeeEntreCrochets) {
+  struct Tcas {
+    int exercice, question;
+    const char* tape;
+    const char* ligne4;
+  };
+  const Tcas cas[] = {
+      {273, 2, "(E)", "La droite (UE) n'est pas la médiatrice du segment [QE]."},
+      {292, 1, " [S]", "Le point M n'est pas le milieu du segment [FS]."},
+  };
+  for (const Tcas& k : cas) {
+    SCOPED_TRACE(k.tape);
+    OuvrirQuestion(k.exercice, k.question);
+    Taper(1, k.tape);
+    Entree();
+    EXPECT_EQ(Verdict(), resultatFaux);
+    EXPECT_TRUE(Contient(TexteSolution(), k.ligne4)) << TexteSolution();
+  }
+}
+
 // ---------------------------------------------------------------- 293
 
 TEST_F(PointCentralCh07, Exo293LePremierPointFauxEstSeulExplique) {
