@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "chapters/chapitres.h"
+#include "exercise_engine/constantes.h"  // couleurPointMobile : ce que l'élève déplace
 #include "platform/types.h"
 
 struct Tzone;
@@ -37,7 +38,6 @@ extern const TgroupeExercices exercicesProblemesCh07;         // 304 et 305
 // point bouge. Les vérifications comparent alors des objets par leur nom.
 
 // Les rôles des couleurs du chapitre.
-constexpr TCouleur couleurPointMobile = clBleu;     // ce que l'élève déplace
 constexpr TCouleur couleurJaunePale{0xE0FFFF};      // figure jaune à reproduire
 constexpr TCouleur couleurFigureDonnee = clLime;    // objet dont on cherche l'image
 constexpr TCouleur couleurRevelee = clRouge;        // axes donnés, et ce qu'une erreur montre

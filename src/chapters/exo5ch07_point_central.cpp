@@ -25,7 +25,7 @@ void SolutionExo292(TdonneesCommunes& c) { SolutionReseauCh07(c, exo292); }
 // ---------------------------------------------------------------- 293
 
 constexpr TligneBalisee enonceExo293[] = {{2, "Placer A', B', C' et D' symétriques respectifs"},
-                                          {3, "de A, B, C, et D par rapport au point O."}};
+                                          {3, "de A, B, C et D par rapport au point O."}};
 // Une question : les quatre points et le centre O.
 const TquestionQuatrePointsCh07 questionsExo293[3] = {
     {{{"A", 4, -2}, {"B", 4, -6}, {"C", 7, -2}, {"D", 7, -4}}, {{"O", 2, 1}}},

@@ -87,7 +87,7 @@ TEST_F(PointCentralCh07, ReseauxLettresLaLettreJugeeEntreCrochets) {
 
 TEST_F(PointCentralCh07, Exo293LePremierPointFauxEstSeulExplique) {
   Ouvrir(293);
-  EXPECT_TRUE(Contient(TexteEnonce(), "de A, B, C, et D par rapport au point O."));
+  EXPECT_TRUE(Contient(TexteEnonce(), "de A, B, C et D par rapport au point O."));
   GlisserSur("A'", "A1");
   DeplacerPoint("B'", 1, 1);
   Valider();
