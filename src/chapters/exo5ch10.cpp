@@ -6,6 +6,7 @@ namespace {
 const TgroupesChapitre groupes = {
     exercicesAxeSymetrieCh10,
     exercicesInegaliteCh10,
+    exercicesCercleCirconscritCh10,
 };
 }  // namespace
 

@@ -12,3 +12,4 @@ void SolutionExoCh10();
 // dans la liste de exo5ch10.cpp.
 extern const TgroupeExercices exercicesAxeSymetrieCh10;  // 413, 416, 420
 extern const TgroupeExercices exercicesInegaliteCh10;    // 422 à 424
+extern const TgroupeExercices exercicesCercleCirconscritCh10;  // 426 à 428

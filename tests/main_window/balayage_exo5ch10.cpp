@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "balayage.h"
+#include "exo5ch10_de_test.h"
 
 namespace {
 
@@ -20,12 +21,22 @@ bool JouerTriangleAxe(Balayeur& b, bool juste) {
   return true;
 }
 
+// 426 à 428 : O au centre du cercle circonscrit ; faux, O un peu à côté.
+bool JouerCentreCirconscrit(Balayeur& b, bool juste) {
+  const Tzone* z = b.c.zoneFigureEnonce;
+  double x = 0, y = 0;
+  CentreCirconscrit(z, x, y);
+  b.DeplacerPoint("O", juste ? x : x + 0.6, y);
+  return true;
+}
+
 const bool inscrit = InscrireBalayage({10,
-                                       {{413, 413}, {416, 416}, {420, 420}, {422, 424}},
+                                       {{413, 413}, {416, 416}, {420, 420}, {422, 424}, {426, 428}},
                                        {
                                            {413, 413, JouerTriangleAxe},
                                            {416, 416, JouerTriangleAxe},
                                            {420, 420, JouerTriangleAxe},
+                                           {426, 428, JouerCentreCirconscrit},
                                        }});
 
 }  // namespace
