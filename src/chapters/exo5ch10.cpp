@@ -4,6 +4,9 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesAxeSymetrieCh10,
+    exercicesInegaliteCh10,
+    exercicesCercleCirconscritCh10,
 };
 }  // namespace
 

@@ -10,3 +10,6 @@ void SolutionExoCh10();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch10_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch10.cpp.
+extern const TgroupeExercices exercicesAxeSymetrieCh10;  // 413, 416, 420
+extern const TgroupeExercices exercicesInegaliteCh10;    // 422 à 424
+extern const TgroupeExercices exercicesCercleCirconscritCh10;  // 426 à 428

@@ -1,0 +1,117 @@
+// Chapitre 10, le cercle circonscrit à un triangle : placer son centre O avec
+// deux règles et trois cercles gris de même rayon (426 sans angle obtus, 427
+// avec un angle obtus) ou avec deux équerres graduées (428). O est juste quand
+// il est à même distance des trois sommets ; la figure se complète alors des
+// trois médiatrices et du cercle.
+#include <cmath>
+#include <string>
+
+#include "chapters/exo5ch10.h"
+#include "exercise_engine/constantes.h"
+#include "exercise_engine/construction_question.h"
+#include "exercise_engine/panneau_outils.h"
+#include "page_engine/createurs.h"
+#include "page_engine/primitives.h"
+#include "page_engine/souris.h"
+#include "page_engine/zone.h"
+
+namespace {
+
+constexpr TCouleur couleurCerclesGris{0xC0C0C0};
+constexpr const char* lignePlacerO = "Placer O au centre du cercle circonscrit au triangle ABC.";
+
+void PoserConstruction(TdonneesCommunes& c, const char* titre, double hauteur) {
+  DefinirExercice(c, titre, 1, 3, 1101);
+  PlacerFigureEnonce(c);
+  c.reponseAcceptee = true;
+  c.texteSolution.clear();
+  EncadrerEnonce(c, hauteur > 3 ? 45.5 : 45, hauteur);
+}
+
+void EnonceExo426(TdonneesCommunes& c) {
+  const bool obtus = c.exercice == 427;
+  PoserConstruction(c,
+                    obtus ? "Construire le centre du cercle circonscrit (triangle avec un angle obtus)"
+                          : "Construire le centre du cercle circonscrit (triangle sans angle obtus)",
+                    3.5);
+  EcrireEnonce(c, "Les cercles gris, de centres A, B et C, ont le même rayon.", 2);
+  EcrireEnonce(c, lignePlacerO, 3);
+  ImposerDeuxOutils(c, typeOutilRegle, typeOutilRegle);
+  Tzone* z = c.zoneFigureEnonce;
+  AjouterPoint(z, "A", clNoir, -2.7, -1.8, -1.3, 0.1);
+  AjouterPoint(z, "B", clNoir, obtus ? 2.2 : 3.5, -1.8, 0.3, 0.1);
+  AjouterPoint(z, "C", clNoir, obtus ? 3 : -0.5, obtus ? 4 : 4.2, 0.3, -1.2);
+  // Trois cercles de rayon 0,7 AB, centrés aux sommets : leurs points
+  // communs deux à deux donnent les médiatrices à la règle.
+  AjouterPointSurDroite(z, "A1", "A", "B", 0.7, 0, 0, clNoir);
+  ReporterLongueur(z, "B1", "B", "A", "A", "A1", 0, 0, clNoir);
+  ReporterLongueur(z, "C1", "C", "A", "A", "A1", 0, 0, clNoir);
+  for (const char* p : {"A1", "B1", "C1"}) CacherObjet(z, p);
+  AjouterPolygone(z, "p1", "A B C", clNoir);
+  AjouterCercle(z, "Ce1", "A", "A1", couleurCerclesGris, styleTraitPlein, 1);
+  AjouterCercle(z, "Ce2", "B", "B1", couleurCerclesGris, styleTraitPlein, 1);
+  AjouterCercle(z, "Ce3", "C", "C1", couleurCerclesGris, styleTraitPlein, 1);
+  AjouterPointLibre(z, "O", couleurPointMobile, -3, 3.5);
+  DeplacerEtiquette(z, "O", 0.3, -1.2);
+  for (const char* sommet : {"A", "B", "C"}) ChangerEpaisseur(z, sommet, 0);
+}
+
+void EnonceExo428(TdonneesCommunes& c) {
+  PoserConstruction(c, "Construire le centre du cercle circonscrit avec des équerres graduées", 2.5);
+  EcrireEnonce(c, lignePlacerO, 2);
+  ImposerDeuxOutils(c, typeOutilEquerreGraduee, typeOutilEquerreGraduee);
+  Tzone* z = c.zoneFigureEnonce;
+  AjouterPoint(z, "A", clNoir, -3.6, -4, -1.3, 0.1);
+  AjouterPoint(z, "B", clNoir, 3.6, -4, 0.3, 0.1);
+  // AC = 8,4 et l'angle BAC de 70°.
+  AjouterSimilitude(z, "C", "A", "B", 70, 7.0 / 6, 0.3, -1.2, clNoir);
+  AjouterPolygone(z, "p1", "A B C", clNoir);
+  AjouterPointLibre(z, "O", couleurPointMobile, -3, 3.5);
+  DeplacerEtiquette(z, "O", 0.3, -1.2);
+  DefinirAimants(z, "A B C");
+  for (const char* sommet : {"A", "B", "C"}) ChangerEpaisseur(z, sommet, 0);
+}
+
+bool MemesDistances(const Tzone* z, const char* p, const char* q) {
+  return std::fabs(DistancePoints(z, "O", p) - DistancePoints(z, "O", q)) < 0.15;
+}
+
+void ValiderExo426(TdonneesCommunes& c) {
+  Tzone* z = c.zoneFigureEnonce;
+  if (!z) return;
+  const struct {
+    const char* p;
+    const char* q;
+    const char* ligne;
+  } conditions[] = {{"A", "B", "On doit avoir OA = OB."},
+                    {"A", "C", "On doit avoir OA = OC."},
+                    {"B", "C", "On doit avoir OB = OC."}};
+  bool juste = true;
+  for (int k = 1; k <= 3; ++k) {
+    z->drapeaux[k] = MemesDistances(z, conditions[k - 1].p, conditions[k - 1].q) ? 1 : 0;
+    juste = juste && z->drapeaux[k];
+  }
+  if (!juste) {
+    for (int k = 1; k <= 3; ++k)
+      if (!z->drapeaux[k]) AjouterLigneSolution(c, conditions[k - 1].ligne);
+    return AfficherFaux(c);
+  }
+  AccepterReponse(c);
+  c.texteSolution = "Le centre du cercle circonscrit est à l'intersection des trois médiatrices.";
+  AjouterMediatrice(z, "M1", "A", "B", couleurPointMobile, styleTraitPlein, 1);
+  AjouterMediatrice(z, "M2", "B", "C", couleurPointMobile, styleTraitPlein, 1);
+  AjouterMediatrice(z, "M3", "A", "C", couleurPointMobile, styleTraitPlein, 1);
+  AjouterIntersection(z, "D", "M1", "M2", 0, 0, clNoir);
+  CacherObjet(z, "D");
+  AjouterCercle(z, "Ce4", "D", "A", couleurPointMobile, styleTraitPlein, 1);
+  ChangerEpaisseur(z, "O", 0);
+}
+
+const TexerciceChapitre lignes[] = {
+    {426, 427, EnonceExo426, ValiderExo426},
+    {428, 428, EnonceExo428, ValiderExo426},
+};
+
+}  // namespace
+
+const TgroupeExercices exercicesCercleCirconscritCh10 = lignes;
