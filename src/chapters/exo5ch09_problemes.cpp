@@ -26,6 +26,14 @@ std::string Degres(double x) { return ReelEnTexteVirgule(x) + "°"; }
 
 // Un point construit (rotation, intersection) : sans son carré, son étiquette gardée.
 void SansCarre(Tzone* z, const char* nom) { ChangerEpaisseur(z, nom, 0); }
+void Tourner(Tzone* z, const char* nom, const char* centre, const char* point, double angle, double dx, double dy) {
+  AjouterRotation(z, nom, centre, point, angle, dx, dy, clNoir);
+  SansCarre(z, nom);
+}
+void Couper(Tzone* z, const char* nom, const char* droite1, const char* droite2, double dx, double dy) {
+  AjouterIntersection(z, nom, droite1, droite2, dx, dy, clNoir);
+  SansCarre(z, nom);
+}
 
 // Une droite de construction, cachée.
 void DroiteCachee(Tzone* z, const char* a, const char* b) {
@@ -63,8 +71,7 @@ void FigureExo380(Tzone* z, const double* r) {
   CacherObjet(z, "B1");
   DroiteCachee(z, "B", "A1");
   DroiteCachee(z, "A", "B1");
-  AjouterIntersection(z, "C", "(BA1)", "(AB1)", -0.4, -1.3, clNoir);
-  SansCarre(z, "C");
+  Couper(z, "C", "(BA1)", "(AB1)", -0.4, -1.3);
   AjouterPetitPoint(z, "D", clNoir, 4, OrdonneeObjet(z, "C"), 0.3, -0.5);
   Arc(z, "m1", "B", "A", "C", 0.5);
   Arc(z, "m2", "C", "B", "A", 0.5);
@@ -79,14 +86,12 @@ void FigureExo380(Tzone* z, const double* r) {
 void FigureExo381(Tzone* z, const double* r) {
   AjouterPetitPoint(z, "B", clNoir, -4, -3, -1.2, 0);
   AjouterPetitPoint(z, "A", clNoir, 4, -3, 0.3, 0);
-  AjouterRotation(z, "D", "B", "A", r[1], 0.3, -1, clNoir);
-  SansCarre(z, "D");
+  Tourner(z, "D", "B", "A", r[1], 0.3, -1);
   AjouterRotation(z, "B1", "A", "B", -r[2], 0, 0, clNoir);
   CacherObjet(z, "B1");
   DroiteCachee(z, "B", "D");
   DroiteCachee(z, "A", "B1");
-  AjouterIntersection(z, "C", "(BD)", "(AB1)", -1.2, -1, clNoir);
-  SansCarre(z, "C");
+  Couper(z, "C", "(BD)", "(AB1)", -1.2, -1);
   Arc(z, "m1", "B", "A", "C", 0.5);
   Arc(z, "m2", "A", "C", "B", 0.5);
   Arc(z, "m3", "C", "A", "D", 0.5);
@@ -100,8 +105,7 @@ void FigureExo381(Tzone* z, const double* r) {
 void FigureExo382(Tzone* z, const double* r) {
   AjouterPetitPoint(z, "B", clNoir, -4, -3, -1.2, 0);
   AjouterPetitPoint(z, "A", clNoir, 4, -3, 0.3, 0);
-  AjouterRotation(z, "D", "B", "A", r[1], 0.3, -0.8, clNoir);
-  SansCarre(z, "D");
+  Tourner(z, "D", "B", "A", r[1], 0.3, -0.8);
   AjouterMilieu(z, "I", "B", "D", 0, 0, clNoir);
   CacherObjet(z, "I");
   DroiteCachee(z, "B", "D");
@@ -110,8 +114,7 @@ void FigureExo382(Tzone* z, const double* r) {
   AjouterQuatriemeSommet(z, "D1", "A", "B", "D", 0, 0, clNoir);
   CacherObjet(z, "D1");
   DroiteCachee(z, "D", "D1");
-  AjouterIntersection(z, "C", "(DD1)", "d1", -0.6, -1.3, clNoir);
-  SansCarre(z, "C");
+  Couper(z, "C", "(DD1)", "d1", -0.6, -1.3);
   Codage(z, "m4", "B", "C");
   Codage(z, "m5", "C", "D");
   Arc(z, "m1", "B", "A", "D", 0.8);
@@ -125,10 +128,8 @@ void FigureExo382(Tzone* z, const double* r) {
 void FigureExo383(Tzone* z, const double* r) {
   AjouterPetitPoint(z, "A", clNoir, -4, -3, -1.2, 0);
   AjouterPetitPoint(z, "B", clNoir, 0, -3, -0.4, 0.2);
-  AjouterRotation(z, "C", "B", "A", -r[1], -0.4, -1.3, clNoir);
-  SansCarre(z, "C");
-  AjouterRotation(z, "D", "C", "B", r[3], 0.3, 0, clNoir);
-  SansCarre(z, "D");
+  Tourner(z, "C", "B", "A", -r[1], -0.4, -1.3);
+  Tourner(z, "D", "C", "B", r[3], 0.3, 0);
   Codage(z, "m3", "A", "B");
   Codage(z, "m4", "B", "C");
   Codage(z, "m5", "C", "D");
@@ -143,10 +144,8 @@ void FigureExo383(Tzone* z, const double* r) {
 void FigureExo384(Tzone* z, const double* r, double x) {
   AjouterPetitPoint(z, "A", clNoir, -4, 1, -1.2, -0.5);
   AjouterPetitPoint(z, "B", clNoir, 0, 1, -0.4, -1.3);
-  AjouterRotation(z, "D", "B", "A", r[2], -1.2, 0, clNoir);
-  SansCarre(z, "D");
-  AjouterRotation(z, "C", "B", "D", x, 0.3, 0, clNoir);
-  SansCarre(z, "C");
+  Tourner(z, "D", "B", "A", r[2], -1.2, 0);
+  Tourner(z, "C", "B", "D", x, 0.3, 0);
   Codage(z, "m3", "B", "C");
   Codage(z, "m4", "D", "B");
   Codage(z, "m5", "A", "B");
@@ -161,18 +160,14 @@ void FigureExo384(Tzone* z, const double* r, double x) {
 void FigureExo385(Tzone* z, const double* r) {
   AjouterPetitPoint(z, "D", clNoir, -1, -3.5, -0.4, 0.2);
   AjouterPetitPoint(z, "E", clNoir, 3, -3.5, 0.3, 0);
-  AjouterRotation(z, "F", "D", "E", r[3], 0.3, -0.8, clNoir);
-  SansCarre(z, "F");
+  Tourner(z, "F", "D", "E", r[3], 0.3, -0.8);
   AjouterMilieu(z, "I", "D", "F", 0, 0, clNoir);
   CacherObjet(z, "I");
-  AjouterRotation(z, "B", "D", "I", r[4], -1.2, -0.8, clNoir);
-  SansCarre(z, "B");
-  AjouterRotation(z, "C", "B", "D", -r[5], -1.2, 0, clNoir);
-  SansCarre(z, "C");
+  Tourner(z, "B", "D", "I", r[4], -1.2, -0.8);
+  Tourner(z, "C", "B", "D", -r[5], -1.2, 0);
   DroiteCachee(z, "C", "B");
   DroiteCachee(z, "E", "F");
-  AjouterIntersection(z, "A", "(CB)", "(EF)", -0.4, -1.3, clNoir);
-  SansCarre(z, "A");
+  Couper(z, "A", "(CB)", "(EF)", -0.4, -1.3);
   Codage(z, "m3", "C", "B", 0.22);
   Codage(z, "m4", "B", "D", 0.22);
   Codage(z, "m5", "D", "E", 0.3, clLime, codageSegmentCroix);
