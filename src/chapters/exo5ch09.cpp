@@ -4,6 +4,8 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesCalculMentalCh09,
+    exercicesProblemesCh09,
 };
 }  // namespace
 

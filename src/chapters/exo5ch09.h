@@ -10,3 +10,6 @@ void SolutionExoCh09();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch09_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch09.cpp.
+
+extern const TgroupeExercices exercicesCalculMentalCh09;  // 377
+extern const TgroupeExercices exercicesProblemesCh09;      // 380 à 387
