@@ -10,3 +10,4 @@ void SolutionExoCh09();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch09_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch09.cpp.
+extern const TgroupeExercices exercicesParallelesSecanteCh09;   // 362 à 364

@@ -1,0 +1,46 @@
+// Chapitre 9 : les places justes des points que l'élève glisse dans les
+// constructions de parallèles, calculées sur la figure posée.
+#pragma once
+
+#include <cmath>
+#include <utility>
+
+#include "page_engine/zone.h"
+
+// 363 : le point du cercle de centre D0 passant par E0 (pas de 0,1 degré) où
+// l'angle BCM est le plus près de l'angle ABC, plus ecart degrés de l'autre
+// côté de la bonne place sur le cercle quand ecart n'est pas nul.
+inline std::pair<double, double> PlaceExo363(const Tzone* z, double decalage = 0) {
+  const double xd = AbscisseObjet(z, "D0"), yd = OrdonneeObjet(z, "D0");
+  const double r = DistancePoints(z, "D0", "E0");
+  const double vise = MesurerAngle(z, "A", "B", "C");
+  const double xc = AbscisseObjet(z, "C"), yc = OrdonneeObjet(z, "C");
+  const double xb = AbscisseObjet(z, "B"), yb = OrdonneeObjet(z, "B");
+  double meilleur = 1e9, x = 0, y = 0;
+  for (int k = -1800; k <= 1800; ++k) {
+    const double t = k * M_PI / 1800;
+    const double mx = xd + r * std::cos(t), my = yd + r * std::sin(t);
+    const double u = std::atan2(yb - yc, xb - xc), v = std::atan2(my - yc, mx - xc);
+    double angle = std::fabs(u - v) * 180 / M_PI;
+    if (angle > 180) angle = 360 - angle;
+    if (std::fabs(angle - vise - decalage) < meilleur) {
+      meilleur = std::fabs(angle - vise - decalage);
+      x = mx;
+      y = my;
+    }
+  }
+  return {x, y};
+}
+
+// 364 : le point de (BC) où (MN) est parallèle à (AC).
+inline std::pair<double, double> PlaceExo364(const Tzone* z) {
+  auto X = [z](const char* n) { return AbscisseObjet(z, n); };
+  auto Y = [z](const char* n) { return OrdonneeObjet(z, n); };
+  // M + s (C - A) = B + r (C - B).
+  const double ax = X("C") - X("A"), ay = Y("C") - Y("A"), bx = X("C") - X("B"), by = Y("C") - Y("B");
+  const double ex = X("B") - X("M"), ey = Y("B") - Y("M");
+  const double det = ax * (-by) - ay * (-bx);
+  const double s = (ex * (-by) - ey * (-bx)) / det;
+  return {X("M") + s * ax, Y("M") + s * ay};
+}
+
