@@ -5,6 +5,7 @@ namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
     exercicesParallelesSecanteCh09,
+    exercicesReconnaissanceCh09,
 };
 }  // namespace
 

@@ -11,3 +11,4 @@ void SolutionExoCh09();
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch09.cpp.
 extern const TgroupeExercices exercicesParallelesSecanteCh09;   // 362 à 364
+extern const TgroupeExercices exercicesReconnaissanceCh09;      // 366 à 368

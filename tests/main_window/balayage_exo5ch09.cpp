@@ -24,11 +24,21 @@ bool JouerExo364(Balayeur& b, bool juste) {
   return true;
 }
 
+// 366, 367 : N où (MN) est parallèle à (BC) ; faux, N laissé à sa place de départ.
+bool JouerTriangleMasque(Balayeur& b, bool juste) {
+  if (juste) {
+    const auto [x, y] = PlaceTriangleMasque(b.c.zoneFigureEnonce);
+    b.DeplacerPoint("N", x, y);
+  }
+  return true;
+}
+
 const bool inscrit = InscrireBalayage({9,
-                                       {{362, 364}},
+                                       {{362, 364}, {366, 368}},
                                        {
                                            {363, 363, JouerExo363},
                                            {364, 364, JouerExo364},
+                                           {366, 367, JouerTriangleMasque},
                                        }});
 
 }  // namespace

@@ -44,3 +44,10 @@ inline std::pair<double, double> PlaceExo364(const Tzone* z) {
   return {X("M") + s * ax, Y("M") + s * ay};
 }
 
+// 366, 367 : le point de la droite horizontale de N où (MN) est parallèle à (BC).
+inline std::pair<double, double> PlaceTriangleMasque(const Tzone* z) {
+  const double y = OrdonneeObjet(z, "N");
+  const double ux = AbscisseObjet(z, "C") - AbscisseObjet(z, "B"), uy = OrdonneeObjet(z, "C") - OrdonneeObjet(z, "B");
+  const double s = (y - OrdonneeObjet(z, "M")) / uy;
+  return {AbscisseObjet(z, "M") + s * ux, y};
+}
