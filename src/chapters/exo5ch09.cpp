@@ -6,6 +6,7 @@ namespace {
 const TgroupesChapitre groupes = {
     exercicesParallelesSecanteCh09,
     exercicesReconnaissanceCh09,
+    exercicesSommeAnglesCh09,
 };
 }  // namespace
 

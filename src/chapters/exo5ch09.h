@@ -12,3 +12,4 @@ void SolutionExoCh09();
 // dans la liste de exo5ch09.cpp.
 extern const TgroupeExercices exercicesParallelesSecanteCh09;   // 362 à 364
 extern const TgroupeExercices exercicesReconnaissanceCh09;      // 366 à 368
+extern const TgroupeExercices exercicesSommeAnglesCh09;          // 370 à 373

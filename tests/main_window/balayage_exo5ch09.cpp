@@ -34,7 +34,7 @@ bool JouerTriangleMasque(Balayeur& b, bool juste) {
 }
 
 const bool inscrit = InscrireBalayage({9,
-                                       {{362, 364}, {366, 368}},
+                                       {{362, 364}, {366, 368}, {370, 373}},
                                        {
                                            {363, 363, JouerExo363},
                                            {364, 364, JouerExo364},

@@ -71,7 +71,7 @@ TEST_F(ParallelesSecanteCh09, CalculsDAngles) {
     Taper(1, k.juste);
     Entree();
     EXPECT_EQ(Verdict(), resultatJuste);
-    EXPECT_EQ(Points(), 0);  // juste au second essai : 1 - 2 + 1
+    EXPECT_EQ(Points(), 0);  // juste au second essai : 1 - 2, ramené à 0
     EXPECT_TRUE(SolutionContient(k.solution));
   }
 }
