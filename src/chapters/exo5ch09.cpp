@@ -7,6 +7,7 @@ const TgroupesChapitre groupes = {
     exercicesParallelesSecanteCh09,
     exercicesReconnaissanceCh09,
     exercicesSommeAnglesCh09,
+    exercicesConstructionsTrianglesCh09,
 };
 }  // namespace
 

@@ -13,3 +13,4 @@ void SolutionExoCh09();
 extern const TgroupeExercices exercicesParallelesSecanteCh09;   // 362 à 364
 extern const TgroupeExercices exercicesReconnaissanceCh09;      // 366 à 368
 extern const TgroupeExercices exercicesSommeAnglesCh09;          // 370 à 373
+extern const TgroupeExercices exercicesConstructionsTrianglesCh09;  // 374 à 376

@@ -33,12 +33,23 @@ bool JouerTriangleMasque(Balayeur& b, bool juste) {
   return true;
 }
 
+// 374 à 376 : A au sommet du triangle qui a les angles demandés en B et en C ;
+// faux, A laissé à sa place de départ.
+bool JouerSommetA(Balayeur& b, bool juste) {
+  if (juste) {
+    const auto [x, y] = PlaceSommetA(b.c.zoneFigureEnonce);
+    b.DeplacerPoint("A", x, y);
+  }
+  return true;
+}
+
 const bool inscrit = InscrireBalayage({9,
-                                       {{362, 364}, {366, 368}, {370, 373}},
+                                       {{362, 364}, {366, 368}, {370, 376}},
                                        {
                                            {363, 363, JouerExo363},
                                            {364, 364, JouerExo364},
                                            {366, 367, JouerTriangleMasque},
+                                           {374, 376, JouerSommetA},
                                        }});
 
 }  // namespace

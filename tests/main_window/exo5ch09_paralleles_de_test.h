@@ -51,3 +51,14 @@ inline std::pair<double, double> PlaceTriangleMasque(const Tzone* z) {
   const double s = (y - OrdonneeObjet(z, "M")) / uy;
   return {AbscisseObjet(z, "M") + s * ux, y};
 }
+
+// 374 à 376 : le sommet A du triangle de base [BC] qui a angleB en B et angleC
+// en C (valeurs 1 et 2 de la figure, décalés de ecartB et ecartC), au-dessus de
+// [BC] ou, dessous, au-dessous.
+inline std::pair<double, double> PlaceSommetA(const Tzone* z, double ecartB = 0, double ecartC = 0,
+                                              bool dessous = false) {
+  const double b = (z->valeurs[1] + ecartB) * M_PI / 180, cc = (z->valeurs[2] + ecartC) * M_PI / 180;
+  const double ba = DistancePoints(z, "B", "C") * std::sin(cc) / std::sin(b + cc);
+  const double sens = dessous ? -1 : 1;
+  return {AbscisseObjet(z, "B") + ba * std::cos(b), OrdonneeObjet(z, "B") + sens * ba * std::sin(b)};
+}
