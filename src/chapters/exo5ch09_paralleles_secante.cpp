@@ -33,14 +33,11 @@ const TcalculExo362 calculsExo362[] = {{55, 56, 4, 55}, {56, 57, 4, 57}, {61, 62
 void EnonceExo362(TdonneesCommunes& c) {
   const int q = RangQuestion(c, 3);
   const TcalculExo362& k = calculsExo362[q];
-  c.nbQuestions = 3;
-  c.baremeQuestion = 1;
+  DefinirExercice(c, "Calculs d'angles avec deux parallèles et une sécante", 3, 1, coursParallelesSecante);
   UnChampReponse(c, typeReponseDecimal);
   PlacerFigureEnonce(c);
   EncadrerEnonce(c, 31, k.hauteurCadre);
   EcrireEnonce(c, "Les droites (xy) et (uv) sont parallèles.", 2);
-  c.titreExercice = "Calculs d'angles avec deux parallèles et une sécante";
-  c.coursARevoir = coursParallelesSecante;
   c.valeursAttendues[1] = k.attendu;
   Tzone* z = c.zoneFigureEnonce;
   if (!z) return;

@@ -48,8 +48,7 @@ double AttenduExo370(int rang, double r1, double r2) {
 void EnonceExo370(TdonneesCommunes& c) {
   const int rang = RangQuestion(c, 4);
   const TquestionExo370& q = questionsExo370[rang];
-  c.nbQuestions = 4;
-  c.baremeQuestion = 1;
+  DefinirExercice(c, "Somme des angles d'un triangle - calculs de base", 4, 1, coursCalculerAngles);
   UnChampReponse(c, typeReponseDecimal);
   const double r1 = 40 + Hasard(20);
   const double r2 = rang == 0 ? 50 + Hasard(20) : 0;
@@ -65,8 +64,6 @@ void EnonceExo370(TdonneesCommunes& c) {
   EcrireEnonce(c, q.ligne5, 5);
   EcrireRemarqueHasard(c, 10);
   c.valeursAttendues[1] = AttenduExo370(rang, r1, r2);
-  c.titreExercice = "Somme des angles d'un triangle - calculs de base";
-  c.coursARevoir = coursCalculerAngles;
 }
 
 void SolutionExo370(TdonneesCommunes& c) {
@@ -176,75 +173,66 @@ void SolutionExo371(TdonneesCommunes& c) {
                  "c. $3BAC$1 = 180° - $3ABC$1 - $3ACB$1 = 180° - " + mB + "° - " + mC + "° = " + mA + "°.", 6);
 }
 
-// 372, 373 : le rapporteur posé sur B le long de [BC], qu'on peut seulement tourner.
-void FixerRapporteurSurB(Tzone* z) {
+// 372 (isocèle en A) et 373 (isocèle en B) : le titre, le sommet, le secteur
+// vert de l'angle de la base qui ne se lit pas, les fins des lignes de la solution.
+struct TisoceleExo372 {
+  const char *titre, *enonce, *secteur[3], *suiteLecture, *calcul;
+};
+const TisoceleExo372 isoceles[] = {
+    {"Somme des angles d'un triangle - Mesure et calcul 2", "Le triangle ABC est isocèle en A.", {"B", "C", "A"},
+     "°. ABC est isocèle en A donc $3ACB$1 = ", "$3BAC$1 = 180° - 2 * "},
+    {"Somme des angles d'un triangle - Mesure et calcul 3", "Le triangle ABC est isocèle en B.", {"A", "B", "C"},
+     "°. ABC est isocèle en B donc $3ACB$1 = $3BAC$1.", "$3BAC$1 = (180° - "},
+};
+
+void EnonceIsocele(TdonneesCommunes& c) {
+  const bool enB = c.exercice == 373;
+  const TisoceleExo372& t = isoceles[enB];
+  ChampAngleA(c);
+  Tzone* z = PoserMesureEtCalcul(c, 38, 4, t.titre);
+  EcrireEnonce(c, t.enonce, 2);
+  EcrireEnonce(c, "Déterminer la mesure en degrés de l'angle $3BAC$1.", 3.5);
+  if (!z) return;
+  if (enB) {
+    const int a = Hasard(25);
+    z->valeurs[1] = 52 + 2 * a;
+    z->valeurs[2] = z->valeurs[3] = 64 - a;
+    // BA = BC : A tourne C autour de B.
+    AjouterPoint(z, "B", clNoir, -3, -4, -1, -0.4);
+    AjouterPoint(z, "C", clNoir, 4, -4, 0.3, -0.4);
+    AjouterRotation(z, "A", "B", "C", z->valeurs[1], -1, 0.6, clNoir);
+  } else {
+    const int a = Hasard(10);
+    z->valeurs[1] = z->valeurs[2] = 52 + 2 * a;
+    z->valeurs[3] = 76 - 4 * a;
+    TracerTriangleBase(z, z->valeurs[1], z->valeurs[2]);
+  }
+  c.valeursAttendues[1] = z->valeurs[3];
+  // Le rapporteur posé sur B le long de [BC], qu'on peut seulement tourner.
   PlacerOutil(z, 1, "B", "C");
   z->outils[1].positionFixe = true;
   TracerPolygone(z, "p2");
   DefinirAimants(z, "B");
 }
 
-void EnonceExo372(TdonneesCommunes& c) {
-  ChampAngleA(c);
-  Tzone* z = PoserMesureEtCalcul(c, 38, 4, "Somme des angles d'un triangle - Mesure et calcul 2");
-  EcrireEnonce(c, "Le triangle ABC est isocèle en A.", 2);
-  EcrireEnonce(c, "Déterminer la mesure en degrés de l'angle $3BAC$1.", 3.5);
+// Les deux angles égaux en secteurs verts, le triangle repassé par-dessus.
+void SolutionIsocele(TdonneesCommunes& c) {
+  Tzone* z = c.zoneFigureEnonce;
   if (!z) return;
-  const int a = Hasard(10);
-  z->valeurs[1] = z->valeurs[2] = 52 + 2 * a;
-  z->valeurs[3] = 76 - 4 * a;
-  c.valeursAttendues[1] = z->valeurs[3];
-  TracerTriangleBase(z, z->valeurs[1], z->valeurs[2]);
-  FixerRapporteurSurB(z);
-}
-
-void EnonceExo373(TdonneesCommunes& c) {
-  ChampAngleA(c);
-  Tzone* z = PoserMesureEtCalcul(c, 38, 4, "Somme des angles d'un triangle - Mesure et calcul 3");
-  EcrireEnonce(c, "Le triangle ABC est isocèle en B.", 2);
-  EcrireEnonce(c, "Déterminer la mesure en degrés de l'angle $3BAC$1.", 3.5);
-  if (!z) return;
-  const int a = Hasard(25);
-  z->valeurs[1] = 52 + 2 * a;
-  z->valeurs[2] = z->valeurs[3] = 64 - a;
-  c.valeursAttendues[1] = z->valeurs[3];
-  // BA = BC : A tourne C autour de B.
-  AjouterPoint(z, "B", clNoir, -3, -4, -1, -0.4);
-  AjouterPoint(z, "C", clNoir, 4, -4, 0.3, -0.4);
-  AjouterRotation(z, "A", "B", "C", z->valeurs[1], -1, 0.6, clNoir);
-  FixerRapporteurSurB(z);
-}
-
-// Les deux angles de la base en secteurs verts, le triangle repassé par-dessus.
-void MontrerAnglesEgaux(Tzone* z, const char* sommet, const char* de, const char* vers) {
-  AjouterCodageAngle(z, "m2", sommet, de, vers, 0.8, clLime, codageAngleSecteur);
+  const bool enB = c.exercice == 373;
+  const TisoceleExo372& t = isoceles[enB];
+  AjouterCodageAngle(z, "m2", t.secteur[0], t.secteur[1], t.secteur[2], 0.8, clLime, codageAngleSecteur);
   AjouterCodageAngle(z, "m3", "C", "A", "B", 0.8, clLime, codageAngleSecteur);
   AjouterPolygone(z, "p3", "A B C", clNoir);
-}
-
-void SolutionExo372(TdonneesCommunes& c) {
-  Tzone* z = c.zoneFigureEnonce;
-  if (!z) return;
-  MontrerAnglesEgaux(z, "B", "C", "A");
   const std::string mB = TexteValeur(z, 1), mA = TexteValeur(z, 3);
-  EcrireSolution(c, "On lit : $3ABC$1 = " + mB + "°. ABC est isocèle en A donc $3ACB$1 = " + mB + "°.", 3);
+  EcrireSolution(c, "On lit : $3ABC$1 = " + mB + t.suiteLecture + (enB ? "" : mB + "°."), 3);
   EcrireSolution(c, "La somme des mesures des angles d'un triangle est de 180° :", 4.5);
-  EcrireSolution(c, "$3BAC$1 = 180° - 2 * " + mB + "° = " + mA + "°.", 6);
-}
-
-void SolutionExo373(TdonneesCommunes& c) {
-  Tzone* z = c.zoneFigureEnonce;
-  if (!z) return;
-  MontrerAnglesEgaux(z, "A", "B", "C");
-  const std::string mB = TexteValeur(z, 1), mA = TexteValeur(z, 3);
-  EcrireSolution(c, "On lit : $3ABC$1 = " + mB + "°. ABC est isocèle en B donc $3ACB$1 = $3BAC$1.", 3);
-  EcrireSolution(c, "La somme des mesures des angles d'un triangle est de 180° :", 4.5);
-  EcrireSolution(c, "$3BAC$1 = (180° - " + mB + "°) : 2 = " + mA + "°.", 6);
+  EcrireSolution(c, t.calcul + mB + (enB ? "°) : 2 = " : "° = ") + mA + "°.", 6);
 }
 
 const TexerciceChapitre lignes[] = {
     {370, 370, EnonceExo370, nullptr, SolutionExo370}, {371, 371, EnonceExo371, nullptr, SolutionExo371},
-    {372, 372, EnonceExo372, nullptr, SolutionExo372}, {373, 373, EnonceExo373, nullptr, SolutionExo373},
+    {372, 373, EnonceIsocele, nullptr, SolutionIsocele},
 };
 
 }  // namespace

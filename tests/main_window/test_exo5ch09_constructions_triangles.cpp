@@ -5,12 +5,11 @@
 #include <string>
 
 #include "chapters/exo5ch09.h"
-#include "exo5ch08_banc_de_test.h"
-#include "exo5ch09_paralleles_de_test.h"
+#include "exo5ch09_points_glisses_de_test.h"
 
 namespace {
 
-using ConstructionsTrianglesCh09 = FigureCh08;
+using ConstructionsTrianglesCh09 = FigureCh09;
 
 // Les tirages imposés et ce que l'énoncé et la solution en disent.
 TEST_F(ConstructionsTrianglesCh09, EnonceFigureEtSolution) {
@@ -82,18 +81,7 @@ TEST_F(ConstructionsTrianglesCh09, AnglesMalRespectes) {
 }
 
 // 374 ne demande jamais d'angle droit en A, ses trois angles sont deux à deux différents.
-TEST_F(ConstructionsTrianglesCh09, TiragesDe374) {
-  for (int graine = 1; graine <= 40; ++graine) {
-    SemerHasard(graine);
-    Ouvrir(374);
-    const Tzone* z = Figure();
-    SCOPED_TRACE(graine);
-    EXPECT_NE(z->valeurs[3], 90);
-    EXPECT_NE(z->valeurs[1], z->valeurs[2]);
-    EXPECT_NE(z->valeurs[1], z->valeurs[3]);
-    EXPECT_NE(z->valeurs[2], z->valeurs[3]);
-  }
-}
+TEST_F(ConstructionsTrianglesCh09, TiragesDe374) { AnglesTiresDifferents(374); }
 
 // La solution écrite sans bonne réponse (aucun bouton de l'exercice n'y mène
 // aujourd'hui, la routine s'en garde) : A va à sa place, la phrase dit vrai.

@@ -7,13 +7,12 @@
 #include <tuple>
 #include <utility>
 
-#include "exo5ch08_banc_de_test.h"
-#include "exo5ch09_paralleles_de_test.h"
+#include "exo5ch09_points_glisses_de_test.h"
 #include "page_engine/nombres.h"
 
 namespace {
 
-class ParallelesSecanteCh09 : public FigureCh08 {
+class ParallelesSecanteCh09 : public FigureCh09 {
  protected:
   // N posé sur [BC] (r de B vers C) où l'angle MNB dépasse ACB de ecart degrés.
   void PoserNAvecEcart(double ecart) {
@@ -64,13 +63,7 @@ TEST_F(ParallelesSecanteCh09, CalculsDAngles) {
       EXPECT_TRUE(EnonceContient("Les longueurs BD et BA sont égales."));
     }
     Capturer("exo5ch09_calculs_paralleles_" + std::to_string(k.q));
-    Taper(1, k.faux);
-    Entree();
-    EXPECT_EQ(Verdict(), resultatFaux);
-    Modifier();
-    Taper(1, k.juste);
-    Entree();
-    EXPECT_EQ(Verdict(), resultatJuste);
+    FauxPuisJuste(k.faux, k.juste);
     EXPECT_EQ(Points(), 0);  // juste au second essai : 1 - 2, ramené à 0
     EXPECT_TRUE(SolutionContient(k.solution));
   }

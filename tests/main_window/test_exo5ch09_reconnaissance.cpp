@@ -6,12 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "exo5ch08_banc_de_test.h"
-#include "exo5ch09_paralleles_de_test.h"
+#include "exo5ch09_points_glisses_de_test.h"
 
 namespace {
 
-class ReconnaissanceCh09 : public FigureCh08 {
+class ReconnaissanceCh09 : public FigureCh09 {
  protected:
   // Le côté de l'angle en M que l'élève rend égal à ABC : A (366) ou B (367).
   const char* Cote() const { return c.exercice == 366 ? "A" : "B"; }

@@ -3,13 +3,14 @@
 // dessiné (371 à 373).
 #include <gtest/gtest.h>
 
+#include "exo5ch09_points_glisses_de_test.h"
+
 #include <string>
 
-#include "exo5ch08_banc_de_test.h"
 
 namespace {
 
-class SommeAnglesCh09 : public FigureCh08 {
+class SommeAnglesCh09 : public FigureCh09 {
  protected:
   int NombreDe(const std::string& texte) const {
     const std::string s = TexteSolution();
@@ -37,13 +38,7 @@ TEST_F(SommeAnglesCh09, CalculsDeBase) {
     OuvrirQuestion(370, k.q, k.tirages);
     EXPECT_TRUE(EnonceContient(k.enonce)) << TexteEnonce();
     EXPECT_EQ(c.coursARevoir, 1095);
-    Taper(1, k.faux);
-    Entree();
-    EXPECT_EQ(Verdict(), resultatFaux);
-    Modifier();
-    Taper(1, k.juste);
-    Entree();
-    EXPECT_EQ(Verdict(), resultatJuste);
+    FauxPuisJuste(k.faux, k.juste);
     EXPECT_TRUE(SolutionContient(k.solution)) << TexteSolution();
   }
 }
@@ -82,18 +77,7 @@ TEST_F(SommeAnglesCh09, SommetMasque) {
 }
 
 // Les trois mesures sont toujours deux à deux différentes.
-TEST_F(SommeAnglesCh09, TroisAnglesDifferents) {
-  for (int graine = 1; graine <= 40; ++graine) {
-    SemerHasard(graine);
-    Ouvrir(371);
-    const Tzone* z = Figure();
-    SCOPED_TRACE(graine);
-    EXPECT_NE(z->valeurs[1], z->valeurs[2]);
-    EXPECT_NE(z->valeurs[1], z->valeurs[3]);
-    EXPECT_NE(z->valeurs[2], z->valeurs[3]);
-    EXPECT_EQ(z->valeurs[1] + z->valeurs[2] + z->valeurs[3], 180);
-  }
-}
+TEST_F(SommeAnglesCh09, TroisAnglesDifferents) { AnglesTiresDifferents(371); }
 
 // Les triangles isocèles : le rapporteur fixé en B, la réponse à 0,8 près.
 TEST_F(SommeAnglesCh09, TrianglesIsoceles) {

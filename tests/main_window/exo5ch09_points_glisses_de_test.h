@@ -1,11 +1,43 @@
-// Chapitre 9 : les places justes des points que l'élève glisse dans les
-// constructions de parallèles, calculées sur la figure posée.
+// Chapitre 9 : le banc de ses exercices, et les places justes des points que
+// l'élève glisse dans ses constructions, calculées sur la figure posée.
 #pragma once
 
 #include <cmath>
+#include <string>
 #include <utility>
 
+#include "exo5ch08_banc_de_test.h"
+#include "page_engine/hasard.h"
 #include "page_engine/zone.h"
+
+class FigureCh09 : public FigureCh08 {
+ protected:
+  // Une réponse fausse au premier essai, « Modifier », puis la juste.
+  void FauxPuisJuste(const std::string& faux, const std::string& juste) {
+    Taper(1, faux);
+    Entree();
+    EXPECT_EQ(Verdict(), resultatFaux);
+    Modifier();
+    Taper(1, juste);
+    Entree();
+    EXPECT_EQ(Verdict(), resultatJuste);
+  }
+  // Sur 40 graines, les trois angles tirés (valeurs 1 à 3) de l'exercice sont
+  // deux à deux différents ; l'angle en A (valeurs 3) n'est pas droit.
+  void AnglesTiresDifferents(int exercice) {
+    for (int graine = 1; graine <= 40; ++graine) {
+      SemerHasard(graine);
+      Ouvrir(exercice);
+      const Tzone* z = Figure();
+      SCOPED_TRACE(graine);
+      EXPECT_NE(z->valeurs[1], z->valeurs[2]);
+      EXPECT_NE(z->valeurs[1], z->valeurs[3]);
+      EXPECT_NE(z->valeurs[2], z->valeurs[3]);
+      EXPECT_NE(z->valeurs[3], 90);
+      EXPECT_EQ(z->valeurs[1] + z->valeurs[2] + z->valeurs[3], 180);
+    }
+  }
+};
 
 // 363 : le point du cercle de centre D0 passant par E0 (pas de 0,1 degré) où
 // l'angle BCM est le plus près de l'angle ABC, plus ecart degrés de l'autre
