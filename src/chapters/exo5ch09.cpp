@@ -4,6 +4,10 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesParallelesSecanteCh09,
+    exercicesReconnaissanceCh09,
+    exercicesSommeAnglesCh09,
+    exercicesConstructionsTrianglesCh09,
     exercicesCalculMentalCh09,
     exercicesProblemesCh09,
 };

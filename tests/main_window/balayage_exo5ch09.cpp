@@ -2,9 +2,36 @@
 // les scripts de ceux où l'élève répond sur la figure. Les champs tapés se
 // tirent des valeurs attendues.
 #include "balayage.h"
+#include "exo5ch09_points_glisses_de_test.h"
 #include "page_engine/geometrie.h"
 
 namespace {
+
+// Le point que l'élève glisse et sa place juste, calculée sur la figure posée.
+struct TglisseCh09 {
+  int exercice;
+  const char* point;
+  std::pair<double, double> (*place)(const Tzone*);
+};
+const TglisseCh09 glisses[] = {
+    {363, "M", [](const Tzone* z) { return PlaceExo363(z); }},  // BCM = ABC sur le cercle
+    {364, "N", PlaceExo364},                                    // (MN) parallèle à (AC)
+    {366, "N", PlaceTriangleMasque},                            // (MN) parallèle à (BC)
+    {367, "N", PlaceTriangleMasque},
+    {374, "A", [](const Tzone* z) { return PlaceSommetA(z); }},  // les angles demandés en B et C
+    {375, "A", [](const Tzone* z) { return PlaceSommetA(z); }},
+    {376, "A", [](const Tzone* z) { return PlaceSommetA(z); }},
+};
+
+// Le point glissé à sa place ; faux, laissé là où la mise en place l'a posé.
+bool JouerGlisse(Balayeur& b, bool juste) {
+  for (const TglisseCh09& g : glisses)
+    if (g.exercice == b.c.exercice && juste) {
+      const auto [x, y] = g.place(b.c.zoneFigureEnonce);
+      b.DeplacerPoint(g.point, x, y);
+    }
+  return true;
+}
 
 // 386 : M à la distance DA de D (le triangle DAM isocèle en D) ; faux, M
 // laissé à son départ.
@@ -27,8 +54,11 @@ bool JouerExo387(Balayeur& b, bool juste) {
 }
 
 const bool inscrit = InscrireBalayage({9,
-                                       {{377, 377}, {380, 387}},
+                                       {{362, 364}, {366, 368}, {370, 377}, {380, 387}},
                                        {
+                                           {363, 364, JouerGlisse},
+                                           {366, 367, JouerGlisse},
+                                           {374, 376, JouerGlisse},
                                            {386, 386, JouerExo386},
                                            {387, 387, JouerExo387},
                                        }});
