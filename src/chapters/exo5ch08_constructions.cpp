@@ -3,7 +3,6 @@
 // côtés opposés parallèles (322), deux côtés parallèles et de même longueur
 // (323), côtés opposés de même longueur sans croiser (324), diagonales de
 // même milieu (325). L'élève glisse les points bleus.
-#include <cmath>
 #include <initializer_list>
 #include <string>
 
