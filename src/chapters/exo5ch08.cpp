@@ -57,7 +57,7 @@ bool MilieuCh08(const Tzone* z, const std::string& o, const std::string& x, cons
 
 // ---------------------------------------------------------------- mises en place
 
-void PoserConstructionCh08(TdonneesCommunes& c, const TconstructionCh08& e) {
+void PoserConstructionCh08(TdonneesCommunes& c, const TconstructionCh08& e, void (*figure)(Tzone*)) {
   DefinirExercice(c, e.titre ? e.titre : "", 1, 3, e.cours);
   c.reponseAcceptee = true;
   c.texteSolution = "";
@@ -69,6 +69,7 @@ void PoserConstructionCh08(TdonneesCommunes& c, const TconstructionCh08& e) {
   Tzone* z = c.zoneFigureEnonce;
   for (const TpointCh08& p : e.donnes)
     if (p.nom) AjouterPoint(z, p.nom, clNoir, p.x, p.y, p.dx, p.dy);
+  if (figure && z) figure(z);
   for (const TpointCh08& p : e.aPlacer)
     if (p.nom) {
       AjouterPointLibre(z, p.nom, couleurPointMobileCh08, p.x, p.y);
@@ -92,7 +93,7 @@ void PlacerQuadrillageCh08(TdonneesCommunes& c, double reduction) {
 
 // ---------------------------------------------------------------- vérifications
 
-bool VerifierConditionsCh08(TdonneesCommunes& c, std::initializer_list<TconditionCh08> conditions) {
+bool JugerConditionsCh08(TdonneesCommunes& c, std::initializer_list<TconditionCh08> conditions) {
   Tzone* z = c.zoneFigureEnonce;
   bool toutes = true;
   int k = 0;
@@ -100,14 +101,20 @@ bool VerifierConditionsCh08(TdonneesCommunes& c, std::initializer_list<Tconditio
     if (z && ++k <= nbDrapeaux) z->drapeaux[k] = e.vraie;
     toutes = toutes && e.vraie;
   }
-  if (toutes) {
-    AccepterReponse(c);
-    return true;
+  if (toutes) return true;
+  for (const TconditionCh08& e : conditions) {
+    if (e.vraie) continue;
+    for (const char* ligne : {e.ligne, e.ligne2})
+      if (ligne) AjouterLigneSolution(c, ligne);
   }
-  for (const TconditionCh08& e : conditions)
-    if (!e.vraie && e.ligne) AjouterLigneSolution(c, e.ligne);
   AfficherFaux(c);
   return false;
+}
+
+bool VerifierConditionsCh08(TdonneesCommunes& c, std::initializer_list<TconditionCh08> conditions) {
+  if (!JugerConditionsCh08(c, conditions)) return false;
+  AccepterReponse(c);
+  return true;
 }
 
 void MontrerConstructionJusteCh08(TdonneesCommunes& c, const std::string& texteSolution) {

@@ -76,21 +76,28 @@ struct TconstructionCh08 {
   TligneBalisee enonce[6] = {};
   const char* aimants = "";
 };
-void PoserConstructionCh08(TdonneesCommunes& c, const TconstructionCh08& construction);
+// figure ajoute, entre les points donnés et ceux à placer, ce que l'exercice
+// montre de plus (nullptr : rien).
+void PoserConstructionCh08(TdonneesCommunes& c, const TconstructionCh08& construction,
+                           void (*figure)(Tzone*) = nullptr);
 
 // La figure de l'énoncé en quadrillage sans axes, l'échelle divisée par
 // reduction (la vue s'élargit d'autant).
 void PlacerQuadrillageCh08(TdonneesCommunes& c, double reduction);
 
-// Une condition d'une vérification et la ligne qu'elle écrit quand elle est
-// fausse (nullptr : aucune).
+// Une condition d'une vérification et la ou les lignes qu'elle écrit quand
+// elle est fausse (nullptr : aucune).
 struct TconditionCh08 {
   bool vraie = false;
   const char* ligne = nullptr;
+  const char* ligne2 = nullptr;
 };
-// La vérification par conditions : leurs valeurs dans les drapeaux 1, 2, ...
-// de la figure de l'énoncé ; toutes vraies, la réponse acceptée (rend vrai) ;
-// sinon la ligne de chaque condition fausse, dans l'ordre, et le verdict faux.
+// Le jugement par conditions : leurs valeurs dans les drapeaux 1, 2, ... de
+// la figure de l'énoncé ; toutes vraies, rend vrai sans rien écrire (la suite
+// de la vérification décide) ; sinon les lignes de chaque condition fausse,
+// dans l'ordre, et le verdict faux.
+bool JugerConditionsCh08(TdonneesCommunes& c, std::initializer_list<TconditionCh08> conditions);
+// Le même jugement, la réponse acceptée quand toutes sont vraies.
 bool VerifierConditionsCh08(TdonneesCommunes& c, std::initializer_list<TconditionCh08> conditions);
 // Une construction juste : le polygone « p1 » sur « A B C D » en bleu et la
 // ligne que la solution par défaut écrira.

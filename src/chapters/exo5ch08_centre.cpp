@@ -24,17 +24,9 @@ Tzone* PoserQuadrillage(TdonneesCommunes& c, double largeur, double hauteur) {
   c.nbQuestions = 3;
   c.baremeQuestion = 2;
   c.coursARevoir = coursCentre;
-  PlacerFigureEnonce(c);
-  Tzone* z = c.zoneFigureEnonce;
-  if (z) {
-    z->fondVisible = true;
-    z->quadrillage = true;
-    z->sansAxes = true;
-    z->echelle /= 2;
-    CalculerBornes(z);
-  }
+  PlacerQuadrillageCh08(c, 2);
   EncadrerEnonce(c, largeur, hauteur);
-  return z;
+  return c.zoneFigureEnonce;
 }
 
 // Un point de grille bleu : les entiers de -9 à 9 sur chaque axe.
@@ -56,6 +48,13 @@ void AjouterQuadrilatere(Tzone* z, const char* sommets) {
   AjouterPolygone(z, "fond", sommets, couleurFond);
   ChangerRemplissage(z, "fond", 1);
   AjouterPolygone(z, "f", sommets, clNoir);
+}
+
+// Le quadrilatère ABCD et ses diagonales [AC] et [BD] en noir.
+void AjouterParallelogrammeEtDiagonales(Tzone* z) {
+  AjouterQuadrilatere(z, "A B C D");
+  AjouterSegment(z, "A", "C", clNoir);
+  AjouterSegment(z, "B", "D", clNoir);
 }
 
 void Montrer(Tzone* z, std::initializer_list<const char*> noms) {
@@ -146,9 +145,7 @@ void EnonceExo317(TdonneesCommunes& c) {
   const bool dHaut = 2 * centre.y - q.b.y >= centre.y, dDroite = 2 * centre.x - q.b.x >= centre.x;
   AjouterQuatriemeSommet(z, "D", "B", "A", "C", dDroite ? 0.3 : -1.3, dHaut ? -1.2 : 0.1, clNoir);
   ChangerEpaisseur(z, "D", 0);
-  AjouterQuadrilatere(z, "A B C D");
-  AjouterSegment(z, "A", "C", clNoir);
-  AjouterSegment(z, "B", "D", clNoir);
+  AjouterParallelogrammeEtDiagonales(z);
   Cacher(z, {"[AC]", "[BD]", "X", "fond"});
 }
 
@@ -198,9 +195,7 @@ void EnonceExo318(TdonneesCommunes& c) {
   AjouterSymetriqueCentral(z, "Y", "O", "B", 0, 0, clNoir);
   // Le quatrième sommet du parallélogramme sur A, B et le C de l'élève.
   AjouterQuatriemeSommet(z, "Z", "B", "A", "C", 0, 0, clNoir);
-  AjouterQuadrilatere(z, "A B C D");
-  AjouterSegment(z, "A", "C", clNoir);
-  AjouterSegment(z, "B", "D", clNoir);
+  AjouterParallelogrammeEtDiagonales(z);
   Cacher(z, {"[AC]", "[BD]", "X", "fond", "Z", "Y", "f"});
 }
 

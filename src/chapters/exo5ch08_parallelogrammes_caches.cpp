@@ -30,13 +30,8 @@ void EnonceExo343(TdonneesCommunes& c) {
   DefinirExercice(c, "Construire un carré avec des parallélogrammes cachés", 1, 8,
                   coursParallelogrammeAuxParticuliers);
   EncadrerEnonce(c, 46.5, 3.5);
-  PlacerFigureEnonce(c);
+  PlacerQuadrillageCh08(c, 2);
   Tzone* z = c.zoneFigureEnonce;
-  z->fondVisible = true;
-  z->quadrillage = true;
-  z->sansAxes = true;
-  z->echelle /= 2;
-  CalculerBornes(z);
   AjouterPointGrille(z, "M", clBleu, 0, 0, -9, 9, 0.5, -9, 9, 0.5, 0.3, -0.3);
   EcrireEnonce(c, "Les parallélogrammes AMBN et AMCP sont cachés.", 2);
   EcrireEnonce(c, "Placer M de façon que le quadrilatère BNPC soit un carré.", 3);

@@ -22,146 +22,67 @@ constexpr int coursParallelogrammeAuxParticuliers = 1080;
 constexpr int coursRectangleDiagonales = 1084;
 constexpr int coursLosangeDiagonales = 1085;
 
-// Un point de la figure : sa place et le décalage de son étiquette.
-struct TpointCh08 {
-  const char* nom = nullptr;
-  double x = 0, y = 0;
-  double dx = 0, dy = 0;
-};
-
-// Une construction à points libres : les deux points donnés en noir, ceux
-// que l'élève place en bleu, les instruments (0 : pas de second), le cadre
-// (colonnes, lignes), les aimants et les lignes de l'énoncé.
-struct TconstructionCh08 {
-  const char* titre = "";
-  int cours = 0;
-  int outil1 = 0, outil2 = 0;
-  double largeur = 0, hauteur = 0;
-  TpointCh08 donnes[2] = {};
-  TpointCh08 aPlacer[3] = {};
-  const char* aimants = "";
-  TligneBalisee enonce[5] = {};
-};
-
-// La mise en place commune ; figure ajoute, entre les points donnés et ceux à
-// placer, ce que l'exercice montre de plus.
-void PoserConstruction(TdonneesCommunes& c, const TconstructionCh08& e, void (*figure)(Tzone*) = nullptr) {
-  DefinirExercice(c, e.titre, 1, 3, e.cours);
-  c.reponseAcceptee = true;
-  EncadrerEnonce(c, e.largeur, e.hauteur);
-  PlacerFigureEnonce(c);
-  if (e.outil2)
-    ImposerDeuxOutils(c, e.outil1, e.outil2);
-  else
-    ImposerOutil(c, e.outil1);
-  Tzone* z = c.zoneFigureEnonce;
-  for (const TpointCh08& p : e.donnes) AjouterPoint(z, p.nom, clNoir, p.x, p.y, p.dx, p.dy);
-  if (figure) figure(z);
-  for (const TpointCh08& p : e.aPlacer) {
-    if (!p.nom) break;
-    AjouterPointLibre(z, p.nom, couleurPointMobile, p.x, p.y);
-    DeplacerEtiquette(z, p.nom, p.dx, p.dy);
-  }
-  EcrireLignesBaliseesEnonce(c, e.enonce);
-  DefinirAimants(z, e.aimants);
+// La figure juste, hors des jugements par conditions : le verdict, ABCD en
+// bleu et ses diagonales en noir si on le demande.
+void TracerDiagonales(Tzone* z) {
+  AjouterSegment(z, "A", "C", clNoir);
+  AjouterSegment(z, "B", "D", clNoir);
 }
-
-// Une condition de la figure et la ou les lignes qu'elle écrit quand elle manque.
-struct TconditionCh08 {
-  bool vraie = false;
-  const char* ligne1 = nullptr;
-  const char* ligne2 = nullptr;
-};
-
-// Range les conditions dans les drapeaux 1, 2, ... ; vrai quand toutes
-// tiennent, sinon les lignes de celles qui manquent, dans l'ordre, et le
-// verdict faux.
-bool JugerConditions(TdonneesCommunes& c, std::initializer_list<TconditionCh08> conditions) {
-  Tzone* z = c.zoneFigureEnonce;
-  bool toutes = true;
-  int k = 1;
-  for (const TconditionCh08& d : conditions) {
-    z->drapeaux[k++] = d.vraie ? 1 : 0;
-    toutes = toutes && d.vraie;
-  }
-  if (toutes) return true;
-  for (const TconditionCh08& d : conditions) {
-    if (d.vraie) continue;
-    for (const char* ligne : {d.ligne1, d.ligne2})
-      if (ligne) AjouterLigneSolution(c, ligne);
-  }
-  AfficherFaux(c);
-  return false;
-}
-
-// La figure juste : le verdict, ABCD en bleu et ses diagonales en noir si
-// on le demande.
-void DessinerReussite(TdonneesCommunes& c, bool diagonales, const char* texteSolution = "") {
+void DessinerReussite(TdonneesCommunes& c, bool diagonales) {
   AccepterReponse(c);
-  Tzone* z = c.zoneFigureEnonce;
-  AjouterPolygone(z, "p1", "A B C D", clBleu);
-  if (diagonales) {
-    AjouterSegment(z, "A", "C", clNoir);
-    AjouterSegment(z, "B", "D", clNoir);
-  }
-  c.texteSolution = texteSolution;
-}
-
-double Angle(const Tzone* z, const char* a, const char* o, const char* b) { return MesurerAngle(z, a, o, b); }
-double Longueur(const Tzone* z, const char* a, const char* b) { return DistancePoints(z, a, b); }
-bool AngleVaut(const Tzone* z, const char* a, const char* o, const char* b, double mesure, double tolerance) {
-  return std::fabs(Angle(z, a, o, b) - mesure) < tolerance;
-}
-bool AngleDroit(const Tzone* z, const char* a, const char* o, const char* b) {
-  return AngleVaut(z, a, o, b, 90, 1.2);
-}
-bool LongueursEgales(const Tzone* z, const char* a, const char* b, const char* c, const char* d,
-                     double tolerance = 0.15) {
-  return std::fabs(Longueur(z, a, b) - Longueur(z, c, d)) < tolerance;
-}
-// O milieu de [XY] : OX = OY et l'angle XOY plat.
-bool Milieu(const Tzone* z, const char* o, const char* x, const char* y) {
-  return LongueursEgales(z, o, x, o, y) && Angle(z, x, o, y) > 178.5;
+  MontrerConstructionJusteCh08(c, "");
+  if (diagonales) TracerDiagonales(c.zoneFigureEnonce);
 }
 
 // ---------------------------------------------------------------- 328 à 331
 
 const TconstructionCh08 exo328 = {
-    "Construire un rectangle avec un côté et un angle", coursQuadrilatereParallelogramme,
-    typeOutilEquerre, typeOutilRapporteur, 35, 4,
-    {{"A", -3.5, -3, -1.2, -0.6}, {"B", 2, -4, 0.5, -0.6}},
-    {{"C", 3, 2, 0.5, -0.3}, {"D", -4, 3, -1.3, -0.3}},
-    "A B C D",
-    {{2, "Placer C et D pour que le quadrilatère"}, {3.5, "ABCD soit un rectangle tel que $3CAB$1 = 50°."}}};
+    .titre = "Construire un rectangle avec un côté et un angle",
+    .cours = coursQuadrilatereParallelogramme,
+    .outil1 = typeOutilEquerre,
+    .outil2 = typeOutilRapporteur,
+    .donnes = {{"A", -3.5, -3, -1.2, -0.6}, {"B", 2, -4, 0.5, -0.6}},
+    .aPlacer = {{"C", 3, 2, 0.5, -0.3}, {"D", -4, 3, -1.3, -0.3}},
+    .largeurCadre = 35,
+    .hauteurCadre = 4,
+    .enonce = {{2, "Placer C et D pour que le quadrilatère"}, {3.5, "ABCD soit un rectangle tel que $3CAB$1 = 50°."}},
+    .aimants = "A B C D",
+};
 
-void EnonceExo328(TdonneesCommunes& c) { PoserConstruction(c, exo328); }
+void EnonceExo328(TdonneesCommunes& c) { PoserConstructionCh08(c, exo328); }
 
 void ValiderExo328(TdonneesCommunes& c) {
   const Tzone* z = c.zoneFigureEnonce;
-  if (JugerConditions(c, {{AngleDroit(z, "A", "B", "C"), "L'angle $3ABC$1 doit être droit."},
-                          {AngleDroit(z, "D", "A", "B"), "L'angle $3DAB$1 doit être droit."},
-                          {AngleDroit(z, "B", "C", "D"), "L'angle $3BCD$1 doit être droit."},
-                          {AngleVaut(z, "C", "A", "B", 50, 1.2), "On doit avoir $3CAB$1 = 50°."}}))
-    DessinerReussite(c, false, "ABCD a 4 angles droits et l'angle demandé est respecté.");
+  if (VerifierConditionsCh08(c, {{AngleDroitCh08(z, "A", "B", "C"), "L'angle $3ABC$1 doit être droit."},
+                                 {AngleDroitCh08(z, "D", "A", "B"), "L'angle $3DAB$1 doit être droit."},
+                                 {AngleDroitCh08(z, "B", "C", "D"), "L'angle $3BCD$1 doit être droit."},
+                                 {AngleVautCh08(z, "C", "A", "B", 50, 1.2),
+                                  "On doit avoir $3CAB$1 = 50°."}}))
+    MontrerConstructionJusteCh08(c, "ABCD a 4 angles droits et l'angle demandé est respecté.");
 }
 
 const TconstructionCh08 exo329 = {
-    "Construire un losange avec un côté et une diagonale", coursParallelogrammesParticuliers,
-    typeOutilCompasGradue, typeOutilCompas, 29.5, 4.5,
-    {{"A", -3.5, -3.5, -1.2, -0.6}, {"B", 1.5, -4, 0.5, -0.6}},
-    {{"C", 3, 0, 0.5, -0.3}, {"D", -4, 3, -1.3, -0.3}},
-    "A B C D",
-    {{2, "Placer les points C et D pour que le"}, {3, "quadrilatère ABCD soit un losange"}, {4, "avec AC = 7 cm."}}};
+    .titre = "Construire un losange avec un côté et une diagonale",
+    .cours = coursParallelogrammesParticuliers,
+    .outil1 = typeOutilCompasGradue,
+    .outil2 = typeOutilCompas,
+    .donnes = {{"A", -3.5, -3.5, -1.2, -0.6}, {"B", 1.5, -4, 0.5, -0.6}},
+    .aPlacer = {{"C", 3, 0, 0.5, -0.3}, {"D", -4, 3, -1.3, -0.3}},
+    .largeurCadre = 29.5,
+    .hauteurCadre = 4.5,
+    .enonce = {{2, "Placer les points C et D pour que le"}, {3, "quadrilatère ABCD soit un losange"}, {4, "avec AC = 7 cm."}},
+    .aimants = "A B C D",
+};
 
-void EnonceExo329(TdonneesCommunes& c) { PoserConstruction(c, exo329); }
+void EnonceExo329(TdonneesCommunes& c) { PoserConstructionCh08(c, exo329); }
 
 void ValiderExo329(TdonneesCommunes& c) {
   const Tzone* z = c.zoneFigureEnonce;
-  if (JugerConditions(c, {{LongueursEgales(z, "B", "C", "A", "B"), "On doit avoir BC = AB."},
-                          {LongueursEgales(z, "C", "D", "A", "B"), "On doit avoir CD = AB."},
-                          {LongueursEgales(z, "D", "A", "A", "B"), "On doit avoir DA = AB."},
-                          {std::fabs(Longueur(z, "A", "C") - 7) < 0.15, "On doit avoir AC = 7 cm."}}))
-    DessinerReussite(c, false, "Le losange a bien 4 côtés égaux et les dimensions sont respectées.");
+  if (VerifierConditionsCh08(c, {{LongueursEgalesCh08(z, "B", "C", "A", "B"), "On doit avoir BC = AB."},
+                                 {LongueursEgalesCh08(z, "C", "D", "A", "B"), "On doit avoir CD = AB."},
+                                 {LongueursEgalesCh08(z, "D", "A", "A", "B"), "On doit avoir DA = AB."},
+                                 {LongueurVautCh08(z, "A", "C", 7), "On doit avoir AC = 7 cm."}}))
+    MontrerConstructionJusteCh08(c, "Le losange a bien 4 côtés égaux et les dimensions sont respectées.");
 }
 
 // C et D tombent au-dessus de la vue : seuls A, B et la diagonale [AC] se voient.
@@ -174,26 +95,30 @@ void FigureExo330(Tzone* z) {
 }
 
 const TconstructionCh08 exo330 = {
-    "Construire le centre d'un rectangle avec un côté et une diagonale", coursParallelogrammesParticuliers,
-    typeOutilGabarit, 0, 35, 4.5,
-    {{"A", -3, -3, -1.2, -0.6}, {"B", 3, -4, 0.5, -0.6}},
-    {{"O", -4, 3, -1.3, -0.3}},
-    "A B",
-    {{2, "ABCD est un rectangle. Sa diagonale [AC]"},
-     {3, "est tracée. C et D ne sont pas visibles."},
-     {4, "Placer O au centre de ce rectangle."},
-     {9, "Le gabarit permet de reporter un angle."}}};
+    .titre = "Construire le centre d'un rectangle avec un côté et une diagonale",
+    .cours = coursParallelogrammesParticuliers,
+    .outil1 = typeOutilGabarit,
+    .donnes = {{"A", -3, -3, -1.2, -0.6}, {"B", 3, -4, 0.5, -0.6}},
+    .aPlacer = {{"O", -4, 3, -1.3, -0.3}},
+    .largeurCadre = 35,
+    .hauteurCadre = 4.5,
+    .enonce = {{2, "ABCD est un rectangle. Sa diagonale [AC]"},
+               {3, "est tracée. C et D ne sont pas visibles."},
+               {4, "Placer O au centre de ce rectangle."},
+               {9, "Le gabarit permet de reporter un angle."}},
+    .aimants = "A B",
+};
 
-void EnonceExo330(TdonneesCommunes& c) { PoserConstruction(c, exo330, FigureExo330); }
+void EnonceExo330(TdonneesCommunes& c) { PoserConstructionCh08(c, exo330, FigureExo330); }
 
 void ValiderExo330(TdonneesCommunes& c) {
   const Tzone* z = c.zoneFigureEnonce;
-  if (!JugerConditions(c, {{std::fabs(Angle(z, "O", "A", "B") - Angle(z, "O", "B", "A")) < 1.2,
-                            "Le triangle AOB doit être isocèle en O.",
-                            "Or les angles $3OAB$1 et $3OBA$1 ne sont pas égaux."},
-                           {Angle(z, "A", "O", "C") > 178.5, "Le centre O doit se trouver sur chaque diagonale."}}))
+  if (!VerifierConditionsCh08(
+          c, {{std::fabs(MesurerAngle(z, "O", "A", "B") - MesurerAngle(z, "O", "B", "A")) < 1.2,
+               "Le triangle AOB doit être isocèle en O.", "Or les angles $3OAB$1 et $3OBA$1 ne sont pas égaux."},
+              {MesurerAngle(z, "A", "O", "C") > 178.5, "Le centre O doit se trouver sur chaque diagonale."}}))
     return;
-  DessinerReussite(c, false, "Le point O est bien placé avec le triangle AOB isocèle en O.");
+  MontrerConstructionJusteCh08(c, "Le point O est bien placé avec le triangle AOB isocèle en O.");
   AjouterSegment(c.zoneFigureEnonce, "B", "D", clNoir);
 }
 
@@ -204,23 +129,29 @@ void FigureExo331(Tzone* z) {
 }
 
 const TconstructionCh08 exo331 = {
-    "Trouver le centre d'un carré avec un côté", coursParallelogrammesParticuliers, typeOutilEquerreGraduee, 0,
-    31, 4.5,
-    {{"A", -4.2, -1, -1.2, -0.6}, {"B", 3.5, -2, 0.5, -0.6}},
-    {{"O", -4, 3, -1.3, -0.3}},
-    "A B",
-    {{2, "ABCD est un carré. I est le milieu de"},
-     {3, "[AB]. C et D ne sont pas visibles."},
-     {4, "Placer O au centre de ce carré."}}};
+    .titre = "Trouver le centre d'un carré avec un côté",
+    .cours = coursParallelogrammesParticuliers,
+    .outil1 = typeOutilEquerreGraduee,
+    .donnes = {{"A", -4.2, -1, -1.2, -0.6}, {"B", 3.5, -2, 0.5, -0.6}},
+    .aPlacer = {{"O", -4, 3, -1.3, -0.3}},
+    .largeurCadre = 31,
+    .hauteurCadre = 4.5,
+    .enonce = {{2, "ABCD est un carré. I est le milieu de"},
+               {3, "[AB]. C et D ne sont pas visibles."},
+               {4, "Placer O au centre de ce carré."}},
+    .aimants = "A B",
+};
 
-void EnonceExo331(TdonneesCommunes& c) { PoserConstruction(c, exo331, FigureExo331); }
+void EnonceExo331(TdonneesCommunes& c) { PoserConstructionCh08(c, exo331, FigureExo331); }
 
 // Les deux centres possibles, de part et d'autre de (AB), sont acceptés.
 void ValiderExo331(TdonneesCommunes& c) {
   const Tzone* z = c.zoneFigureEnonce;
-  if (JugerConditions(c, {{AngleDroit(z, "A", "I", "O"), "Le triangle AIO doit être rectangle en I."},
-                          {LongueursEgales(z, "A", "I", "I", "O"), "Le triangle AIO doit être isocèle en I."}}))
-    DessinerReussite(c, true, "Le point O est bien placé avec le triangle AIO rectangle et isocèle en I.");
+  if (VerifierConditionsCh08(c, {{AngleDroitCh08(z, "A", "I", "O"), "Le triangle AIO doit être rectangle en I."},
+                                 {LongueursEgalesCh08(z, "A", "I", "I", "O"), "Le triangle AIO doit être isocèle en I."}})) {
+    MontrerConstructionJusteCh08(c, "Le point O est bien placé avec le triangle AIO rectangle et isocèle en I.");
+    TracerDiagonales(c.zoneFigureEnonce);
+  }
 }
 
 // ---------------------------------------------------------------- 335 à 337, 342
@@ -235,10 +166,18 @@ constexpr const char* ligneNonLosange = "Il n'est pas un losange car ses diagona
 TconstructionCh08 ConstructionDiagonales(const char* titre, int cours, int outil1, int outil2, double largeur,
                                          double hauteur, TpointCh08 a, TpointCh08 b,
                                          std::initializer_list<TligneBalisee> enonce) {
-  TconstructionCh08 e{titre, cours, outil1, outil2, largeur, hauteur, {{"O", 0, 0, 0.5, -0.3}, a},
-                      {b, {"C", 3, 2, 0.5, -0.3}, {"D", -4, 3, -1.3, -0.3}}, "A B C D O"};
+  TconstructionCh08 e{.titre = titre,
+                      .cours = cours,
+                      .outil1 = outil1,
+                      .outil2 = outil2,
+                      .donnes = {{"O", 0, 0, 0.5, -0.3}, a},
+                      .aPlacer = {b, {"C", 3, 2, 0.5, -0.3}, {"D", -4, 3, -1.3, -0.3}},
+                      .largeurCadre = largeur,
+                      .hauteurCadre = hauteur,
+                      .aimants = "A B C D O"};
   int k = 0;
-  for (const TligneBalisee& l : enonce) e.enonce[k++] = l;
+  for (const TligneBalisee& l : enonce)
+    if (k < 6) e.enonce[k++] = l;
   return e;
 }
 
@@ -269,17 +208,17 @@ const TconstructionCh08 exo342 = ConstructionDiagonales(
      {3, "ABCD soit un losange de centre O tel"},
      {4.3, "que : $3DAB$1 = 52°."}});
 
-void EnonceExo335(TdonneesCommunes& c) { PoserConstruction(c, exo335); }
-void EnonceExo336(TdonneesCommunes& c) { PoserConstruction(c, exo336); }
-void EnonceExo337(TdonneesCommunes& c) { PoserConstruction(c, exo337); }
-void EnonceExo342(TdonneesCommunes& c) { PoserConstruction(c, exo342); }
+void EnonceExo335(TdonneesCommunes& c) { PoserConstructionCh08(c, exo335); }
+void EnonceExo336(TdonneesCommunes& c) { PoserConstructionCh08(c, exo336); }
+void EnonceExo337(TdonneesCommunes& c) { PoserConstructionCh08(c, exo337); }
+void EnonceExo342(TdonneesCommunes& c) { PoserConstructionCh08(c, exo342); }
 
 // Premier pas : O milieu des deux diagonales (drapeaux 1 et 2) ; faux, les
 // lignes de celles qui ne le sont pas.
 bool JugerParallelogramme(TdonneesCommunes& c) {
   const Tzone* z = c.zoneFigureEnonce;
-  return JugerConditions(c, {{Milieu(z, "O", "A", "C"), "On doit avoir O milieu de [AC]."},
-                             {Milieu(z, "O", "B", "D"), "On doit avoir O milieu de [BD]."}});
+  return JugerConditionsCh08(c, {{MilieuCh08(z, "O", "A", "C"), "On doit avoir O milieu de [AC]."},
+                                 {MilieuCh08(z, "O", "B", "D"), "On doit avoir O milieu de [BD]."}});
 }
 
 // Second pas : la propriété des diagonales (drapeau 3), puis la mesure
@@ -303,22 +242,23 @@ void JugerForme(TdonneesCommunes& c, bool forme, const char* pasForme, bool mesu
 void ValiderExo335(TdonneesCommunes& c) {
   if (!JugerParallelogramme(c)) return;
   const Tzone* z = c.zoneFigureEnonce;
-  JugerForme(c, LongueursEgales(z, "B", "O", "A", "O"),
+  JugerForme(c, LongueursEgalesCh08(z, "B", "O", "A", "O"),
              "Mais il n'est pas un rectangle car ses diagonales n'ont pas la même longueur.",
-             AngleVaut(z, "A", "O", "B", 110, 1.5), ligneRectangle, "Mais l'angle $3AOB$1 doit mesurer 110°.", true);
+             AngleVautCh08(z, "A", "O", "B", 110, 1.5), ligneRectangle, "Mais l'angle $3AOB$1 doit mesurer 110°.", true);
 }
 
 void ValiderExo336(TdonneesCommunes& c) {
   if (!JugerParallelogramme(c)) return;
   const Tzone* z = c.zoneFigureEnonce;
-  JugerForme(c, AngleDroit(z, "A", "O", "B"), ligneNonLosange, std::fabs(Longueur(z, "B", "D") - 6) < 0.2,
+  JugerForme(c, AngleDroitCh08(z, "A", "O", "B"), ligneNonLosange, LongueurVautCh08(z, "B", "D", 6, 0.2),
              ligneLosange, "Mais on doit avoir BD = 6 cm.", false);
 }
 
 void ValiderExo342(TdonneesCommunes& c) {
   if (!JugerParallelogramme(c)) return;
   const Tzone* z = c.zoneFigureEnonce;
-  JugerForme(c, AngleDroit(z, "A", "O", "B"), ligneNonLosange, AngleVaut(z, "D", "A", "B", 52, 1.2), ligneLosange,
+  JugerForme(c, AngleDroitCh08(z, "A", "O", "B"), ligneNonLosange,
+             AngleVautCh08(z, "D", "A", "B", 52, 1.2), ligneLosange,
              "Mais on doit avoir $3DAB$1 = 52°.", false);
 }
 
@@ -326,8 +266,8 @@ void ValiderExo342(TdonneesCommunes& c) {
 void ValiderExo337(TdonneesCommunes& c) {
   if (!JugerParallelogramme(c)) return;
   Tzone* z = c.zoneFigureEnonce;
-  const bool perpendiculaires = AngleDroit(z, "A", "O", "B");
-  const bool egales = LongueursEgales(z, "B", "O", "A", "O");
+  const bool perpendiculaires = AngleDroitCh08(z, "A", "O", "B");
+  const bool egales = LongueursEgalesCh08(z, "B", "O", "A", "O");
   z->drapeaux[3] = perpendiculaires ? 1 : 0;
   z->drapeaux[4] = egales ? 1 : 0;
   if (perpendiculaires && egales) return DessinerReussite(c, true);

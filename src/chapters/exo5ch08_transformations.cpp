@@ -2,7 +2,6 @@
 // diagonale [AB] et le centre O sont fixes ; l'élève fait glisser M sur la
 // droite verte, N le suit (symétrique de M par rapport à O), jusqu'à ce que
 // les diagonales de AMBN soient perpendiculaires ou de même longueur.
-#include <cmath>
 #include <string>
 
 #include "chapters/exo5ch08.h"
@@ -82,7 +81,7 @@ void EnonceExo333(TdonneesCommunes& c) {
 }
 
 void ValiderExo333(TdonneesCommunes& c) {
-  JugerTransformation(c, losange, std::fabs(MesurerAngle(c.zoneFigureEnonce, "A", "O", "M") - 90) < 1.2);
+  JugerTransformation(c, losange, AngleDroitCh08(c.zoneFigureEnonce, "A", "O", "M"));
 }
 
 void SolutionExo333(TdonneesCommunes& c) {
@@ -97,7 +96,7 @@ void EnonceExo334(TdonneesCommunes& c) { PoserTransformation(c, rectangle); }
 
 void ValiderExo334(TdonneesCommunes& c) {
   const Tzone* z = c.zoneFigureEnonce;
-  JugerTransformation(c, rectangle, std::fabs(DistancePoints(z, "A", "O") - DistancePoints(z, "M", "O")) < 0.12);
+  JugerTransformation(c, rectangle, LongueursEgalesCh08(z, "A", "O", "M", "O", 0.12));
 }
 
 // Les quatre demi-diagonales codées égales.

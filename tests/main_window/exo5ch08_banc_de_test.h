@@ -7,23 +7,14 @@
 #include <string>
 
 #include "captures.h"
-#include "exercice_de_test.h"
+#include "exo5ch08_socle_de_test.h"
 #include "exercise_engine/codes_reponses.h"
 #include "page_engine/souris.h"
 
-class FigureCh08 : public ExerciceDeTest {
+class FigureCh08 : public SocleCh08 {
  protected:
-  bool EnonceContient(const std::string& t) const { return TexteEnonce().find(t) != std::string::npos; }
-  bool SolutionContient(const std::string& t) const { return TexteSolution().find(t) != std::string::npos; }
-  Tzone* Figure() const { return c.zoneFigureEnonce; }
-  const Tobjet* Nomme(const std::string& nom, const Tzone* z = nullptr) const {
-    if (!z) z = Figure();
-    return Objet(z, IndiceObjet(z, nom));
-  }
-  bool Visible(const std::string& nom) const {
-    const Tobjet* o = Nomme(nom);
-    return o && o->visible;
-  }
+  bool EnonceContient(const std::string& t) const { return Contient(TexteEnonce(), t); }
+  bool SolutionContient(const std::string& t) const { return Contient(TexteSolution(), t); }
   void Capturer(const std::string& nom) { EnregistrerCapture(CapturerControle(*f->PageExercice), nom); }
   // Valide la figure : « Valider » s'il se montre, sinon Entrée.
   void ValiderFigure() {

@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "exercice_de_test.h"
 #include "exo5ch08_figures_de_test.h"
 #include "page_engine/zone.h"
 
 // Des points de la figure de l'énoncé et les endroits où l'élève les pose.
-using TplacementsCh08 = std::vector<TplacementCh08>;
+using TplacementsCh08 = TfigureCh08;
 
 // Le cerf-volant de 311 : C à 7 de B dans la direction de 70 degrés, D le
 // symétrique de B par rapport à (AC), où l'on a AD = AB et DC = BC.
@@ -62,21 +61,9 @@ inline std::vector<int> CasesJustesExo308(const Tzone* z) {
   return {3 * z->valeurs[4] - 2, 3 * z->valeurs[5] - 1, 3 * z->valeurs[6]};
 }
 
-class ExerciceCh08 : public ExerciceDeTest {
+class ExerciceCh08 : public SocleCh08 {
  protected:
-  static bool Contient(const std::string& texte, const std::string& motif) {
-    return texte.find(motif) != std::string::npos;
-  }
-  Tzone* Figure() const { return c.zoneFigureEnonce; }
-  const Tobjet* Nomme(const std::string& nom) const { return Objet(Figure(), IndiceObjet(Figure(), nom)); }
-  bool Visible(const std::string& nom) const {
-    const Tobjet* o = Nomme(nom);
-    return o && o->visible;
-  }
-  // L'élève glisse chaque point à sa place.
-  void Placer(const TplacementsCh08& placements) {
-    for (const TplacementCh08& p : placements) DeplacerPoint(p.nom, p.x, p.y);
-  }
+  void Placer(const TplacementsCh08& placements) { Poser(placements); }
   // L'élève coche exactement ces cases (les autres de leur colonne se décochent).
   void Cocher(const std::vector<int>& cases) {
     for (int k : cases)

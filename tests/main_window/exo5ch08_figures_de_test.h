@@ -8,14 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "exercice_de_test.h"
+#include "exo5ch08_socle_de_test.h"
 #include "page_engine/geometrie.h"
-
-struct TplacementCh08 {
-  const char* nom;
-  double x, y;
-};
-using TfigureCh08 = std::vector<TplacementCh08>;
 
 namespace figures_ch08 {
 
@@ -86,28 +80,20 @@ inline TfigureCh08 FigureCh08(int n, bool juste) {
 }  // namespace figures_ch08
 
 // Le banc des constructions : poser les points, relire la figure et les lignes.
-class ConstructionCh08 : public ExerciceDeTest {
+class ConstructionCh08 : public SocleCh08 {
  protected:
-  Tzone* Figure() const { return c.zoneFigureEnonce; }
   // Le titre de la page, sans les espaces qui le centrent.
   std::string TitreLu() const {
     const std::string t = Titre();
     const std::size_t debut = t.find_first_not_of(' ');
     return debut == std::string::npos ? "" : t.substr(debut);
   }
-  void Poser(const TfigureCh08& figure) {
-    for (const TplacementCh08& p : figure) DeplacerPoint(p.nom, p.x, p.y);
-  }
   // La figure juste (ou fausse) de l'exercice ouvert, puis « Valider ».
   void Repondre(const TfigureCh08& figure) {
     Poser(figure);
     Valider();
   }
-  const Tobjet* Nomme(const std::string& nom) const { return Objet(Figure(), IndiceObjet(Figure(), nom)); }
-  bool Montre(const std::string& nom) const {
-    const Tobjet* o = Nomme(nom);
-    return o && o->visible;
-  }
+  bool Montre(const std::string& nom) const { return Visible(nom); }
   // Les lignes de la zone de la solution, dans l'ordre.
   std::vector<std::string> LignesSolution() const {
     std::vector<std::string> r;
