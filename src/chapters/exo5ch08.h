@@ -78,10 +78,6 @@ struct TconstructionCh08 {
 };
 void PoserConstructionCh08(TdonneesCommunes& c, const TconstructionCh08& construction);
 
-// La figure de l'énoncé en quadrillage sans axes, l'échelle divisée par
-// reduction (la vue s'élargit d'autant).
-void PlacerQuadrillageCh08(TdonneesCommunes& c, double reduction);
-
 // Une condition d'une vérification et la ligne qu'elle écrit quand elle est
 // fausse (nullptr : aucune).
 struct TconditionCh08 {

@@ -21,17 +21,6 @@ void SolutionExoCh09() { DistribuerSolution(groupes); }
 
 // ---------------------------------------------------------------- quadrillage
 
-void PlacerQuadrillageCh09(TdonneesCommunes& c) {
-  PlacerFigureEnonce(c);
-  Tzone* z = c.zoneFigureEnonce;
-  if (!z) return;
-  z->fondVisible = true;
-  z->quadrillage = true;
-  z->sansAxes = true;
-  z->echelle /= 2;
-  CalculerBornes(z);
-}
-
 void AjouterPointQuadrillageCh09(Tzone* z, const std::string& nom, TCouleur couleur, double x, double y) {
   AjouterPointGrille(z, nom, couleur, x, y, -9, 9, 1, -9, 9, 1, 0, 0);
   ChangerEtiquette(z, nom, "");

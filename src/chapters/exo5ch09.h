@@ -25,10 +25,11 @@ extern const TgroupeExercices exercicesAnglesEgauxPlacesCh09; // 360, 361
 constexpr TCouleur couleurPointMobileCh09 = clBleu;
 constexpr TCouleur couleurAngleVertCh09 = clLime;
 
-// La figure de l'énoncé en quadrillage sans axes, la vue de -10 à 10 environ :
-// les points de l'élève y vont de -9 à 9 par pas de 1, de sorte que tout angle
-// mesuré l'est entre points entiers et qu'une somme se compare exactement.
-void PlacerQuadrillageCh09(TdonneesCommunes& c);
+// Les figures sur quadrillage (PlacerQuadrillageSansAxes, échelle divisée par 2 : la
+// vue de -10 à 10 environ) : les points de l'élève y vont de -9 à 9 par pas de
+// 1, de sorte que tout angle mesuré l'est entre points entiers et qu'une somme
+// se compare exactement.
+constexpr double reductionQuadrillageCh09 = 2;
 // Un point du quadrillage que l'élève glisse, sans étiquette.
 void AjouterPointQuadrillageCh09(Tzone* z, const std::string& nom, TCouleur couleur, double x, double y);
 // La figure à deux angles : l'angle bleu AOB et l'angle vert CED, six points à glisser.

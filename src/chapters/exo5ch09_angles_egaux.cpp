@@ -34,7 +34,7 @@ std::string Nature(const TdonneesCommunes& c) { return Aigus(c) ? "aigus" : "obt
 void PoserAnglesEgaux(TdonneesCommunes& c, const Tposition& p) {
   DefinirExercice(c, p.titre, 2, 2, coursParallelesSecante);
   c.texteSolution = "";
-  PlacerQuadrillageCh09(c);
+  PlacerQuadrillageSansAxes(c, reductionQuadrillageCh09);
   EncadrerEnonce(c, 34, 3.5);
   EcrireLignesEnonce(c, {{2, "Placer les deux angles en position d'angles"},
                          {3, std::string(p.nom) + " " + Nature(c) + " de même mesure."}});

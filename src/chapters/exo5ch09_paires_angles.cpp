@@ -121,7 +121,7 @@ double Angle(const Tzone* z, const char* nom) {
 
 // La question de somme : les points fixes, le point à glisser, les segments.
 void PoserSomme(TdonneesCommunes& c, const TsommeAngles& q) {
-  PlacerQuadrillageCh09(c);
+  PlacerQuadrillageSansAxes(c, reductionQuadrillageCh09);
   EncadrerEnonce(c, q.largeur, q.hauteur);
   EcrireLignesBaliseesEnonce(c, q.enonce);
   Tzone* z = c.zoneFigureEnonce;
@@ -149,33 +149,30 @@ void ValiderSi(TdonneesCommunes& c, bool juste) {
 
 // ---------------------------------------------------------------- 353, 354
 
-void EnonceExo353(TdonneesCommunes& c) {
-  DefinirExercice(c, "Angles complémentaires", 3, c.question >= 3 ? 3 : 2, coursVocabulaireAngles);
+// La question de la série courante, 353 ou 354.
+const TsommeAngles& QuestionSomme(const TdonneesCommunes& c) {
+  return c.exercice == 354 ? LigneDeTable(sommesExo354, c.question) : LigneDeTable(sommesExo353, c.question);
+}
+void PoserSerieSommes(TdonneesCommunes& c, const char* titre) {
+  DefinirExercice(c, titre, 3, c.question >= 3 ? 3 : 2, coursVocabulaireAngles);
   c.texteSolution = "";
-  PoserSomme(c, LigneDeTable(sommesExo353, c.question));
+  PoserSomme(c, QuestionSomme(c));
 }
-bool TesterComplementairesExo353(TdonneesCommunes& c) { return TesterSomme(c, LigneDeTable(sommesExo353, c.question)); }
-void ValiderExo353(TdonneesCommunes& c) { ValiderSi(c, TesterComplementairesExo353(c)); }
-void SolutionExo353(TdonneesCommunes& c) {
-  EcrireLignesBaliseesSolution(c, LigneDeTable(sommesExo353, c.question).solution);
-}
+void SolutionSomme(TdonneesCommunes& c) { EcrireLignesBaliseesSolution(c, QuestionSomme(c).solution); }
 
-void EnonceExo354(TdonneesCommunes& c) {
-  DefinirExercice(c, "Angles supplémentaires", 3, c.question >= 3 ? 3 : 2, coursVocabulaireAngles);
-  c.texteSolution = "";
-  PoserSomme(c, LigneDeTable(sommesExo354, c.question));
-}
-bool TesterSupplementairesExo354(TdonneesCommunes& c) { return TesterSomme(c, LigneDeTable(sommesExo354, c.question)); }
+void EnonceExo353(TdonneesCommunes& c) { PoserSerieSommes(c, "Angles complémentaires"); }
+bool TesterComplementairesExo353(TdonneesCommunes& c) { return TesterSomme(c, QuestionSomme(c)); }
+void ValiderExo353(TdonneesCommunes& c) { ValiderSi(c, TesterComplementairesExo353(c)); }
+
+void EnonceExo354(TdonneesCommunes& c) { PoserSerieSommes(c, "Angles supplémentaires"); }
+bool TesterSupplementairesExo354(TdonneesCommunes& c) { return TesterSomme(c, QuestionSomme(c)); }
 void ValiderExo354(TdonneesCommunes& c) { ValiderSi(c, TesterSupplementairesExo354(c)); }
-void SolutionExo354(TdonneesCommunes& c) {
-  EcrireLignesBaliseesSolution(c, LigneDeTable(sommesExo354, c.question).solution);
-}
 
 // ---------------------------------------------------------------- 355, 356
 
 // La figure à deux angles et ses deux lignes d'énoncé.
 void PoserDeuxAngles(TdonneesCommunes& c, double largeur, double hauteur, std::initializer_list<TligneTexte> lignes) {
-  PlacerQuadrillageCh09(c);
+  PlacerQuadrillageSansAxes(c, reductionQuadrillageCh09);
   EncadrerEnonce(c, largeur, hauteur);
   EcrireLignesEnonce(c, lignes);
   AjouterDeuxAnglesCh09(c.zoneFigureEnonce);
@@ -257,8 +254,8 @@ bool TesterAdjacentsExo356(TdonneesCommunes& c) {
 void ValiderExo356(TdonneesCommunes& c) { ValiderSi(c, TesterAdjacentsExo356(c)); }
 
 const TexerciceChapitre lignes[] = {
-    {353, 353, EnonceExo353, ValiderExo353, SolutionExo353},
-    {354, 354, EnonceExo354, ValiderExo354, SolutionExo354},
+    {353, 353, EnonceExo353, ValiderExo353, SolutionSomme},
+    {354, 354, EnonceExo354, ValiderExo354, SolutionSomme},
     {355, 355, EnonceExo355, ValiderExo355, SolutionExo355},
     {356, 356, EnonceExo356, ValiderExo356},
 };
