@@ -20,6 +20,7 @@
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/construction_question.h"
 #include "exercise_engine/verifications.h"
+#include "page_engine/zone.h"
 
 namespace {
 
@@ -126,4 +127,15 @@ double EcrireLignesBaliseesSolution(TdonneesCommunes& c, std::span<const TligneB
     derniere = l.ligne;
   }
   return derniere;
+}
+
+void PlacerQuadrillageSansAxes(TdonneesCommunes& c, double reduction) {
+  PlacerFigureEnonce(c);
+  Tzone* z = c.zoneFigureEnonce;
+  if (!z) return;
+  z->fondVisible = true;
+  z->quadrillage = true;
+  z->sansAxes = true;
+  if (reduction > 0) z->echelle /= reduction;
+  CalculerBornes(z);
 }

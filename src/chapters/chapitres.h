@@ -93,6 +93,10 @@ struct TligneTexte {
 void EcrireLignesEnonce(TdonneesCommunes& c, std::initializer_list<TligneTexte> lignes);
 void EcrireLignesSolution(TdonneesCommunes& c, std::initializer_list<TligneTexte> lignes);
 
+// La figure de l'énoncé en quadrillage sans axes, l'échelle divisée par
+// reduction (la vue s'élargit d'autant).
+void PlacerQuadrillageSansAxes(TdonneesCommunes& c, double reduction);
+
 // n champs de réponse standard (1 à 3), étiquetés « Réponse : » seul, sinon
 // « Réponse a : », « Réponse b : », « Réponse c : », tous du même genre.
 void DefinirChamps(TdonneesCommunes& c, int n, unsigned char genre);

@@ -80,17 +80,6 @@ void PoserConstructionCh08(TdonneesCommunes& c, const TconstructionCh08& e, void
   DefinirAimants(z, e.aimants ? e.aimants : "");
 }
 
-void PlacerQuadrillageCh08(TdonneesCommunes& c, double reduction) {
-  PlacerFigureEnonce(c);
-  Tzone* z = c.zoneFigureEnonce;
-  if (!z) return;
-  z->fondVisible = true;
-  z->quadrillage = true;
-  z->sansAxes = true;
-  if (reduction > 0) z->echelle /= reduction;
-  CalculerBornes(z);
-}
-
 // ---------------------------------------------------------------- vérifications
 
 bool JugerConditionsCh08(TdonneesCommunes& c, std::initializer_list<TconditionCh08> conditions) {

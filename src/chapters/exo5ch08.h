@@ -81,10 +81,6 @@ struct TconstructionCh08 {
 void PoserConstructionCh08(TdonneesCommunes& c, const TconstructionCh08& construction,
                            void (*figure)(Tzone*) = nullptr);
 
-// La figure de l'énoncé en quadrillage sans axes, l'échelle divisée par
-// reduction (la vue s'élargit d'autant).
-void PlacerQuadrillageCh08(TdonneesCommunes& c, double reduction);
-
 // Une condition d'une vérification et la ou les lignes qu'elle écrit quand
 // elle est fausse (nullptr : aucune).
 struct TconditionCh08 {

@@ -74,7 +74,7 @@ void ValiderExo312(TdonneesCommunes& c) {
 // ---------------------------------------------------------------- 313
 
 void EnonceExo313(TdonneesCommunes& c) {
-  PlacerQuadrillageCh08(c, 1.5);
+  PlacerQuadrillageSansAxes(c, 1.5);
   c.nbQuestions = 1;
   Tzone* z = c.zoneFigureEnonce;
   const TpointCh08 sommets[] = {{"A", -7, -7}, {"B", -3, -7}, {"C", -2, -5}, {"D", -6, -4}};

@@ -24,7 +24,7 @@ Tzone* PoserQuadrillage(TdonneesCommunes& c, double largeur, double hauteur) {
   c.nbQuestions = 3;
   c.baremeQuestion = 2;
   c.coursARevoir = coursCentre;
-  PlacerQuadrillageCh08(c, 2);
+  PlacerQuadrillageSansAxes(c, 2);
   EncadrerEnonce(c, largeur, hauteur);
   return c.zoneFigureEnonce;
 }

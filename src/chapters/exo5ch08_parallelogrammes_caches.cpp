@@ -30,7 +30,7 @@ void EnonceExo343(TdonneesCommunes& c) {
   DefinirExercice(c, "Construire un carré avec des parallélogrammes cachés", 1, 8,
                   coursParallelogrammeAuxParticuliers);
   EncadrerEnonce(c, 46.5, 3.5);
-  PlacerQuadrillageCh08(c, 2);
+  PlacerQuadrillageSansAxes(c, 2);
   Tzone* z = c.zoneFigureEnonce;
   AjouterPointGrille(z, "M", clBleu, 0, 0, -9, 9, 0.5, -9, 9, 0.5, 0.3, -0.3);
   EcrireEnonce(c, "Les parallélogrammes AMBN et AMCP sont cachés.", 2);
