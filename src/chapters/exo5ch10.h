@@ -1,7 +1,11 @@
 // Chapitre 10, « Triangles : constructions » : nœuds 388 à 444 de l'arbre des exercices.
 #pragma once
 
+#include <initializer_list>
+#include <string>
+
 #include "chapters/chapitres.h"
+#include "page_engine/zone.h"
 
 void EnonceExoCh10();
 void ValiderExoCh10();
@@ -10,3 +14,41 @@ void SolutionExoCh10();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch10_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch10.cpp.
+extern const TgroupeExercices exercicesAcquisCh10;   // 390 à 395
+extern const TgroupeExercices exercicesMesuresCh10;  // 398 à 407, 410, 412, 415
+extern const TgroupeExercices exercicesDonneesCh10;  // 409, 411, 418, 419
+
+// ---------------------------------------------------------------- outils du chapitre
+//
+// Presque tous les exercices se répondent sur la figure : l'élève glisse des
+// points bleus, souvent avec des instruments imposés, et la vérification
+// mesure ce qu'il a construit, condition par condition.
+
+// Tolérances des mesures sur les points de l'élève.
+constexpr double toleranceLongueurCh10 = 0.15;
+constexpr double toleranceAngleCh10 = 1.2;
+
+// |AB - longueur| < tolérance.
+bool LongueurVautCh10(const Tzone* z, const std::string& a, const std::string& b, double longueur,
+                      double tolerance = toleranceLongueurCh10);
+// |angle AOB - angle| < tolérance ; un sommet confondu avec un côté ne vaut rien.
+bool AngleVautCh10(const Tzone* z, const std::string& a, const std::string& o, const std::string& b, double angle,
+                   double tolerance = toleranceAngleCh10);
+
+// Une condition d'une construction et la ligne qu'elle écrit quand elle est
+// fausse (nullptr : aucune).
+struct TconditionCh10 {
+  bool vraie = false;
+  const char* ligne = nullptr;
+};
+// Les verdicts dans les drapeaux 1, 2, ... de la figure de l'énoncé ; toutes
+// vraies : la réponse acceptée et succes pour la solution par défaut (rend
+// vrai) ; sinon la ligne de chaque condition fausse, dans l'ordre, puis le
+// verdict faux.
+bool VerifierConditionsCh10(TdonneesCommunes& c, std::initializer_list<TconditionCh10> conditions,
+                            const std::string& succes);
+
+// Le début commun des constructions, après DefinirExercice : la figure de
+// l'énoncé placée, la réponse « acceptée », pas de ligne de succès encore, et
+// le cadre de l'énoncé (largeur en colonnes, hauteur en lignes).
+void PoserConstructionCh10(TdonneesCommunes& c, double largeur, double hauteur);
