@@ -3,6 +3,8 @@
 // isocèle (410, 412), rectangle et isocèle (415). Une question de 3 points,
 // jugée sur trois conditions. Avec des instruments imposés, A est fixe et B
 // glisse sur l'horizontale de A ; avec la boîte à outils, A, B et C sont libres.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "chapters/exo5ch10.h"
@@ -10,6 +12,7 @@
 #include "exercise_engine/construction_question.h"
 #include "exercise_engine/panneau_outils.h"
 #include "page_engine/createurs.h"
+#include "page_engine/geometrie.h"
 #include "page_engine/hasard.h"
 #include "page_engine/nombres.h"
 #include "page_engine/souris.h"
@@ -114,12 +117,41 @@ std::string Tirer415(Tzone* z) {
   return "et isocèle en C avec :  AB = " + V(z->reels[1]) + ".";
 }
 
+// Le sommet C du triangle juste, vu de A : la longueur AC et l'angle CAB.
+struct Tsommet {
+  double ac, angle;
+};
+using TsommetC = Tsommet (*)(const double* r);  // r[k] : reels k
+
+double Sin(double a) { return SinDegres(a); }
+// AB et les angles en A et en B (loi des sinus).
+Tsommet ParDeuxAngles(double ab, double a, double b) { return {ab * Sin(b) / Sin(180 - a - b), a}; }
+// Rectangle en B, l'angle a en A.
+Tsommet RectangleEnB(double ab, double a) { return {ab / CosDegres(a), a}; }
+
+Tsommet Sommet398(const double* r) {
+  const double x = (r[1] * r[1] + r[2] * r[2] - r[3] * r[3]) / (2 * r[1]);
+  return {r[2], std::acos(std::clamp(x / r[2], -1.0, 1.0)) * 180 / std::acos(-1.0)};
+}
+Tsommet Sommet399(const double* r) { return {r[2], r[3]}; }
+Tsommet Sommet400(const double* r) { return ParDeuxAngles(r[1], r[2], r[3]); }
+Tsommet Sommet401(const double* r) { return ParDeuxAngles(r[1], r[2], r[4]); }
+Tsommet Sommet403(const double* r) { return {r[2], 90}; }
+Tsommet Sommet404(const double* r) {
+  return {r[2], std::acos(std::clamp(r[1] / r[2], -1.0, 1.0)) * 180 / std::acos(-1.0)};
+}
+Tsommet Sommet405(const double* r) { return RectangleEnB(r[1], r[2]); }
+Tsommet Sommet407(const double* r) { return RectangleEnB(r[1], r[3]); }
+
 struct Ttriangle {
   int exercice;
   const char* titre;
   int cours;
   const char* ligne2;
   Ttirage tirer;
+  // Avec les instruments imposés, A et la ligne de B sont fixes : des mesures
+  // dont le sommet C sortirait de la figure se tirent de nouveau.
+  TsommetC sommet;
   double ligneDonnees;
   int outils[3];  // genres imposés ; aucun : la boîte à outils au choix
   double hauteur, largeur;
@@ -132,36 +164,36 @@ constexpr const char* rectangleB = "Construire le triangle ABC rectangle en B";
 constexpr const char* isoceleC = "Construire le triangle ABC isocèle en C";
 
 const Ttriangle triangles[] = {
-    {398, "Triangle à construire avec les longueurs des trois côtés", 1099, placerBC, Tirer398, 3,
+    {398, "Triangle à construire avec les longueurs des trois côtés", 1099, placerBC, Tirer398, Sommet398, 3,
      {typeOutilCompasGradue, typeOutilCompasGradue}, 3.5, 31,
      {AB(1), AC(2), {"B", "C", nullptr, 3, 0, L_BC}}},
-    {399, "Triangle à construire avec les mesures d'un angle et ses deux côtés", 1099, placerBC, Tirer399, 3.5,
+    {399, "Triangle à construire avec les mesures d'un angle et ses deux côtés", 1099, placerBC, Tirer399, Sommet399, 3.5,
      {typeOutilRegleGraduee, typeOutilRapporteur}, 4, 31, {AB(1), AC(2), CAB(3, 0, A_CAB)}},
-    {400, "Triangle à construire avec les mesures d'un côté et ses deux angles adjacents", 1099, placerBC_, Tirer400,
+    {400, "Triangle à construire avec les mesures d'un côté et ses deux angles adjacents", 1099, placerBC_, Tirer400, Sommet400,
      3.5, {typeOutilRegleGraduee, typeOutilRapporteur, typeOutilRapporteur}, 4, 32,
      {AB(1), CAB(2, 0, A_CAB), ABC(3, 0, A_ABC)}},
     {401, "Triangle à construire avec les mesures d'un côté et de deux angles dont un opposé", 1099, placerBC_,
-     Tirer401, 3.5, {typeOutilRegleGraduee, typeOutilRapporteur, typeOutilRapporteur}, 4, 32,
+     Tirer401, Sommet401, 3.5, {typeOutilRegleGraduee, typeOutilRapporteur, typeOutilRapporteur}, 4, 32,
      {AB(1), CAB(2, 0, A_CAB), ABC(4, 0, C_ABC)}},
     {403, "Triangle rectangle à construire avec les mesures des côtés de l'angle droit", 1099,
-     "Construire le triangle ABC rectangle en A", Tirer403, 3, {typeOutilEquerreGraduee}, 3.5, 34,
+     "Construire le triangle ABC rectangle en A", Tirer403, Sommet403, 3, {typeOutilEquerreGraduee}, 3.5, 34,
      {AB(1), AC(2), CAB(0, 90, DROIT)}},
     {404, "Triangle rectangle à construire avec les mesures de l'hypoténuse et d'un autre côté", 1099, rectangleB,
-     Tirer404, 3, {typeOutilEquerreGraduee, typeOutilCompasGradue}, 3.5, 34, {AB(1), AC(2), ABC(0, 90, DROIT)}},
+     Tirer404, Sommet404, 3, {typeOutilEquerreGraduee, typeOutilCompasGradue}, 3.5, 34, {AB(1), AC(2), ABC(0, 90, DROIT)}},
     {405, "Triangle rectangle à construire avec un côté de l'angle droit et l'angle adjacent", 1099, rectangleB,
-     Tirer405, 3.5, {typeOutilEquerreGraduee, typeOutilRapporteur}, 4, 34,
+     Tirer405, Sommet405, 3.5, {typeOutilEquerreGraduee, typeOutilRapporteur}, 4, 34,
      {AB(1), CAB(2, 0, A2_CAB), ABC(0, 90, DROIT)}},
-    {406, "Triangle rectangle à construire avec l'hypoténuse et un angle aigu", 0, rectangleB, Tirer406, 3.5, {}, 4,
+    {406, "Triangle rectangle à construire avec l'hypoténuse et un angle aigu", 0, rectangleB, Tirer406, nullptr, 3.5, {}, 4,
      34, {{"A", "C", nullptr, 1, 0, L_AC}, CAB(2, 0, A2_CAB), ABC(0, 90, DROIT)}},
     {407, "Triangle rectangle à construire avec un côté de l'angle droit et l'angle opposé", 1105, rectangleB,
-     Tirer407, 3.5, {typeOutilEquerreGraduee, typeOutilRapporteur}, 4, 34,
+     Tirer407, Sommet407, 3.5, {typeOutilEquerreGraduee, typeOutilRapporteur}, 4, 34,
      {AB(1), CAB(3, 0, C2_CAB), ABC(0, 90, DROIT)}},
-    {410, "Triangle isocèle à construire avec les mesures de la base et d'un angle adjacent", 0, isoceleC, Tirer410,
+    {410, "Triangle isocèle à construire avec les mesures de la base et d'un angle adjacent", 0, isoceleC, Tirer410, nullptr,
      3.5, {}, 4, 32, {AB(1), CAB(2, 0, A_CAB), ABC(2, 0, D_ABC)}},
-    {412, "Triangle isocèle à construire avec les mesures de la base et de l'angle au sommet", 0, isoceleC, Tirer412,
+    {412, "Triangle isocèle à construire avec les mesures de la base et de l'angle au sommet", 0, isoceleC, Tirer412, nullptr,
      3.5, {}, 4, 32, {AB(1), CAB(2, 0, C_CAB), ABC(2, 0, C_ABC)}},
     {415, "Triangle rectangle et isocèle à construire avec la longueur de l'hypoténuse", 0,
-     "Construire le triangle ABC rectangle", Tirer415, 3.5, {}, 4, 29,
+     "Construire le triangle ABC rectangle", Tirer415, nullptr, 3.5, {}, 4, 29,
      {AB(1), CAB(0, 45, C_CAB), ABC(0, 45, C_ABC)}},
 };
 
@@ -169,6 +201,12 @@ const Ttriangle& TriangleCourant(const TdonneesCommunes& c) {
   for (const Ttriangle& t : triangles)
     if (t.exercice == c.exercice) return t;
   return triangles[0];
+}
+
+// A en (-4 ; -3,6), B sur son horizontale : C dans le carré où glissent les points.
+bool SommetDansLaFigure(Tsommet s) {
+  const double x = -4 + s.ac * CosDegres(s.angle), y = -3.6 + s.ac * SinDegres(s.angle);
+  return x >= -4.8 && x <= 4.8 && y >= -4.8 && y <= 4.8;
 }
 
 void EnonceTriangle(TdonneesCommunes& c) {
@@ -192,7 +230,9 @@ void EnonceTriangle(TdonneesCommunes& c) {
                        : "La boite à outil permet le choix de la méthode de construction.",
                7);
   EcrireRemarqueHasard(c, 9);
-  EcrireEnonce(c, t.tirer(z), t.ligneDonnees);
+  std::string donnees = t.tirer(z);
+  while (t.sommet && !SommetDansLaFigure(t.sommet(&z->reels[1] - 1))) donnees = t.tirer(z);
+  EcrireEnonce(c, donnees, t.ligneDonnees);
   if (imposes) {
     AjouterPoint(z, "A", clNoir, -4, -3.6, -0.5, 0.1);
     AjouterPointGrille(z, "B", couleurPointMobile, -3, -3.6, -4.8, 4.8, 0.2, -3.6, -3.6, 0.2, -0.5, 0.1);

@@ -73,6 +73,64 @@ inline TplacementsCh10 TriangleJusteCh10(const Tzone* z, int exercice) {
   }
 }
 
+// L'image de (bx, by) par la rotation de centre A d'angle a degrés, ramenée
+// à la distance ab de A (0 : la même distance).
+inline TpointCh10 TourneAutourDeACh10(const Tzone* z, double bx, double by, double a, double ab = 0) {
+  const double xa = AbscisseObjet(z, "A"), ya = OrdonneeObjet(z, "A"), t = a * std::acos(-1.0) / 180;
+  const double dx = bx - xa, dy = by - ya, k = ab > 0 ? ab / std::hypot(dx, dy) : 1;
+  return {xa + k * (dx * std::cos(t) - dy * std::sin(t)), ya + k * (dx * std::sin(t) + dy * std::cos(t))};
+}
+// Le point à ra de A et rb de (bx, by), à gauche de A vers B.
+inline TpointCh10 IntersectionCh10(const Tzone* z, double bx, double by, double ra, double rb) {
+  const double xa = AbscisseObjet(z, "A"), ya = OrdonneeObjet(z, "A"), d = std::hypot(bx - xa, by - ya);
+  const double x = (d * d + ra * ra - rb * rb) / (2 * d), h = std::sqrt(ra * ra - x * x);
+  const double ux = (bx - xa) / d, uy = (by - ya) / d;
+  return {xa + x * ux - h * uy, ya + x * uy + h * ux};
+}
+
+// La figure juste de chaque exercice construit du chapitre, à la question
+// posée : les points bleus et leurs places ; vide pour un autre exercice.
+inline TplacementsCh10 FigureJusteCh10(const Tzone* z, int exercice, int question) {
+  auto sur = [z](const char* nom, const char* cible) -> TplacementCh10 {
+    return {nom, AbscisseObjet(z, cible), OrdonneeObjet(z, cible)};
+  };
+  const double xa = AbscisseObjet(z, "A"), ya = OrdonneeObjet(z, "A");
+  // B posé à ab sur l'horizontale de A (ab > 0) ou resté où il est, puis C.
+  auto triangle = [&](double ab, auto c) -> TplacementsCh10 {
+    const double bx = ab > 0 ? xa + ab : AbscisseObjet(z, "B"), by = ab > 0 ? ya : OrdonneeObjet(z, "B");
+    const TpointCh10 p = c(bx, by);
+    TplacementsCh10 r;
+    if (ab > 0) r.push_back({"B", bx, by});
+    r.push_back({"C", p.x, p.y});
+    return r;
+  };
+  auto tourne = [&](double ab, double a) {
+    return triangle(ab, [&](double bx, double by) { return TourneAutourDeACh10(z, bx, by, a); });
+  };
+  auto coupe = [&](double ab, double ra, double rb) {
+    return triangle(ab, [&](double bx, double by) { return IntersectionCh10(z, bx, by, ra, rb); });
+  };
+  switch (exercice) {
+    case 390: return {sur("H", "H0")};
+    case 391:
+    case 393:
+    case 395: return {sur("E", "E0")};
+    case 392:
+      // N sort de la vue : D au milieu de [AB], sur la médiatrice lui aussi.
+      return {sur("C", "M"),
+              {"D", (xa + AbscisseObjet(z, "B")) / 2, (ya + OrdonneeObjet(z, "B")) / 2}};
+    case 394: return {{"M", xa + z->reels[1] * z->reels[2], 0}};
+    case 409:
+      return question == 1   ? coupe(0, DistancePoints(z, "A", "B"), 5)
+             : question == 2 ? coupe(0, 8, 8)
+                             : coupe(5, 7, 7);
+    case 411: return question == 1 ? tourne(0, 76) : question == 2 ? tourne(0, 40) : tourne(6, 100);
+    case 418: return tourne(question == 1 ? 0 : 6, 60);
+    case 419: return tourne(0, 60);
+    default: return TriangleJusteCh10(z, exercice);
+  }
+}
+
 class ExerciceCh10 : public ExerciceDeTest {
  protected:
   Tzone* Figure() const { return c.zoneFigureEnonce; }

@@ -3,7 +3,6 @@
 // triangle noir que trace une réussite en 418 et 419.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "exo5ch10_de_test.h"
@@ -11,36 +10,22 @@
 
 namespace {
 
-constexpr double degre = 3.14159265358979323846 / 180;
-
 class DonneesCh10 : public ExerciceCh10 {
  protected:
-  // L'image de B par la rotation de centre A, d'angle a degrés, à la distance ab de A.
-  TpointCh10 TourneB(double a, double ab = 0) const {
-    const double dx = X("B") - X("A"), dy = Y("B") - Y("A");
-    const double k = ab > 0 ? ab / std::hypot(dx, dy) : 1;
-    return {X("A") + k * (dx * std::cos(a * degre) - dy * std::sin(a * degre)),
-            Y("A") + k * (dx * std::sin(a * degre) + dy * std::cos(a * degre))};
-  }
-  // Le point à ra de A et rb de B, à gauche de A vers B.
-  TpointCh10 Intersection(double ra, double rb) const {
-    const double d = DistancePoints(Figure(), "A", "B");
-    const double x = (d * d + ra * ra - rb * rb) / (2 * d), h = std::sqrt(ra * ra - x * x);
-    const double ux = (X("B") - X("A")) / d, uy = (Y("B") - Y("A")) / d;
-    return {X("A") + x * ux - h * uy, Y("A") + x * uy + h * ux};
-  }
+  TpointCh10 TourneB(double a, double ab = 0) const { return TourneAutourDeACh10(Figure(), X("B"), Y("B"), a, ab); }
+  TpointCh10 Intersection(double ra, double rb) const { return IntersectionCh10(Figure(), X("B"), Y("B"), ra, rb); }
   bool TriangleNoir() const {
     const Tobjet* p = Objet(Figure(), IndiceObjet(Figure(), "p1"));
     return p && p->visible && p->couleur == clNoir;
   }
 };
 
-// Chaque question, B posé d'abord quand l'élève le place ; juste au premier essai.
+// Chaque question construite juste au premier essai, B d'abord quand l'élève le place.
 TEST_F(DonneesCh10, ChaqueQuestionConstruiteJuste) {
   const double ab = std::hypot(6.5, 0.5);
   const struct {
     int exercice, question, bareme;
-    double ab;  // B à placer à cette distance sur l'horizontale de A ; 0 : B donné
+    double ab;  // B à placer par l'élève ; 0 : B donné
     const char* enonce;
   } cas[] = {
       {409, 1, 3, 0, "On donne : BC = 5 cm."},
@@ -59,18 +44,11 @@ TEST_F(DonneesCh10, ChaqueQuestionConstruiteJuste) {
     EXPECT_TRUE(EnonceContient(k.enonce));
     EXPECT_EQ(c.baremeQuestion, k.bareme);
     EXPECT_EQ(Figure()->outils[2].angle, k.exercice == 409 || (k.exercice == 411 && k.question == 3) ? 90 : 0);
-    if (k.ab > 0) DeplacerPoint("B", X("A") + k.ab, Y("A"));
+    EXPECT_EQ(Objet(Figure(), IndiceObjet(Figure(), "B"))->deplacable, k.ab > 0);
     if (k.ab == 0) {
       EXPECT_NEAR(DistancePoints(Figure(), "A", "B"), k.exercice == 419 ? 7 : ab, 1e-9);
     }
-    TpointCh10 p;
-    if (k.exercice == 409)
-      p = k.question == 1 ? Intersection(ab, 5) : k.question == 2 ? Intersection(8, 8) : Intersection(7, 7);
-    else if (k.exercice == 411)
-      p = TourneB(k.question == 1 ? 76 : k.question == 2 ? 40 : 100);
-    else
-      p = TourneB(60);
-    PoserEn("C", p);
+    Placer(FigureJusteCh10(Figure(), k.exercice, k.question));
     ValiderEtAttendre(true);
     EXPECT_EQ(Points(), k.bareme);
     EXPECT_EQ(TriangleNoir(), k.exercice >= 418);

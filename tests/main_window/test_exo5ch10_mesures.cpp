@@ -109,3 +109,28 @@ TEST_F(MesuresCh10, PointSurLeSommet) {
 }
 
 }  // namespace
+
+namespace {
+
+// Avec A et la ligne de B fixes, des mesures dont le sommet C sortirait de la
+// figure se tirent de nouveau : 407 avec AB = 7,4 et 30° en C (BC = 12,8),
+// 398 avec AB = AC = 5 et BC = 8 (C à gauche de la figure).
+TEST_F(MesuresCh10, SommetHorsDeLaFigureRetire) {
+  const struct {
+    int exercice;
+    std::vector<int> tirages;
+    const char* donnees;
+  } retirages[] = {{407, {15, 0, 3, 10}, "avec :  AB = 5  ;  $3ACB$1 = 50°."},
+                   {398, {0, 15, 15, 0, 0, 0}, "AB = 2  ;  AC = 2  ;  BC = 2."}};
+  for (const auto& k : retirages) {
+    SCOPED_TRACE(k.exercice);
+    ImposerTirages({});
+    for (int t : k.tirages) ImposerTirage(t);
+    Ouvrir(k.exercice);
+    EXPECT_TRUE(EnonceContient(k.donnees)) << TexteEnonce();
+    Placer(TriangleJusteCh10(Figure(), k.exercice));
+    ValiderEtAttendre(true);
+  }
+}
+
+}  // namespace
