@@ -81,6 +81,24 @@ void AccepterReponse(TdonneesCommunes& c) {
   AfficherJuste(c);
 }
 
+bool VerifierConditions(TdonneesCommunes& c, std::initializer_list<TconditionConstruction> conditions) {
+  Tzone* z = c.zoneFigureEnonce;
+  bool toutes = true;
+  int k = 0;
+  for (const TconditionConstruction& e : conditions) {
+    if (z && ++k <= nbDrapeaux) z->drapeaux[k] = e.vraie;
+    toutes = toutes && e.vraie;
+  }
+  if (toutes) {
+    AccepterReponse(c);
+    return true;
+  }
+  for (const TconditionConstruction& e : conditions)
+    if (!e.vraie && e.ligne) AjouterLigneSolution(c, e.ligne);
+  AfficherFaux(c);
+  return false;
+}
+
 int RangQuestion(const TdonneesCommunes& c, int n) { return std::clamp(c.question, 1, std::max(n, 1)) - 1; }
 
 void UnChampReponse(TdonneesCommunes& c, unsigned char genre) { DefinirChamps(c, 1, genre); }

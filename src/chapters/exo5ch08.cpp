@@ -92,24 +92,6 @@ void PlacerQuadrillageCh08(TdonneesCommunes& c, double reduction) {
 
 // ---------------------------------------------------------------- vérifications
 
-bool VerifierConditionsCh08(TdonneesCommunes& c, std::initializer_list<TconditionCh08> conditions) {
-  Tzone* z = c.zoneFigureEnonce;
-  bool toutes = true;
-  int k = 0;
-  for (const TconditionCh08& e : conditions) {
-    if (z && ++k <= nbDrapeaux) z->drapeaux[k] = e.vraie;
-    toutes = toutes && e.vraie;
-  }
-  if (toutes) {
-    AccepterReponse(c);
-    return true;
-  }
-  for (const TconditionCh08& e : conditions)
-    if (!e.vraie && e.ligne) AjouterLigneSolution(c, e.ligne);
-  AfficherFaux(c);
-  return false;
-}
-
 void MontrerConstructionJusteCh08(TdonneesCommunes& c, const std::string& texteSolution) {
   AjouterPolygone(c.zoneFigureEnonce, "p1", "A B C D", clBleu);
   c.texteSolution = texteSolution;

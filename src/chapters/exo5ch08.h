@@ -82,16 +82,11 @@ void PoserConstructionCh08(TdonneesCommunes& c, const TconstructionCh08& constru
 // reduction (la vue s'élargit d'autant).
 void PlacerQuadrillageCh08(TdonneesCommunes& c, double reduction);
 
-// Une condition d'une vérification et la ligne qu'elle écrit quand elle est
-// fausse (nullptr : aucune).
-struct TconditionCh08 {
-  bool vraie = false;
-  const char* ligne = nullptr;
-};
-// La vérification par conditions : leurs valeurs dans les drapeaux 1, 2, ...
-// de la figure de l'énoncé ; toutes vraies, la réponse acceptée (rend vrai) ;
-// sinon la ligne de chaque condition fausse, dans l'ordre, et le verdict faux.
-bool VerifierConditionsCh08(TdonneesCommunes& c, std::initializer_list<TconditionCh08> conditions);
+// La vérification par conditions, commune aux chapitres (chapitres.h).
+using TconditionCh08 = TconditionConstruction;
+inline bool VerifierConditionsCh08(TdonneesCommunes& c, std::initializer_list<TconditionCh08> conditions) {
+  return VerifierConditions(c, conditions);
+}
 // Une construction juste : le polygone « p1 » sur « A B C D » en bleu et la
 // ligne que la solution par défaut écrira.
 void MontrerConstructionJusteCh08(TdonneesCommunes& c, const std::string& texteSolution);

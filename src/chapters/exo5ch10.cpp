@@ -37,22 +37,9 @@ bool AngleVautCh10(const Tzone* z, const std::string& a, const std::string& o, c
 
 bool VerifierConditionsCh10(TdonneesCommunes& c, std::initializer_list<TconditionCh10> conditions,
                             const std::string& succes) {
-  Tzone* z = c.zoneFigureEnonce;
-  bool toutes = true;
-  int k = 0;
-  for (const TconditionCh10& e : conditions) {
-    if (z && ++k <= nbDrapeaux) z->drapeaux[k] = e.vraie;
-    toutes = toutes && e.vraie;
-  }
-  if (toutes) {
-    AccepterReponse(c);
-    c.texteSolution = succes;
-    return true;
-  }
-  for (const TconditionCh10& e : conditions)
-    if (!e.vraie && e.ligne) AjouterLigneSolution(c, e.ligne);
-  AfficherFaux(c);
-  return false;
+  if (!VerifierConditions(c, conditions)) return false;
+  c.texteSolution = succes;
+  return true;
 }
 
 void PoserConstructionCh10(TdonneesCommunes& c, double largeur, double hauteur) {

@@ -35,16 +35,9 @@ bool LongueurVautCh10(const Tzone* z, const std::string& a, const std::string& b
 bool AngleVautCh10(const Tzone* z, const std::string& a, const std::string& o, const std::string& b, double angle,
                    double tolerance = toleranceAngleCh10);
 
-// Une condition d'une construction et la ligne qu'elle écrit quand elle est
-// fausse (nullptr : aucune).
-struct TconditionCh10 {
-  bool vraie = false;
-  const char* ligne = nullptr;
-};
-// Les verdicts dans les drapeaux 1, 2, ... de la figure de l'énoncé ; toutes
-// vraies : la réponse acceptée et succes pour la solution par défaut (rend
-// vrai) ; sinon la ligne de chaque condition fausse, dans l'ordre, puis le
-// verdict faux.
+// La vérification par conditions (chapitres.h) ; juste, succes est la ligne
+// que la solution par défaut écrira.
+using TconditionCh10 = TconditionConstruction;
 bool VerifierConditionsCh10(TdonneesCommunes& c, std::initializer_list<TconditionCh10> conditions,
                             const std::string& succes);
 
