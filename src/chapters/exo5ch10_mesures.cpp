@@ -121,7 +121,11 @@ std::string Tirer415(Tzone* z) {
 struct Tsommet {
   double ac, angle;
 };
-using TsommetC = Tsommet (*)(const double* r);  // r[k] : reels k
+// Les mesures tirées, reels 1 à 4 de la figure de l'énoncé.
+struct Tmesures {
+  double r[5];
+};
+using TsommetC = Tsommet (*)(const Tmesures& m);
 
 double Sin(double a) { return SinDegres(a); }
 // AB et les angles en A et en B (loi des sinus).
@@ -129,19 +133,21 @@ Tsommet ParDeuxAngles(double ab, double a, double b) { return {ab * Sin(b) / Sin
 // Rectangle en B, l'angle a en A.
 Tsommet RectangleEnB(double ab, double a) { return {ab / CosDegres(a), a}; }
 
-Tsommet Sommet398(const double* r) {
+Tsommet Sommet398(const Tmesures& m) {
+  const double* r = m.r;
   const double x = (r[1] * r[1] + r[2] * r[2] - r[3] * r[3]) / (2 * r[1]);
   return {r[2], std::acos(std::clamp(x / r[2], -1.0, 1.0)) * 180 / std::acos(-1.0)};
 }
-Tsommet Sommet399(const double* r) { return {r[2], r[3]}; }
-Tsommet Sommet400(const double* r) { return ParDeuxAngles(r[1], r[2], r[3]); }
-Tsommet Sommet401(const double* r) { return ParDeuxAngles(r[1], r[2], r[4]); }
-Tsommet Sommet403(const double* r) { return {r[2], 90}; }
-Tsommet Sommet404(const double* r) {
+Tsommet Sommet399(const Tmesures& m) { return {m.r[2], m.r[3]}; }
+Tsommet Sommet400(const Tmesures& m) { return ParDeuxAngles(m.r[1], m.r[2], m.r[3]); }
+Tsommet Sommet401(const Tmesures& m) { return ParDeuxAngles(m.r[1], m.r[2], m.r[4]); }
+Tsommet Sommet403(const Tmesures& m) { return {m.r[2], 90}; }
+Tsommet Sommet404(const Tmesures& m) {
+  const double* r = m.r;
   return {r[2], std::acos(std::clamp(r[1] / r[2], -1.0, 1.0)) * 180 / std::acos(-1.0)};
 }
-Tsommet Sommet405(const double* r) { return RectangleEnB(r[1], r[2]); }
-Tsommet Sommet407(const double* r) { return RectangleEnB(r[1], r[3]); }
+Tsommet Sommet405(const Tmesures& m) { return RectangleEnB(m.r[1], m.r[2]); }
+Tsommet Sommet407(const Tmesures& m) { return RectangleEnB(m.r[1], m.r[3]); }
 
 struct Ttriangle {
   int exercice;
@@ -231,7 +237,8 @@ void EnonceTriangle(TdonneesCommunes& c) {
                7);
   EcrireRemarqueHasard(c, 9);
   std::string donnees = t.tirer(z);
-  while (t.sommet && !SommetDansLaFigure(t.sommet(&z->reels[1] - 1))) donnees = t.tirer(z);
+  while (t.sommet && !SommetDansLaFigure(t.sommet({{0, z->reels[1], z->reels[2], z->reels[3], z->reels[4]}})))
+    donnees = t.tirer(z);
   EcrireEnonce(c, donnees, t.ligneDonnees);
   if (imposes) {
     AjouterPoint(z, "A", clNoir, -4, -3.6, -0.5, 0.1);

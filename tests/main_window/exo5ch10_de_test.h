@@ -40,7 +40,7 @@ using TplacementsCh10 = std::vector<TplacementCh10>;
 inline TplacementsCh10 TriangleJusteCh10(const Tzone* z, int exercice) {
   const double pi = std::acos(-1.0), d = pi / 180;
   const double xa = AbscisseObjet(z, "A"), ya = OrdonneeObjet(z, "A");
-  const double* r = &z->reels[1] - 1;  // r[k] : reels k
+  const double r[5] = {0, z->reels[1], z->reels[2], z->reels[3], z->reels[4]};  // r[k] : reels k
   // AB, puis C par l'angle en A et la longueur AC.
   auto parAngle = [&](double ab, double angle, double ac) -> TplacementsCh10 {
     return {{"B", xa + ab, ya}, {"C", xa + ac * std::cos(angle * d), ya + ac * std::sin(angle * d)}};
