@@ -82,6 +82,30 @@ void AccepterReponse(TdonneesCommunes& c) {
   AfficherJuste(c);
 }
 
+bool JugerConditions(TdonneesCommunes& c, std::initializer_list<TconditionConstruction> conditions) {
+  Tzone* z = c.zoneFigureEnonce;
+  bool toutes = true;
+  int k = 0;
+  for (const TconditionConstruction& e : conditions) {
+    if (z && ++k <= nbDrapeaux) z->drapeaux[k] = e.vraie;
+    toutes = toutes && e.vraie;
+  }
+  if (toutes) return true;
+  for (const TconditionConstruction& e : conditions) {
+    if (e.vraie) continue;
+    for (const char* ligne : {e.ligne, e.ligne2})
+      if (ligne) AjouterLigneSolution(c, ligne);
+  }
+  AfficherFaux(c);
+  return false;
+}
+
+bool VerifierConditions(TdonneesCommunes& c, std::initializer_list<TconditionConstruction> conditions) {
+  if (!JugerConditions(c, conditions)) return false;
+  AccepterReponse(c);
+  return true;
+}
+
 int RangQuestion(const TdonneesCommunes& c, int n) { return std::clamp(c.question, 1, std::max(n, 1)) - 1; }
 
 void UnChampReponse(TdonneesCommunes& c, unsigned char genre) { DefinirChamps(c, 1, genre); }

@@ -53,6 +53,21 @@ void InscrireChapitres();
 // question terminée, verdict juste et son image. Elle ne compte jamais d'essai.
 void AccepterReponse(TdonneesCommunes& communes);
 
+// Une condition d'une vérification de construction et la ou les lignes
+// qu'elle écrit quand elle est fausse (nullptr : aucune).
+struct TconditionConstruction {
+  bool vraie = false;
+  const char* ligne = nullptr;
+  const char* ligne2 = nullptr;
+};
+// Le jugement par conditions : leurs valeurs dans les drapeaux 1, 2, ... de
+// la figure de l'énoncé ; toutes vraies, rend vrai sans rien écrire (la suite
+// de la vérification décide) ; sinon les lignes de chaque condition fausse,
+// dans l'ordre, et le verdict faux.
+bool JugerConditions(TdonneesCommunes& communes, std::initializer_list<TconditionConstruction> conditions);
+// Le même jugement, la réponse acceptée quand toutes sont vraies.
+bool VerifierConditions(TdonneesCommunes& communes, std::initializer_list<TconditionConstruction> conditions);
+
 // Le rang (0 à n - 1) des données de la question courante, dans une série de
 // n questions ; un numéro hors de la série se lit comme la borne la plus proche.
 int RangQuestion(const TdonneesCommunes& c, int n);

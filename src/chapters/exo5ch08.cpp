@@ -82,30 +82,6 @@ void PoserConstructionCh08(TdonneesCommunes& c, const TconstructionCh08& e, void
 
 // ---------------------------------------------------------------- vérifications
 
-bool JugerConditionsCh08(TdonneesCommunes& c, std::initializer_list<TconditionCh08> conditions) {
-  Tzone* z = c.zoneFigureEnonce;
-  bool toutes = true;
-  int k = 0;
-  for (const TconditionCh08& e : conditions) {
-    if (z && ++k <= nbDrapeaux) z->drapeaux[k] = e.vraie;
-    toutes = toutes && e.vraie;
-  }
-  if (toutes) return true;
-  for (const TconditionCh08& e : conditions) {
-    if (e.vraie) continue;
-    for (const char* ligne : {e.ligne, e.ligne2})
-      if (ligne) AjouterLigneSolution(c, ligne);
-  }
-  AfficherFaux(c);
-  return false;
-}
-
-bool VerifierConditionsCh08(TdonneesCommunes& c, std::initializer_list<TconditionCh08> conditions) {
-  if (!JugerConditionsCh08(c, conditions)) return false;
-  AccepterReponse(c);
-  return true;
-}
-
 void MontrerConstructionJusteCh08(TdonneesCommunes& c, const std::string& texteSolution) {
   AjouterPolygone(c.zoneFigureEnonce, "p1", "A B C D", clBleu);
   c.texteSolution = texteSolution;

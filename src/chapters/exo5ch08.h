@@ -81,20 +81,14 @@ struct TconstructionCh08 {
 void PoserConstructionCh08(TdonneesCommunes& c, const TconstructionCh08& construction,
                            void (*figure)(Tzone*) = nullptr);
 
-// Une condition d'une vérification et la ou les lignes qu'elle écrit quand
-// elle est fausse (nullptr : aucune).
-struct TconditionCh08 {
-  bool vraie = false;
-  const char* ligne = nullptr;
-  const char* ligne2 = nullptr;
-};
-// Le jugement par conditions : leurs valeurs dans les drapeaux 1, 2, ... de
-// la figure de l'énoncé ; toutes vraies, rend vrai sans rien écrire (la suite
-// de la vérification décide) ; sinon les lignes de chaque condition fausse,
-// dans l'ordre, et le verdict faux.
-bool JugerConditionsCh08(TdonneesCommunes& c, std::initializer_list<TconditionCh08> conditions);
-// Le même jugement, la réponse acceptée quand toutes sont vraies.
-bool VerifierConditionsCh08(TdonneesCommunes& c, std::initializer_list<TconditionCh08> conditions);
+// La vérification par conditions, commune aux chapitres (chapitres.h).
+using TconditionCh08 = TconditionConstruction;
+inline bool JugerConditionsCh08(TdonneesCommunes& c, std::initializer_list<TconditionCh08> conditions) {
+  return JugerConditions(c, conditions);
+}
+inline bool VerifierConditionsCh08(TdonneesCommunes& c, std::initializer_list<TconditionCh08> conditions) {
+  return VerifierConditions(c, conditions);
+}
 // Une construction juste : le polygone « p1 » sur « A B C D » en bleu et la
 // ligne que la solution par défaut écrira.
 void MontrerConstructionJusteCh08(TdonneesCommunes& c, const std::string& texteSolution);

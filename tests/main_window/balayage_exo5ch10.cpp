@@ -1,12 +1,19 @@
 // Le chapitre 10 dans le balayage des exercices : ses exercices construits, et
-// les scripts de ceux où l'élève répond sur la figure (points glissés) ou par
-// des cases que sa vérification propre juge.
+// les scripts de ceux où l'élève répond sur la figure (points glissés). Les
+// réponses tapées et les cases se tirent des valeurs attendues.
 #include <cmath>
 
 #include "balayage.h"
 #include "exo5ch10_de_test.h"
 
 namespace {
+
+bool JouerConstruction(Balayeur& b, bool juste) {
+  if (juste)
+    for (const TplacementCh10& p : FigureJusteCh10(b.c.zoneFigureEnonce, b.c.exercice, b.c.question))
+      b.DeplacerPoint(p.nom, p.x, p.y);
+  return true;
+}
 
 // 413, 416, 420 : B et C de part et d'autre de l'axe (A vers I), à la
 // distance et à l'angle voulus ; faux, B et C laissés à leur place.
@@ -31,10 +38,15 @@ bool JouerCentreCirconscrit(Balayeur& b, bool juste) {
 }
 
 const bool inscrit = InscrireBalayage({10,
-                                       {{413, 413}, {416, 416}, {420, 420}, {422, 424}, {426, 428}},
+                                       {{390, 395}, {398, 401}, {403, 407}, {409, 413}, {415, 416},
+                                        {418, 420}, {422, 424}, {426, 428}},
                                        {
+                                           {390, 395, JouerConstruction},
+                                           {398, 412, JouerConstruction},
                                            {413, 413, JouerTriangleAxe},
+                                           {415, 415, JouerConstruction},
                                            {416, 416, JouerTriangleAxe},
+                                           {418, 419, JouerConstruction},
                                            {420, 420, JouerTriangleAxe},
                                            {426, 428, JouerCentreCirconscrit},
                                        }});

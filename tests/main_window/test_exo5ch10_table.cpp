@@ -1,0 +1,84 @@
+// Le chapitre 10 par ses trois dispatcheurs : chaque nœud de 388 à 444 va à
+// sa mise en place, à sa vérification et à sa solution, ou à celles par défaut.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "chapters/exo5ch10.h"
+#include "exo5ch10_de_test.h"
+#include "table_de_test.h"
+
+namespace {
+
+class TableCh10 : public TableDeTest<ExerciceCh10> {};
+
+// Une ligne par exercice construit : sa vérification propre (sinon celle par
+// défaut), sa solution propre (sinon texteSolution), sa page de cours. Un
+// nœud sans ligne (titre de série, racine, exercice pas encore construit) ne
+// pose rien.
+struct TexerciceConstruit {
+  int exercice;
+  bool verificationPropre;
+  bool solutionPropre;
+  int cours;
+};
+const TexerciceConstruit construits[] = {
+    // Revoir les acquis
+    {390, true, false, 0},
+    {391, true, false, 0},
+    {392, true, false, 0},
+    {393, true, true, 0},
+    {394, true, false, 0},
+    {395, true, true, 0},
+    // Construction de triangles
+    {398, true, false, 1099},
+    {399, true, false, 1099},
+    {400, true, false, 1099},
+    {401, true, false, 1099},
+    {403, true, false, 1099},
+    {404, true, false, 1099},
+    {405, true, false, 1099},
+    {406, true, false, 0},
+    {407, true, false, 1105},
+    {409, true, false, 0},
+    {410, true, false, 0},
+    {411, true, false, 0},
+    {412, true, false, 0},
+    {413, true, false, 0},
+    {415, true, false, 0},
+    {416, true, false, 0},
+    {418, true, false, 0},
+    {419, true, false, 0},
+    {420, true, false, 0},
+    // Inégalité triangulaire
+    {422, true, false, 1107},
+    {423, true, true, 1100},
+    {424, false, true, 1100},
+    // Cercle circonscrit
+    {426, true, false, 1101},
+    {427, true, false, 1101},
+    {428, true, false, 1101},
+};
+
+TEST_F(TableCh10, ChaqueNoeudVaOuLaTableLeDit) {
+  for (int n = 388; n <= 444; ++n) {
+    SCOPED_TRACE("nœud " + std::to_string(n));
+    const std::optional<TexerciceConstruit> e = LigneConstruite(construits, n);
+    OuvrirNoeud(n, bool(e), e ? e->cours : 0);
+
+    // Vérification : celle par défaut termine une question sans contrôle sans
+    // rien écrire ; une propre juge la figure telle que posée, et dit pourquoi
+    // elle la refuse.
+    const bool propre = e && e->verificationPropre;
+    EXPECT_EQ(ValiderSansControle(ValiderExoCh10).empty(), !propre);
+    EXPECT_EQ(c.questionTerminee, !propre);
+
+    // Solution : la propre écrit la sienne, celle par défaut texteSolution.
+    AttendreSolution(SolutionExoCh10, e && e->solutionPropre);
+  }
+}
+
+TEST_F(TableCh10, ExerciceZeroNeVerifieRien) { AttendreExerciceZeroSansVerification(398, ValiderExoCh10); }
+
+}  // namespace
