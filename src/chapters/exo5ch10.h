@@ -10,3 +10,4 @@ void SolutionExoCh10();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch10_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch10.cpp.
+extern const TgroupeExercices exercicesHauteursCh10;  // 432 à 436
