@@ -5,6 +5,7 @@ namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
     exercicesHauteursCh10,
+    exercicesMedianesCh10,
 };
 }  // namespace
 

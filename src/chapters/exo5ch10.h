@@ -11,3 +11,4 @@ void SolutionExoCh10();
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch10.cpp.
 extern const TgroupeExercices exercicesHauteursCh10;  // 432 à 436
+extern const TgroupeExercices exercicesMedianesCh10;  // 438 à 441
