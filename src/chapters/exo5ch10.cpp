@@ -6,6 +6,7 @@ namespace {
 const TgroupesChapitre groupes = {
     exercicesHauteursCh10,
     exercicesMedianesCh10,
+    exercicesProblemesCh10,
 };
 }  // namespace
 

@@ -12,3 +12,4 @@ void SolutionExoCh10();
 // dans la liste de exo5ch10.cpp.
 extern const TgroupeExercices exercicesHauteursCh10;  // 432 à 436
 extern const TgroupeExercices exercicesMedianesCh10;  // 438 à 441
+extern const TgroupeExercices exercicesProblemesCh10;  // 443, 444

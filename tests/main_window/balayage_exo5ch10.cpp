@@ -47,13 +47,22 @@ bool JouerExo440(Balayeur& b, bool juste) {
   return true;
 }
 
+// 443 : les trois points sur les trois centres ; faux, H à côté.
+bool JouerExo443(Balayeur& b, bool juste) {
+  PoserSur(b, "G", "G0", true);
+  PoserSur(b, "O", "O0", true);
+  PoserSur(b, "H", "H0", juste);
+  return true;
+}
+
 const bool inscrit = InscrireBalayage({10,
-                                       {{432, 436}, {438, 441}},
+                                       {{432, 436}, {438, 441}, {443, 444}},
                                        {
                                            {432, 434, JouerOrthocentre},
                                            {438, 438, JouerExo438},
                                            {439, 439, JouerExo439},
                                            {440, 440, JouerExo440},
+                                           {443, 443, JouerExo443},
                                        }});
 
 }  // namespace
