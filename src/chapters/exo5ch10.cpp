@@ -15,6 +15,9 @@ const TgroupesChapitre groupes = {
     exercicesAxeSymetrieCh10,
     exercicesInegaliteCh10,
     exercicesCercleCirconscritCh10,
+    exercicesHauteursCh10,
+    exercicesMedianesCh10,
+    exercicesProblemesCh10,
 };
 }  // namespace
 

@@ -59,6 +59,20 @@ const TexerciceConstruit construits[] = {
     {426, true, false, 1101},
     {427, true, false, 1101},
     {428, true, false, 1101},
+    // Hauteurs et orthocentre
+    {432, true, false, 1102},
+    {433, true, false, 1108},
+    {434, true, true, 1102},
+    {435, false, true, 1102},
+    {436, false, true, 1102},
+    // Médianes et centre de gravité
+    {438, true, false, 1103},
+    {439, true, false, 1103},
+    {440, true, false, 1103},
+    {441, false, true, 1103},
+    // Problèmes
+    {443, true, true, 0},
+    {444, false, true, 0},
 };
 
 TEST_F(TableCh10, ChaqueNoeudVaOuLaTableLeDit) {
