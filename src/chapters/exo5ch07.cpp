@@ -4,6 +4,7 @@
 
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/construction_question.h"
+#include "page_engine/constructions.h"
 #include "page_engine/createurs.h"
 #include "page_engine/hasard.h"
 #include "page_engine/zone.h"
@@ -155,4 +156,20 @@ bool RefuserObjetIndefiniCh07(TdonneesCommunes& c, const std::string& nom, const
   AjouterLigneSolution(c, ligne);
   AfficherFaux(c);
   return true;
+}
+
+void AjouterTriangleMesureCh07(Tzone* z) {
+  AjouterPetitPoint(z, "A", clNoir, 0, 4, -1, -1.2);
+  AjouterPetitPoint(z, "B", clNoir, -1, 0, -1, 0.2);
+  AjouterPetitPoint(z, "C", clNoir, 2.66, 1.05, 0.2, -1);
+  AjouterCodageAngle(z, "m1", "A", "B", "C", 0.5, clNoir, codageAngleArc);
+  AjouterCodageAngle(z, "m2", "B", "C", "A", 0.5, clNoir, codageAngleArc);
+  AjouterCodageAngle(z, "m3", "C", "A", "B", 0.5, clNoir, codageAngleArc);
+  AjouterMesureAngle(z, "m4", "A", "B", "C", 0, -0.5, 1.2, clNoir);
+  AjouterMesureAngle(z, "m5", "B", "C", "A", 0, 1.2, -1.7, clNoir);
+  AjouterMesureAngle(z, "m6", "C", "A", "B", 0, -4.7, -0.8, clNoir);
+  AjouterMesureLongueur(z, "m7", "A", "B", 1, -2.7, -0.5, clNoir);
+  AjouterMesureLongueur(z, "m8", "A", "C", 1, 0.2, -1, clNoir);
+  AjouterMesureLongueur(z, "m9", "B", "C", 1, -0.5, 0, clNoir);
+  AjouterPolygone(z, "p1", "A B C", clNoir);
 }

@@ -125,3 +125,7 @@ int PlacerAngleAuHasardCh07(TdonneesCommunes& c, double xA, double rapportC);
 // La droite ou demi-droite verte nommée n'existe pas (ses deux points sont
 // confondus) : la ligne dite et le verdict faux. Rend vrai dans ce cas.
 bool RefuserObjetIndefiniCh07(TdonneesCommunes& c, const std::string& nom, const std::string& ligne);
+
+// Le triangle ABC des propriétés conservées (271 et 290), ses angles codés et
+// mesurés, ses côtés mesurés : « p1 ».
+void AjouterTriangleMesureCh07(Tzone* z);

@@ -188,19 +188,7 @@ constexpr TligneBalisee solution271[] = {
 // Le triangle ABC mesuré, l'axe (d) : y = x - 3, et l'image DEF dont F sort
 // de la vue.
 void DessinerTrianglesExo271(Tzone* z) {
-  AjouterPetitPoint(z, "A", clNoir, 0, 4, -1, -1.2);
-  AjouterPetitPoint(z, "B", clNoir, -1, 0, -1, 0.2);
-  AjouterPetitPoint(z, "C", clNoir, 2.66, 1.05, 0.2, -1);
-  AjouterCodageAngle(z, "m1", "A", "B", "C", 0.5, clNoir, codageAngleArc);
-  AjouterCodageAngle(z, "m2", "B", "C", "A", 0.5, clNoir, codageAngleArc);
-  AjouterCodageAngle(z, "m3", "C", "A", "B", 0.5, clNoir, codageAngleArc);
-  AjouterMesureAngle(z, "m4", "A", "B", "C", 0, -0.5, 1.2, clNoir);
-  AjouterMesureAngle(z, "m5", "B", "C", "A", 0, 1.2, -1.7, clNoir);
-  AjouterMesureAngle(z, "m6", "C", "A", "B", 0, -4.7, -0.8, clNoir);
-  AjouterMesureLongueur(z, "m7", "A", "B", 1, -2.7, -0.5, clNoir);
-  AjouterMesureLongueur(z, "m8", "A", "C", 1, 0.2, -1, clNoir);
-  AjouterMesureLongueur(z, "m9", "B", "C", 1, -0.5, 0, clNoir);
-  AjouterPolygone(z, "p1", "A B C", clNoir);
+  AjouterTriangleMesureCh07(z);
   constexpr TpointCh07 v1[] = {{"V1", 5, 2}};
   AjouterPointsCachesCh07(z, v1);
   AjouterPetitPoint(z, "V2", couleurRevelee, 1, -2, 0.2, 0.2);

@@ -70,6 +70,15 @@ class TableDeTest : public Banc {
       EXPECT_EQ(TexteSolution(), "témoin\n");
     }
   }
+  // Sur le nœud ouvert, la vérification du chapitre puis sa solution : une
+  // vérification propre juge la figure telle que posée et dit pourquoi elle la
+  // refuse ; celle par défaut termine sans rien écrire.
+  void AttendreVerificationEtSolution(void (*valider)(), void (*solution)(), bool verificationPropre,
+                                      bool solutionPropre) {
+    EXPECT_EQ(ValiderSansControle(valider).empty(), !verificationPropre);
+    EXPECT_EQ(c.questionTerminee, !verificationPropre);
+    AttendreSolution(solution, solutionPropre);
+  }
   // L'exercice n ouvert puis effacé (exercice 0) : sa vérification ne fait rien.
   void AttendreExerciceZeroSansVerification(int n, void (*valider)()) {
     this->Ouvrir(n);

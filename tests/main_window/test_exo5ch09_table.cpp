@@ -73,12 +73,8 @@ TEST_F(TableCh09, ChaqueNoeudVaOuLaTableLeDit) {
     SCOPED_TRACE("nœud " + std::to_string(n));
     const std::optional<TexerciceConstruit> e = LigneConstruite(construits, n);
     OuvrirNoeud(n, bool(e), e ? e->cours : 0);
-    // La vérification propre juge la figure telle que posée et dit pourquoi
-    // elle la refuse ; celle par défaut termine sans rien écrire.
-    const bool propre = e && e->verificationPropre;
-    EXPECT_EQ(ValiderSansControle(ValiderExoCh09).empty(), !propre);
-    EXPECT_EQ(c.questionTerminee, !propre);
-    AttendreSolution(SolutionExoCh09, e && e->solutionPropre);
+    AttendreVerificationEtSolution(ValiderExoCh09, SolutionExoCh09, e && e->verificationPropre,
+                                   e && e->solutionPropre);
   }
 }
 

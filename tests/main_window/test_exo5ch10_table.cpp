@@ -80,16 +80,8 @@ TEST_F(TableCh10, ChaqueNoeudVaOuLaTableLeDit) {
     SCOPED_TRACE("nœud " + std::to_string(n));
     const std::optional<TexerciceConstruit> e = LigneConstruite(construits, n);
     OuvrirNoeud(n, bool(e), e ? e->cours : 0);
-
-    // Vérification : celle par défaut termine une question sans contrôle sans
-    // rien écrire ; une propre juge la figure telle que posée, et dit pourquoi
-    // elle la refuse.
-    const bool propre = e && e->verificationPropre;
-    EXPECT_EQ(ValiderSansControle(ValiderExoCh10).empty(), !propre);
-    EXPECT_EQ(c.questionTerminee, !propre);
-
-    // Solution : la propre écrit la sienne, celle par défaut texteSolution.
-    AttendreSolution(SolutionExoCh10, e && e->solutionPropre);
+    AttendreVerificationEtSolution(ValiderExoCh10, SolutionExoCh10, e && e->verificationPropre,
+                                   e && e->solutionPropre);
   }
 }
 
