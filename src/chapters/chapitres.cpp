@@ -106,6 +106,15 @@ bool VerifierConditions(TdonneesCommunes& c, std::initializer_list<TconditionCon
   return true;
 }
 
+void PoserCasesOuiNon(TdonneesCommunes& c) {
+  c.modeReponse = modeReponseCocher;
+  c.choixUnique = true;
+  PlacerCases(c, 1, 2, 30, 300);
+  c.nbCases = 2;
+  EcrireCase(c, 1, 1, "Oui", 1.5);
+  EcrireCase(c, 2, 2, "Non", 1.5);
+}
+
 int RangQuestion(const TdonneesCommunes& c, int n) { return std::clamp(c.question, 1, std::max(n, 1)) - 1; }
 
 void UnChampReponse(TdonneesCommunes& c, unsigned char genre) { DefinirChamps(c, 1, genre); }

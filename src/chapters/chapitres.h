@@ -72,6 +72,10 @@ bool VerifierConditions(TdonneesCommunes& communes, std::initializer_list<Tcondi
 // n questions ; un numéro hors de la série se lit comme la borne la plus proche.
 int RangQuestion(const TdonneesCommunes& c, int n);
 
+// Les cases « Oui » (1) et « Non » (2) d'une question à choix unique, sur une
+// ligne sous l'énoncé.
+void PoserCasesOuiNon(TdonneesCommunes& c);
+
 // Un seul champ, « Réponse : », du genre donné.
 void UnChampReponse(TdonneesCommunes& c, unsigned char genre);
 

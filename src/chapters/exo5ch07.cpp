@@ -88,14 +88,6 @@ void AjouterPolygonePleinCh07(Tzone* z, const std::string& fond, const std::stri
   AjouterPolygone(z, contour, sommets, clNoir);
 }
 
-void MontrerObjetsCh07(Tzone* z, std::initializer_list<const char*> noms) {
-  for (const char* n : noms) MontrerObjet(z, n);
-}
-
-void CacherObjetsCh07(Tzone* z, std::initializer_list<const char*> noms) {
-  for (const char* n : noms) CacherObjet(z, n);
-}
-
 bool DroitePasseParCh07(const Tzone* z, const std::string& a, const std::string& b,
                         std::initializer_list<const char*> points) {
   // Deux points confondus ne font pas de droite (leur écart serait nul partout).
@@ -111,17 +103,12 @@ bool MemeDroiteCh07(const Tzone* z, const std::string& a, const std::string& b, 
 }
 
 void PoserCasesOuiNonCh07(TdonneesCommunes& c, int caseAttendue) {
-  c.modeReponse = modeReponseCocher;
-  c.choixUnique = true;
-  PlacerCases(c, 1, 2, 30, 300);
-  c.nbCases = 2;
-  EcrireCase(c, caseOuiCh07, caseOuiCh07, "Oui", 1.5);
-  EcrireCase(c, caseNonCh07, caseNonCh07, "Non", 1.5);
+  PoserCasesOuiNon(c);
   c.casesAttendues.Vider();
   c.casesAttendues.Ajouter(caseAttendue);
 }
 
-void ReessayerExo270(TdonneesCommunes& c) { CacherObjetsCh07(c.zoneFigureEnonce, {"fond2", "f2"}); }
+void ReessayerExo270(TdonneesCommunes& c) { CacherObjets(c.zoneFigureEnonce, {"fond2", "f2"}); }
 
 void RefuserReponseCh07(TdonneesCommunes& c, TlignesSolutionCh07 lignes) {
   for (const auto& [ligne, texte] : lignes)

@@ -84,10 +84,6 @@ void AjouterImagesCacheesCh07(Tzone* z, TsymetrieCh07 symetrie, const std::strin
 void AjouterPolygonePleinCh07(Tzone* z, const std::string& fond, const std::string& contour,
                               const std::string& sommets, TCouleur couleur, int remplissage);
 
-// Montrer ou cacher une liste d'objets par leurs noms.
-void MontrerObjetsCh07(Tzone* z, std::initializer_list<const char*> noms);
-void CacherObjetsCh07(Tzone* z, std::initializer_list<const char*> noms);
-
 // Comparaisons par noms d'objets. La droite (ab) de l'élève passe à moins de
 // 0,15 de chacun des points (a et b confondus : aucune droite) ; elle est la
 // droite (pq) quand a et b sont tous deux alignés avec p et q (confondus sur

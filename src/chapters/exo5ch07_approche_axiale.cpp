@@ -119,14 +119,14 @@ void EnonceExo270(TdonneesCommunes& c) {
     else
       AjouterSymetriqueAxial(z, image, "(a3a4)", p.nom, 0, 0, clNoir);
   }
-  CacherObjetsCh07(z, {"A", "B", "C", "D", "E", "F", "a3", "a4", "(a3a4)", "A1", "B1", "C1", "D1", "E1", "F1"});
+  CacherObjets(z, {"A", "B", "C", "D", "E", "F", "a3", "a4", "(a3a4)", "A1", "B1", "C1", "D1", "E1", "F1"});
   AjouterPolygonePleinCh07(z, "fond", "f", "A B C D E F A", couleurFigureDonnee, remplissagePlein);
   AjouterPolygonePleinCh07(z, "fond1", "f1", "A1 B1 C1 D1 E1 F1 A1", clRouge, remplissagePlein);
   AjouterDroite(z, "a1", "a2", couleurPointMobile, styleTraitPlein, 1);
   AjouterImagesCacheesCh07(z, TsymetrieCh07::axiale, "(a1a2)", {"A", "B", "C", "D", "E", "F"}, "2");
   // L'image hachurée de la verte par l'axe de l'élève : une erreur la montre.
   AjouterPolygonePleinCh07(z, "fond2", "f2", "A2 B2 C2 D2 E2 F2 A2", clNoir, remplissageHachuresMontantes);
-  CacherObjetsCh07(z, {"fond2", "f2"});
+  CacherObjets(z, {"fond2", "f2"});
 
   c.texteSolution.clear();
 }
@@ -142,7 +142,7 @@ void ExpliquerAxeBleu(TdonneesCommunes& c) {
   }
   c.texteSolution = "La figure (hachurée en noir) symétrique de la verte par rapport à l'axe bleu";
   c.messageErreur = "ne se superpose pas avec la rouge. L'axe bleu n'est donc pas axe de symétrie.";
-  MontrerObjetsCh07(z, {"fond2", "f2"});
+  MontrerObjets(z, {"fond2", "f2"});
 }
 
 void ValiderExo270(TdonneesCommunes& c) {

@@ -119,15 +119,10 @@ const TligneBalisee enonce289[] = {
 
 void EnonceExo289(TdonneesCommunes& c) {
   const TquestionExo289& q = LigneDeTable(questions289, c.question);
-  c.modeReponse = modeReponseCocher;
-  c.choixUnique = true;
   c.nbQuestions = 4;
   c.baremeQuestion = 3;
   c.coursARevoir = coursApproche;
-  PlacerCases(c, 1, 2, 30, 300);
-  c.nbCases = 2;
-  EcrireCase(c, 1, 1, "Oui", 1.5);
-  EcrireCase(c, 2, 2, "Non", 1.5);
+  PoserCasesOuiNon(c);
   EncadrerEnonce(c, 38, 5.5);
   EcrireLignesBaliseesEnonce(c, enonce289);
 

@@ -57,13 +57,6 @@ void AjouterParallelogrammeEtDiagonales(Tzone* z) {
   AjouterSegment(z, "B", "D", clNoir);
 }
 
-void Montrer(Tzone* z, std::initializer_list<const char*> noms) {
-  for (const char* nom : noms) MontrerObjet(z, nom);
-}
-void Cacher(Tzone* z, std::initializer_list<const char*> noms) {
-  for (const char* nom : noms) CacherObjet(z, nom);
-}
-
 // ---------------------------------------------------------------- 316
 
 struct TquestionExo316 {
@@ -94,7 +87,7 @@ void EnonceExo316(TdonneesCommunes& c) {
   const bool origineB = q.origine[0] == 'B';
   AjouterQuatriemeSommet(z, "X", q.origine, "A", origineB ? "C" : "B", 0, 0, clNoir);
   AjouterQuadrilatere(z, q.sommets);
-  Cacher(z, {"X", "fond", "f"});
+  CacherObjets(z, {"X", "fond", "f"});
 }
 
 void VerifierQuatriemeSommetExo316(TdonneesCommunes& c) {
@@ -102,17 +95,17 @@ void VerifierQuatriemeSommetExo316(TdonneesCommunes& c) {
   if (PointsConfondus(z, "D", "X")) return AccepterReponse(c);
   EcrireSolution(c, std::string(QuestionExo316(c).nom) + " n'est pas un parallélogramme :", 2.5);
   EcrireSolution(c, "ses côtés opposés ne sont pas parallèles.", 3.5);
-  Montrer(z, {"fond", "f"});
+  MontrerObjets(z, {"fond", "f"});
   AfficherFaux(c);
 }
 
 void ValiderExo316(TdonneesCommunes& c) { VerifierQuatriemeSommetExo316(c); }
 
-void ReessayerExo316(TdonneesCommunes& c) { Cacher(c.zoneFigureEnonce, {"fond", "f"}); }
+void ReessayerExo316(TdonneesCommunes& c) { CacherObjets(c.zoneFigureEnonce, {"fond", "f"}); }
 
 void SolutionExo316(TdonneesCommunes& c) {
   Tzone* z = c.zoneFigureEnonce;
-  Montrer(z, {"fond", "f"});
+  MontrerObjets(z, {"fond", "f"});
   FixerObjet(z, "D");
   EcrireSolution(c, std::string(QuestionExo316(c).nom) + " est bien un parallélogramme.", 2.5);
 }
@@ -146,7 +139,7 @@ void EnonceExo317(TdonneesCommunes& c) {
   AjouterQuatriemeSommet(z, "D", "B", "A", "C", dDroite ? 0.3 : -1.3, dHaut ? -1.2 : 0.1, clNoir);
   ChangerEpaisseur(z, "D", 0);
   AjouterParallelogrammeEtDiagonales(z);
-  Cacher(z, {"[AC]", "[BD]", "X", "fond"});
+  CacherObjets(z, {"[AC]", "[BD]", "X", "fond"});
 }
 
 void VerifierCentreExo317(TdonneesCommunes& c) {
@@ -162,7 +155,7 @@ void ValiderExo317(TdonneesCommunes& c) { VerifierCentreExo317(c); }
 
 void SolutionExo317(TdonneesCommunes& c) {
   Tzone* z = c.zoneFigureEnonce;
-  Montrer(z, {"fond", "f", "[AC]", "[BD]"});
+  MontrerObjets(z, {"fond", "f", "[AC]", "[BD]"});
   FixerObjet(z, "O");
   EcrireSolution(c, c.question <= 1 ? "O est bien au milieu de [AC] et [BD]." : "O est bien au milieu de [AC], donc de [BD].",
                  2.5);
@@ -196,7 +189,7 @@ void EnonceExo318(TdonneesCommunes& c) {
   // Le quatrième sommet du parallélogramme sur A, B et le C de l'élève.
   AjouterQuatriemeSommet(z, "Z", "B", "A", "C", 0, 0, clNoir);
   AjouterParallelogrammeEtDiagonales(z);
-  Cacher(z, {"[AC]", "[BD]", "X", "fond", "Z", "Y", "f"});
+  CacherObjets(z, {"[AC]", "[BD]", "X", "fond", "Z", "Y", "f"});
 }
 
 void VerifierSommetsParCentreExo318(TdonneesCommunes& c) {
@@ -217,7 +210,7 @@ void ReessayerExo318(TdonneesCommunes& c) { CacherObjet(c.zoneFigureEnonce, "f")
 
 void SolutionExo318(TdonneesCommunes& c) {
   Tzone* z = c.zoneFigureEnonce;
-  Montrer(z, {"fond", "f", "[AC]", "[BD]"});
+  MontrerObjets(z, {"fond", "f", "[AC]", "[BD]"});
   FixerObjet(z, "C");
   FixerObjet(z, "D");
   for (const char* nom : {"A", "B", "C", "D", "O"}) ChangerEpaisseur(z, nom, 0);

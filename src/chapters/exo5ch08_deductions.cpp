@@ -257,12 +257,7 @@ void EnonceDeduction(TdonneesCommunes& c) {
   const Tquestion& q = QuestionCourante(c);
   DefinirExercice(c, e.titre, int(e.questions.size()), 1, e.cours);
   c.validerVisible = false;
-  c.modeReponse = modeReponseCocher;
-  c.choixUnique = true;
-  PlacerCases(c, 1, 2, 30, 300);
-  c.nbCases = 2;
-  EcrireCase(c, 1, 1, "Oui", 1.5);
-  EcrireCase(c, 2, 2, "Non", 1.5);
+  PoserCasesOuiNon(c);
   PlacerFigureEnonce(c);
   Tzone* z = c.zoneFigureEnonce;
   PetitPoint(z, "A", e.xa, e.ya);

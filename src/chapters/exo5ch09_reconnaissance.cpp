@@ -145,21 +145,12 @@ void Droites(Tzone* z, std::initializer_list<const char*> paires) {
     AjouterDroite(z, p[0], p[1], clNoir, styleTraitPlein, 1);
 }
 
-void Cacher(Tzone* z, std::initializer_list<const char*> noms) {
-  for (const char* nom : noms) CacherObjet(z, nom);
-}
-
 void EnonceExo368(TdonneesCommunes& c) {
   const TmarquesExo368& m = marquesExo368[RangQuestion(c, 5)];
   c.nbQuestions = 5;
   c.baremeQuestion = 1;
   c.validerVisible = false;
-  c.modeReponse = modeReponseCocher;
-  c.choixUnique = true;
-  PlacerCases(c, 1, 2, 30, 300);
-  c.nbCases = 2;
-  EcrireCase(c, caseOui, caseOui, "Oui", 1.5);
-  EcrireCase(c, caseNon, caseNon, "Non", 1.5);
+  PoserCasesOuiNon(c);
   c.caseJuste = m.caseJuste;
   PlacerFigureEnonce(c);
   EncadrerEnonce(c, 41, 4.5);
@@ -182,7 +173,7 @@ void EnonceExo368(TdonneesCommunes& c) {
   AjouterSymetriqueCentral(z, "d1", "A", "D", 0, 0, clNoir);
   AjouterSymetriqueCentral(z, "d2", "C", "D", 0, 0, clNoir);
   AjouterSymetriqueCentral(z, "b1", "A", "B", 0, 0, clNoir);
-  Cacher(z, {"d1", "d2", "b1"});
+  CacherObjets(z, {"d1", "d2", "b1"});
   MarquerAngles(z, m, 0.5);
 }
 
@@ -219,7 +210,7 @@ void ContreExemple368(Tzone* z, int q, const TmarquesExo368& m) {
       Droites(z, {"b1", "A", "C", "B0"});
       AjouterIntersection(z, "B", "(b1A)", "(CB0)", 0.1, 0.7, clNoir);
       AjouterSymetriqueCentral(z, "d2", "C", "D", 0, 0, clNoir);
-      Cacher(z, {"d1", "d3", "b1", "d2"});
+      CacherObjets(z, {"d1", "d3", "b1", "d2"});
       Droites(z, {"D", "A", "C", "D"});
       AjouterSegment(z, "A", "C", clNoir);
     }

@@ -26,12 +26,6 @@ constexpr int outilEquerre = 2;
 constexpr int outilRapporteur = 8;
 constexpr TCouleur couleurTriangle{0xE0FFFF};
 
-void Montrer(Tzone* z, std::initializer_list<const char*> noms) {
-  for (const char* nom : noms) MontrerObjet(z, nom);
-}
-void Cacher(Tzone* z, std::initializer_list<const char*> noms) {
-  for (const char* nom : noms) CacherObjet(z, nom);
-}
 void SansCarre(Tzone* z, std::initializer_list<const char*> noms) {
   for (const char* nom : noms) ChangerEpaisseur(z, nom, 0);
 }
@@ -60,7 +54,7 @@ void AjouterHauteurs(Tzone* z, TCouleur couleurH3) {
   AjouterAngleDroit(z, "m1", "I", "B", "A", 0.3, clBleu, 1);
   AjouterAngleDroit(z, "m2", "J", "A", "B", 0.3, clBleu, 1);
   AjouterAngleDroit(z, "m3", "K", "B", "C", 0.3, couleurH3, 1);
-  Cacher(z, {"H1", "H2", "H3", "H0", "I", "J", "K", "m1", "m2", "m3"});
+  CacherObjets(z, {"H1", "H2", "H3", "H0", "I", "J", "K", "m1", "m2", "m3"});
   AjouterPolygone(z, "p1", "A B C", clNoir);
   AjouterPointLibre(z, "H", couleurPointMobile, -3, 3.5);
   SansCarre(z, {"A", "B", "C"});
@@ -83,7 +77,7 @@ Tzone* PoserOrthocentre(TdonneesCommunes& c, const char* titre, int cours, int o
 // La figure complétée sur une construction juste.
 void MontrerOrthocentre(Tzone* z) {
   ChangerEpaisseur(z, "H", 0);
-  Montrer(z, {"H1", "H2", "H3", "m1", "m2", "m3"});
+  MontrerObjets(z, {"H1", "H2", "H3", "m1", "m2", "m3"});
 }
 
 // ---------------------------------------------------------------- 432, 433
@@ -126,7 +120,7 @@ void ValiderExo432(TdonneesCommunes& c) {
     c.texteSolution = "L'orthocentre est à l'intersection des trois hauteurs.";
     MontrerOrthocentre(z);
     // Triangle obtus : des pieds tombent hors des côtés, sur leurs droites.
-    if (!z->drapeaux[4]) Montrer(z, {"(AB)", "(BC)"});
+    if (!z->drapeaux[4]) MontrerObjets(z, {"(AB)", "(BC)"});
     return;
   }
   // La tolérance se resserre jusqu'à ce qu'un angle au moins soit pris en
@@ -177,7 +171,7 @@ void EnonceExo434(TdonneesCommunes& c) {
   AjouterRotation(z, "A1", "B", "A", -w, 0, 0, clNoir);
   AjouterDroite(z, "A", "B1", clArgent, styleTraitPlein, 1);
   AjouterDroite(z, "B", "A1", clArgent, styleTraitPlein, 1);
-  Cacher(z, {"B1", "A1", "(AB1)", "(BA1)"});
+  CacherObjets(z, {"B1", "A1", "(AB1)", "(BA1)"});
   AjouterIntersection(z, "C", "(AB1)", "(BA1)", -0.4, -1.2, clNoir);
   AjouterHauteurs(z, couleurGrisClair);
   for (int k = 1; k <= 2; ++k) {
@@ -202,7 +196,7 @@ void ValiderExo434(TdonneesCommunes& c) {
   if (OrthocentreJusteParAngles(z)) {
     AccepterReponse(c);
     MontrerOrthocentre(z);
-    Montrer(z, {"I", "J"});
+    MontrerObjets(z, {"I", "J"});
     return;
   }
   AjouterLigneSolution(c, "Il faut utiliser des angles aigus complémentaires dans des triangles rectangles.");
@@ -267,7 +261,7 @@ void EnonceExo435(TdonneesCommunes& c) {
   AjouterDroite(z, "A", "C", clArgent, styleTraitPlein, 1);
   AjouterPerpendiculaire(z, "H1", "B", "(AC)", clBleu, styleTraitPlein, 1);
   AjouterPerpendiculaire(z, "H2", "C", "(AB)", clBleu, styleTraitPlein, 1);
-  Cacher(z, {"(AB)", "(AC)", "H1", "H2"});
+  CacherObjets(z, {"(AB)", "(AC)", "H1", "H2"});
   AjouterIntersection(z, "H", "H1", "H2", aigu ? 0.3 : -1.3, aigu ? -0.6 : 0.1, clNoir);
   AjouterCodageAngle(z, "m3", "A", "B", "C", 0.6, clNoir, codageAngleArc);
   AjouterMesureAngle(z, "m4", "A", "B", "C2", 0, aigu ? 1.2 : 1.3, aigu ? -1.2 : -1.5, clNoir);
@@ -280,7 +274,7 @@ void EnonceExo435(TdonneesCommunes& c) {
     AjouterSegment(z, "J", "H", clGris);
     AjouterDemiDroite(z, "A", "J", couleurGrisClair, styleTraitPlein, 1);
     AjouterDemiDroite(z, "A", "I", couleurGrisClair, styleTraitPlein, 1);
-    Cacher(z, {"[IH]", "[JH]", "[AJ)", "[AI)"});
+    CacherObjets(z, {"[IH]", "[JH]", "[AJ)", "[AI)"});
   }
   AjouterAngleDroit(z, "m1", "I", "A", "B", 0.3, clBleu, 1);
   AjouterAngleDroit(z, "m2", "J", "B", "C", 0.3, clBleu, 1);
@@ -305,7 +299,7 @@ void SolutionExo435(TdonneesCommunes& c) {
             {5.5, "c. L'angle $3BHI$N est plat, donc on a : $3BHC$N = 180° - $3IHC$N = 180° -" + fin(b, r)}});
     return;
   }
-  Montrer(z, {"[IH]", "[JH]", "[AJ)", "[AI)"});
+  MontrerObjets(z, {"[IH]", "[JH]", "[AJ)", "[AI)"});
   EcrireLignesSolution(
       c, {{2.5, "a. L'angle $3BAJ$N est plat, donc $3CAJ$N = 180° - $3BAC$N = 180° -" + fin(alpha, a)},
           {4, "b. Dans le triangle CJA rectangle en J, on a : $3ACJ$N = 90° - $3CAJ$N = 90° -" + fin(a, b)},

@@ -21,12 +21,6 @@ namespace {
 
 constexpr int outilEquerre = 2;
 
-void Montrer(Tzone* z, std::initializer_list<const char*> noms) {
-  for (const char* nom : noms) MontrerObjet(z, nom);
-}
-void Cacher(Tzone* z, std::initializer_list<const char*> noms) {
-  for (const char* nom : noms) CacherObjet(z, nom);
-}
 // Les sommets sans carré et le contour « p1 ».
 void Contour(Tzone* z) {
   for (const char* nom : {"A", "B", "C"}) ChangerEpaisseur(z, nom, 0);
@@ -70,7 +64,7 @@ void EnonceExo443(TdonneesCommunes& c) {
   AjouterIntersection(z, "O0", "Me1", "Me2", 0, 0, clNoir);
   // L'orthocentre : H0 = G0 - 2 (O0 - G0), sur la droite d'Euler.
   AjouterPointSurDroite(z, "H0", "G0", "O0", -2, 0, 0, clNoir);
-  Cacher(z, {"(AB)", "(AC)", "Me2", "G0", "O0", "H0"});
+  CacherObjets(z, {"(AB)", "(AC)", "Me2", "G0", "O0", "H0"});
   AjouterAngleDroit(z, "m1", "I", "O0", "B", 0.2, clRouge, 1);
   AjouterAngleDroit(z, "m2", "J", "O0", "C", 0.2, clRouge, 1);
   AjouterDroite(z, "C", "H0", clArgent, styleTraitPlein, 1);
@@ -79,7 +73,7 @@ void EnonceExo443(TdonneesCommunes& c) {
   AjouterIntersection(z, "P2", "(AC)", "(BH0)", 0, 0, clNoir);
   AjouterAngleDroit(z, "m3", "P1", "H0", "B", 0.2, clFuchsia, 1);
   AjouterAngleDroit(z, "m4", "P2", "H0", "C", 0.2, clFuchsia, 1);
-  Cacher(z, {"m2", "(CH0)", "(BH0)", "P1", "P2", "m4"});
+  CacherObjets(z, {"m2", "(CH0)", "(BH0)", "P1", "P2", "m4"});
   AjouterSegment(z, "C", "P1", clFuchsia);
   AjouterSegment(z, "C", "I", clBleu);
   AjouterPointLibre(z, "G", couleurPointMobile, -4, 4.5);
@@ -121,7 +115,7 @@ void SolutionExo443(TdonneesCommunes& c) {
   AjouterSegment(z, "B", "P2", clFuchsia);
   ChangerCouleur(z, "H", clFuchsia);
   ChangerEpaisseur(z, "O", 0);
-  Montrer(z, {"m2", "Me2"});
+  MontrerObjets(z, {"m2", "Me2"});
   ChangerCouleur(z, "O", clRouge);
   AjouterDroite(z, "G0", "O0", clVert, styleTraitPlein, 1);
   EcrireLignesSolution(c, {{2.5, "Les trois points sont bien placés."},
@@ -171,13 +165,13 @@ void AjouterOrthocentreExo444(Tzone* z) {
   AjouterPerpendiculaire(z, "D1", "A", "(BC)", clRouge, styleTraitPlein, 1);
   AjouterPerpendiculaire(z, "D2", "C", "(AB)", clRouge, styleTraitPlein, 1);
   AjouterPerpendiculaire(z, "D3", "B", "(AC)", clRouge, styleTraitPlein, 1);
-  Cacher(z, {"D1", "D2", "D3"});
+  CacherObjets(z, {"D1", "D2", "D3"});
   AjouterIntersection(z, "K", "(BC)", "D1", 0.2, 0, clFuchsia);
   ChangerEpaisseur(z, "K", 0);
   AjouterAngleDroit(z, "m2", "K", "A", "C", 0.3, clFuchsia, 1);
   AjouterIntersection(z, "L", "(AB)", "D2", 0, 0, clNoir);
   AjouterIntersection(z, "M", "(AC)", "D3", 0, 0, clNoir);
-  Cacher(z, {"L", "M"});
+  CacherObjets(z, {"L", "M"});
   AjouterAngleDroit(z, "m3", "L", "A", "C", 0.3, clGris, 1);
   AjouterAngleDroit(z, "m4", "M", "A", "B", 0.3, clGris, 1);
   AjouterIntersection(z, "H", "D1", "D2", 0.3, -0.3, clFuchsia);

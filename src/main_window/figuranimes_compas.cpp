@@ -21,9 +21,6 @@ constexpr int chapitreTriangles = 10;
 
 Tzone* Figure() { return donneesCommunes->zoneFigureFiguranime; }
 
-void Cacher(Tzone* z, std::initializer_list<const char*> noms) {
-  for (const char* nom : noms) CacherObjet(z, nom);
-}
 
 // Un point bleu que l'élève tirera à la dernière étape, caché jusque-là.
 void PointBleuCache(Tzone* z, const std::string& nom, double x, double y, bool etiquette) {
@@ -57,7 +54,7 @@ void PointEtDroite(Tzone* z, double xB, double yB, double xC, double yC) {
   AjouterCercle(z, "C1", "A", "D", clNoir, styleTraitPlein, 1);
   AjouterIntersectionDroiteCercle(z, "E", "(BC)", "C1", 0, 0, clNoir);
   AjouterSymetriqueCentral(z, "F", "H", "E", 0, 0, clNoir);
-  Cacher(z, {"(BC)", "d1", "H", "D", "C1", "E", "F"});
+  CacherObjets(z, {"(BC)", "d1", "H", "D", "C1", "E", "F"});
 }
 
 void Arc(Tzone* z, const char* nom, const char* centre, const char* point, double angle) {
@@ -83,7 +80,7 @@ void ConstruireParalleleLosange() {
   PointEtDroite(z, -3, -3, 3, -2);
   ReporterLongueur(z, "G", "F", "H", "A", "D", 0, 0, clNoir);
   AjouterQuatriemeSommet(z, "M", "F", "G", "A", 0, 0, clNoir);  // G + A - F
-  Cacher(z, {"G", "M"});
+  CacherObjets(z, {"G", "M"});
   Losange(z, "A F G M");
   Arc(z, "a1", "A", "F", 30);
   Arc(z, "a2", "F", "G", 30);
@@ -177,7 +174,7 @@ void ConstruireMediatriceMilieu() {
   AjouterRotation(z, "M2", "A", "M0", 80, 0, 0, clNoir);
   AjouterRotation(z, "Q1", "A", "Q0", 45, 0, 0, clNoir);
   AjouterRotation(z, "Q2", "A", "Q0", 70, 0, 0, clNoir);
-  Cacher(z, {"(AB)", "I", "med", "M0", "Q0", "M1", "M2", "Q1", "Q2"});
+  CacherObjets(z, {"(AB)", "I", "med", "M0", "Q0", "M1", "M2", "Q1", "Q2"});
   AjouterArc(z, "a1", "A", "M1", "M2", clArgent, styleTraitPlein, 1);
   AjouterSegmentPointille(z, "A", "M2", clArgent);
   AjouterSymetriqueAxial(z, "N1", "med", "M1", 0, 0, clNoir);
@@ -190,12 +187,12 @@ void ConstruireMediatriceMilieu() {
   AjouterArc(z, "a4", "B", "R2", "R1", clNoir, styleTraitPlein, 1);
   AjouterRotation(z, "I2", "I", "B", 90, 0, 0, clNoir);
   AjouterAngleDroit(z, "m3", "I", "B", "I2", 0.3, clBleu, 0);
-  Cacher(z, {"a1", "[AM2]", "N1", "N2", "a2", "[BN2]", "a3", "R1", "R2", "a4", "I2", "m3"});
+  CacherObjets(z, {"a1", "[AM2]", "N1", "N2", "a2", "[BN2]", "a3", "R1", "R2", "a4", "I2", "m3"});
   AjouterCodageSegment(z, "m4", "A", "I", 0.25, clBleu, codageSegmentDouble);
   AjouterCodageSegment(z, "m5", "I", "B", 0.25, clBleu, codageSegmentDouble);
   AjouterCodageSegment(z, "m1", "A", "M2", 0.25, clArgent, codageSegmentDouble);
   AjouterCodageSegment(z, "m2", "B", "N2", 0.25, clArgent, codageSegmentDouble);
-  Cacher(z, {"[m4_4m4_7]", "[m4_5m4_6]", "[m5_4m5_7]", "[m5_5m5_6]", "[m1_4m1_7]", "[m1_5m1_6]", "[m2_4m2_7]",
+  CacherObjets(z, {"[m4_4m4_7]", "[m4_5m4_6]", "[m5_4m5_7]", "[m5_5m5_6]", "[m1_4m1_7]", "[m1_5m1_6]", "[m2_4m2_7]",
              "[m2_5m2_6]"});
 
   EcrireLignesConstruction({
@@ -234,7 +231,7 @@ void ConstruireMediatriceLosange() {
   AjouterCercle(z, "C1", "A", "M0", clNoir, styleTraitPlein, 1);
   AjouterIntersectionDroiteCercle(z, "C", "med", "C1", 0, 0, clNoir);
   AjouterSymetriqueCentral(z, "D", "I", "C", 0, 0, clNoir);
-  Cacher(z, {"(AB)", "I", "med", "M0", "Q0", "C1", "C", "D"});
+  CacherObjets(z, {"(AB)", "I", "med", "M0", "Q0", "C1", "C", "D"});
   Losange(z, "A C B D");
   Arc(z, "a1", "A", "M0", 150);
   Arc(z, "a2", "B", "Q0", 150);
@@ -272,7 +269,7 @@ void ConstruireBissectriceLosange() {
   // OU = 5 : l'ouverture du compas.
   AjouterPointSansEtiquette(z, "O", clNoir, 0, 0);
   AjouterPointSansEtiquette(z, "U", clNoir, 0, 5);
-  Cacher(z, {"O", "U"});
+  CacherObjets(z, {"O", "U"});
   PointBleuCache(z, "A", -4, -3, false);
   PointBleuCache(z, "B", 3, -2, false);
   PointBleuCache(z, "C", -1, 2, false);
@@ -280,7 +277,7 @@ void ConstruireBissectriceLosange() {
   ReporterLongueur(z, "N", "A", "C", "O", "U", 0, 0, clNoir);
   AjouterMilieu(z, "I", "M", "N", 0, 0, clNoir);
   AjouterSymetriqueCentral(z, "D", "I", "A", 0, 0, clNoir);
-  Cacher(z, {"M", "N", "I", "D"});
+  CacherObjets(z, {"M", "N", "I", "D"});
   Losange(z, "A M D N");
   Arc(z, "a1", "A", "M", 90);
   Arc(z, "a2", "A", "N", 90);

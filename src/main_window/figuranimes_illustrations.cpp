@@ -28,9 +28,6 @@ constexpr int styleCadreExplication = 1;
 Tzone* Figure() { return donneesCommunes->zoneFigureFiguranime; }
 Tzone* Texte() { return donneesCommunes->zoneTexteFiguranime; }
 
-void Cacher(Tzone* z, std::initializer_list<const char*> noms) {
-  for (const char* nom : noms) CacherObjet(z, nom);
-}
 void EffacerEtiquettes(Tzone* z, std::initializer_list<const char*> noms) {
   for (const char* nom : noms) ChangerEtiquette(z, nom, "");
 }
@@ -105,7 +102,7 @@ void ConstruireSymetrie(bool axiale) {
   Perpendiculaire(z, "D1", "I", "(AB)", clLime);
   Perpendiculaire(z, "D2", "J", "(AC)", clLime);
   AjouterIntersection(z, "O1", "D1", "D2", 0, 0, clNoir);
-  Cacher(z, {"(AB)", "(BC)", "(AC)", "I", "J", "D1", "D2", "O1"});
+  CacherObjets(z, {"(AB)", "(BC)", "(AC)", "I", "J", "D1", "D2", "O1"});
   Cercle(z, "C1", "O1", "A", couleurJaune, true);
   for (const char* nom : {"A", "B", "C", "O1"}) {
     const std::string image = std::string(nom) + "'";
@@ -173,7 +170,7 @@ void Milieux(Tzone* z) {
   AjouterMilieu(z, "I", "A", "B", 0, 0, clNoir);
   AjouterMilieu(z, "J", "A", "C", 0, 0, clNoir);
   AjouterMilieu(z, "K", "B", "C", 0, 0, clNoir);
-  Cacher(z, {"I", "J", "K"});
+  CacherObjets(z, {"I", "J", "K"});
 }
 
 void ConstruireConcoursMediatrices() {
@@ -184,7 +181,7 @@ void ConstruireConcoursMediatrices() {
   Droite(z, "B", "C", clBleu);
   Perpendiculaire(z, "D01", "I", "(AB)", clNoir);
   Perpendiculaire(z, "D02", "J", "(AC)", clNoir);
-  Cacher(z, {"(AB)", "(AC)", "(BC)", "D01", "D02"});
+  CacherObjets(z, {"(AB)", "(AC)", "(BC)", "D01", "D02"});
   AjouterIntersection(z, "O", "D01", "D02", 0, 0, clRouge);
   ChangerEtiquette(z, "O", "");
   Cercle(z, "C1", "O", "A", couleurVertPale, true);
@@ -226,7 +223,7 @@ void ConstruireConcoursHauteurs() {
   AjouterIntersection(z, "I", "D1", "(BC)", 0, 0, clNoir);
   AjouterIntersection(z, "J", "D2", "(AC)", 0, 0, clNoir);
   AjouterIntersection(z, "K", "D3", "(AB)", 0, 0, clNoir);
-  Cacher(z, {"I", "J", "K"});
+  CacherObjets(z, {"I", "J", "K"});
   AjouterAngleDroit(z, "m1", "I", "A", "B", tailleCodage, clNoir, 0);
   AjouterAngleDroit(z, "m2", "J", "B", "C", tailleCodage, clNoir, 0);
   AjouterAngleDroit(z, "m3", "K", "C", "A", tailleCodage, clNoir, 0);

@@ -98,6 +98,14 @@ void MontrerObjet(Tzone* zone, const std::string& nom) {
   if (Tobjet* o = ObjetNomme(zone, nom)) o->visible = true;
 }
 
+void CacherObjets(Tzone* zone, std::initializer_list<const char*> noms) {
+  for (const char* nom : noms) CacherObjet(zone, nom);
+}
+
+void MontrerObjets(Tzone* zone, std::initializer_list<const char*> noms) {
+  for (const char* nom : noms) MontrerObjet(zone, nom);
+}
+
 void FixerObjet(Tzone* zone, const std::string& nom) {
   if (Tobjet* o = ObjetNomme(zone, nom)) o->deplacable = false;
 }

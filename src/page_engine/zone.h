@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -127,6 +128,9 @@ int IndiceObjet(const Tzone* zone, const std::string& nom);
 // Modificateurs par nom (sans effet quand aucun objet ne porte le nom).
 void CacherObjet(Tzone* zone, const std::string& nom);
 void MontrerObjet(Tzone* zone, const std::string& nom);
+// Les mêmes, sur une liste de noms.
+void CacherObjets(Tzone* zone, std::initializer_list<const char*> noms);
+void MontrerObjets(Tzone* zone, std::initializer_list<const char*> noms);
 void FixerObjet(Tzone* zone, const std::string& nom);
 void RendreDeplacable(Tzone* zone, const std::string& nom);
 void ChangerCouleur(Tzone* zone, const std::string& nom, TCouleur couleur);
