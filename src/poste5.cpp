@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv) {
   Tapplication application(argc, argv);
-  return ExecuterProgramme();
+  return ExecuterProgramme(/*defaireALaFin=*/false);
 }

@@ -19,5 +19,6 @@ int main(int argc, char** argv) {
     arret.DefinirActive(true);
   };
   fenetre.fiche->Afficher();
-  return Tapplication::Executer();
+  // Comme le programme : la boucle finie, le processus s'arrête sans rien défaire.
+  Tapplication::ArreterProcessus(Tapplication::Executer());
 }

@@ -904,9 +904,11 @@ void TfenetrePrincipale::BoutonMenuClick() {
   PageControle->Montrer();
 }
 
-int ExecuterProgramme() {
+int ExecuterProgramme(bool defaireALaFin) {
   TfenetrePrincipale fenetre;
   fenetrePrincipale = &fenetre;
   fenetre.fiche->Afficher();
-  return Tapplication::Executer();
+  const int code = Tapplication::Executer();
+  if (!defaireALaFin) Tapplication::ArreterProcessus(code);
+  return code;
 }

@@ -164,5 +164,8 @@ class TfenetrePrincipale {
 // La fenêtre principale du programme (créée par ExecuterProgramme).
 extern TfenetrePrincipale* fenetrePrincipale;
 
-// Crée la fenêtre principale, la montre et lance la boucle des messages.
-int ExecuterProgramme();
+// Crée la fenêtre principale, la montre et lance la boucle des messages. Sans
+// defaireALaFin, la boucle finie, le processus s'arrête sans défaire la fenêtre
+// (le programme lui-même : quitter ne coûte rien) ; avec, tout est défait et
+// le code de fin est rendu (les tests).
+int ExecuterProgramme(bool defaireALaFin = true);

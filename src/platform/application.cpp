@@ -1,6 +1,9 @@
 // L'application graphique et sa boucle des messages.
 #include "platform/application.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QApplication>
 
 namespace {
@@ -24,6 +27,11 @@ int Tapplication::Executer() { return application ? QApplication::exec() : 1; }
 
 void Tapplication::Terminer(int code) {
   if (application) QCoreApplication::exit(code);
+}
+
+void Tapplication::ArreterProcessus(int code) {
+  std::fflush(nullptr);
+  std::_Exit(code);
 }
 
 void Tapplication::TraiterMessages() {

@@ -12,6 +12,9 @@ class Tapplication {
   static int Executer();
   // Met fin à la boucle des messages, qui rend ce code.
   static void Terminer(int code);
+  // Arrête le processus aussitôt, du code donné, sans défaire fenêtres et objets :
+  // le programme n'a rien à écrire, le système rend la mémoire d'un coup.
+  [[noreturn]] static void ArreterProcessus(int code);
   // Traite les événements en attente (minuteries exclues des tests : voir Battre).
   static void TraiterMessages();
   static bool Existe();

@@ -62,6 +62,10 @@ QTreeWidgetItem* ElementDe(TnoeudArbre* n) { return n ? static_cast<QTreeWidgetI
 
 TwidgetArbre::TwidgetArbre(Tarbre* a) : Tmixte<QTreeWidget>(a) {
   setHeaderHidden(true);
+  // En-tête caché, colonne au moins aussi large que la vue : la largeur minimale
+  // que l'en-tête tirerait des mesures de sa police ne sert pas ; la fixer
+  // épargne le chargement des polices à la construction.
+  header()->setMinimumSectionSize(1);
   setColumnCount(1);
   // Lecture seule.
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -99,6 +103,11 @@ void TwidgetArbre::PlanifierLargeur() {
         resizeColumnToContents(0);
       },
       Qt::QueuedConnection);
+}
+
+void TwidgetArbre::showEvent(QShowEvent* e) {
+  static_cast<Tarbre*>(controle)->ConstruireElements();
+  Tmixte<QTreeWidget>::showEvent(e);
 }
 
 bool TwidgetArbre::viewportEvent(QEvent* e) {
@@ -237,29 +246,48 @@ Tarbre::~Tarbre() {
   if (interne) static_cast<QTreeWidget*>(interne->widget)->clear();
 }
 
+void Tarbre::ConstruireElements() const {
+  if (construits_ == noeuds_.size()) return;
+  auto* w = static_cast<TwidgetArbre*>(interne->widget);
+  // Chaque ligne est garnie, et ses enfants accrochés, avant d'entrer dans
+  // l'arbre : garnies dedans, chaque donnée posée avertirait le modèle.
+  QList<QTreeWidgetItem*> premiers;
+  for (; construits_ < noeuds_.size(); ++construits_) {
+    TnoeudArbre* n = noeuds_[construits_].get();
+    auto* it = new QTreeWidgetItem(QStringList{VersUnicode(n->texte)});
+    it->setData(0, Qt::UserRole, QVariant::fromValue(quintptr(n)));
+    n->element = it;
+    if (n->parent) ElementDe(n->parent)->addChild(it);
+    else premiers.push_back(it);
+  }
+  if (!premiers.empty()) {
+    w->addTopLevelItems(premiers);
+    w->PlanifierLargeur();
+  }
+}
+
+TwidgetArbre* Tarbre::Vue() const {
+  ConstruireElements();
+  return static_cast<TwidgetArbre*>(interne->widget);
+}
+
 TnoeudArbre* Tarbre::AjouterNoeud(TnoeudArbre* parent, const std::string& texte) {
   auto n = std::make_unique<TnoeudArbre>();
   n->indiceAbsolu = int(noeuds_.size());
   n->niveau = parent ? parent->niveau + 1 : 0;
   n->texte = texte;
   n->parent = parent;
-  auto* w = static_cast<QTreeWidget*>(interne->widget);
-  // L'élément est garni avant d'entrer dans l'arbre : garni dedans, chaque
-  // donnée posée avertirait le modèle (plus d'un millier au démarrage).
-  auto* it = new QTreeWidgetItem(QStringList{VersUnicode(texte)});
-  it->setData(0, Qt::UserRole, QVariant::fromValue(quintptr(n.get())));
-  if (parent) ElementDe(parent)->addChild(it);
-  else w->addTopLevelItem(it);
-  n->element = it;
   if (parent) parent->enfants.push_back(n.get());
-  else static_cast<TwidgetArbre*>(w)->PlanifierLargeur();
   noeuds_.push_back(std::move(n));
+  // Montré, l'arbre montre aussitôt le nœud ajouté.
+  if (interne->widget->isVisible()) ConstruireElements();
   return noeuds_.back().get();
 }
 
 void Tarbre::Vider() {
   static_cast<QTreeWidget*>(interne->widget)->clear();
   noeuds_.clear();
+  construits_ = 0;
 }
 
 TnoeudArbre* Tarbre::Noeud(int i) const {
@@ -269,22 +297,25 @@ TnoeudArbre* Tarbre::Noeud(int i) const {
 TnoeudArbre* Tarbre::Suivant(TnoeudArbre* n) const { return n ? Noeud(n->indiceAbsolu + 1) : nullptr; }
 
 void Tarbre::Deployer(TnoeudArbre* n) {
+  Vue();
   if (auto* it = ElementDe(n)) it->setExpanded(true);
 }
 
 void Tarbre::Replier(TnoeudArbre* n) {
+  Vue();
   if (auto* it = ElementDe(n)) it->setExpanded(false);
 }
 
 bool Tarbre::EstDeploye(TnoeudArbre* n) const {
+  Vue();
   auto* it = ElementDe(n);
   return it && it->isExpanded();
 }
 
-void Tarbre::ToutReplier() { static_cast<QTreeWidget*>(interne->widget)->collapseAll(); }
+void Tarbre::ToutReplier() { Vue()->collapseAll(); }
 
 void Tarbre::Selectionner(TnoeudArbre* n) {
-  auto* w = static_cast<QTreeWidget*>(interne->widget);
+  auto* w = Vue();
   auto* it = ElementDe(n);
   if (!it) return;
   for (QTreeWidgetItem* p = it->parent(); p; p = p->parent()) p->setExpanded(true);
@@ -292,21 +323,22 @@ void Tarbre::Selectionner(TnoeudArbre* n) {
   w->scrollToItem(it);
 }
 
-TnoeudArbre* Tarbre::Selection() const { return NoeudDe(static_cast<QTreeWidget*>(interne->widget)->currentItem()); }
+TnoeudArbre* Tarbre::Selection() const { return NoeudDe(Vue()->currentItem()); }
 
 void Tarbre::RendreVisible(TnoeudArbre* n) {
+  auto* w = Vue();
   auto* it = ElementDe(n);
   if (!it) return;
   for (QTreeWidgetItem* p = it->parent(); p; p = p->parent()) p->setExpanded(true);
-  static_cast<QTreeWidget*>(interne->widget)->scrollToItem(it);
+  w->scrollToItem(it);
 }
 
 TnoeudArbre* Tarbre::NoeudEn(int x, int y) const {
-  return NoeudDe(static_cast<QTreeWidget*>(interne->widget)->itemAt(x, y));
+  return NoeudDe(Vue()->itemAt(x, y));
 }
 
 Trect Tarbre::RectangleNoeud(TnoeudArbre* n) const {
-  auto* w = static_cast<QTreeWidget*>(interne->widget);
+  auto* w = Vue();
   auto* it = ElementDe(n);
   if (!it) return {};
   QRect r = w->visualItemRect(it);

@@ -287,6 +287,7 @@ class Tseparateur : public Tcontrole {
 };
 
 class Tarbre;
+class TwidgetArbre;
 
 // Nœud d'arbre : identifié par son indice absolu (ordre d'affichage, nœuds repliés compris).
 struct TnoeudArbre {
@@ -329,9 +330,17 @@ class Tarbre : public Tcontrole {
   int Retrait() const;
 
  private:
+  // Les lignes de la couche graphique ne se font qu'au premier besoin
+  // (affichage, déploiement, sélection…), toutes les nouvelles ensemble : les
+  // arbres cachés au démarrage n'en coûtent rien.
+  void ConstruireElements() const;
+  // Le widget, ses lignes construites.
+  TwidgetArbre* Vue() const;
   std::vector<std::unique_ptr<TnoeudArbre>> noeuds_;
+  mutable size_t construits_ = 0;
   bool deploiementAuto_ = false;
   friend struct TcontroleInterne;
+  friend class TwidgetArbre;
 };
 
 // Zone de saisie d'une ligne ; ne sélectionne pas tout en recevant le focus.

@@ -81,9 +81,10 @@ char16_t Replier(char16_t u) {
 }  // namespace
 
 QString VersUnicode(const std::string& texte) {
-  QString r;
-  r.reserve(int(texte.size()));
-  for (unsigned char c : texte) r.append(QChar(Unicode1252(c)));
+  // Écrit en place : un ajout par caractère vérifierait chaque fois la place et le partage.
+  QString r(qsizetype(texte.size()), Qt::Uninitialized);
+  QChar* d = r.data();
+  for (unsigned char c : texte) *d++ = QChar(Unicode1252(c));
   return r;
 }
 

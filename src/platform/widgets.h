@@ -165,6 +165,7 @@ class TwidgetArbre : public Tmixte<QTreeWidget> {
   void PlanifierLargeur();
 
  protected:
+  void showEvent(QShowEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;

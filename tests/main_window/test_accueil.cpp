@@ -214,6 +214,32 @@ TEST(FinDuProgramme, QuitterSurLAccueilTermineLaBoucleAvecLeCode0) {
     EXPECT_EQ(z, nullptr);
 }
 
+// Le programme lui-même ne défait pas sa fenêtre à la fin : un clic sur
+// QUITTER arrête le processus, du code 0 (lancé à part, dans un processus fils).
+TEST(FinDuProgrammeDeathTest, QuitterArreteLeProcessusDuCode0) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto lancer = [] {
+    TservicesFactices services;
+    services.cheminProgramme = "/opt/poste5/bin/poste5";
+    TservicesInstalles installes{services};
+    Tminuterie pilote("pilote"), garde("garde");
+    garde.DefinirIntervalle(2000);
+    garde.SurMinuterie = [] { Tapplication::Terminer(99); };
+    pilote.DefinirIntervalle(0);
+    pilote.SurMinuterie = [&] {
+      pilote.DefinirActive(false);
+      TboiteDessin& accueil = *fenetrePrincipale->ZoneFigureAccueil;
+      SimulerSourisDeplace(accueil, 700, 530);
+      SimulerClic(accueil, 700, 530);
+    };
+    pilote.DefinirActive(true);
+    garde.DefinirActive(true);
+    ExecuterProgramme(/*defaireALaFin=*/false);
+    std::exit(7);  // revenir de la boucle serait une faute
+  };
+  EXPECT_EXIT(lancer(), ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(Accueil, ContenuNeLanceRienDeVisibleEtLaNoteSeFermeAuClic) {
   Bouger(50, 490);
   Cliquer(50, 490);

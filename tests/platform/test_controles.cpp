@@ -253,6 +253,54 @@ TEST_F(Fiche, MessagePosteTraiteDansLaBoucle) {
 // Un clic droit sur un champ ou sur la barre de défilement d'un arbre ou
 // d'une boîte n'ouvre aucun menu : ceux de la bibliothèque sont en anglais, et
 // celui de la barre bloque tout jusqu'à ce qu'on le ferme.
+// Un arbre garni caché montre ses lignes dès qu'il paraît ; les nœuds ajoutés
+// ensuite (au premier niveau ou sous un nœud déjà montré) paraissent aussi, et
+// un arbre vidé puis regarni ne montre que les nouveaux.
+TEST_F(Fiche, ArbreGarniCacheOuApresCoup) {
+  auto* a = new Tarbre(f.get(), "a");
+  a->DefinirVisible(false);
+  a->DefinirLimites(10, 10, 250, 200);
+  TnoeudArbre* racine = a->AjouterNoeud(nullptr, "Chapitre");
+  a->AjouterNoeud(racine, "Exercice");
+  a->AjouterNoeud(nullptr, "Autre");
+  a->DefinirVisible(true);
+  Tapplication::TraiterMessages();
+  // L'encre des lettres dans la ligne d'un nœud.
+  auto encre = [&](TnoeudArbre* n) {
+    const Trect r = a->RectangleNoeud(n);
+    const QImage img = a->interne->cibleSouris->grab().toImage();
+    int sombres = 0;
+    for (int y = std::max(0, r.haut); y < std::min(r.bas, img.height()); ++y)
+      for (int x = std::max(0, r.gauche); x < std::min(r.droite, img.width()); ++x)
+        if (qGray(img.pixel(x, y)) < 128) ++sombres;
+    return sombres;
+  };
+  auto montre = [&](TnoeudArbre* n) {
+    const Trect r = a->RectangleNoeud(n);
+    return r.bas > r.haut && a->NoeudEn(r.gauche + 5, (r.haut + r.bas) / 2) == n && encre(n) > 0;
+  };
+  EXPECT_TRUE(montre(a->Noeud(0)));
+  EXPECT_TRUE(montre(a->Noeud(2)));
+  EXPECT_FALSE(a->EstDeploye(racine));
+  a->Deployer(racine);
+  Tapplication::TraiterMessages();
+  EXPECT_TRUE(montre(a->Noeud(1)));
+  TnoeudArbre* apres = a->AjouterNoeud(racine, "Ajouté");
+  TnoeudArbre* dernier = a->AjouterNoeud(nullptr, "Dernier");
+  Tapplication::TraiterMessages();
+  EXPECT_TRUE(montre(dernier));
+  EXPECT_TRUE(montre(apres));
+  a->Selectionner(apres);
+  EXPECT_EQ(a->Selection(), apres);
+  a->Vider();
+  TnoeudArbre* seul = a->AjouterNoeud(nullptr, "Seul");
+  Tapplication::TraiterMessages();
+  EXPECT_EQ(a->NombreNoeuds(), 1);
+  EXPECT_TRUE(montre(seul));
+  const Trect r = a->RectangleNoeud(seul);
+  EXPECT_EQ(a->NoeudEn(r.gauche + 5, r.bas + 10), nullptr);
+}
+
 TEST_F(Fiche, ClicDroitNOuvreAucunMenuEnAnglais) {
   auto* e = new Tsaisie(f.get(), "e");
   e->DefinirLimites(10, 10, 120, 25);
