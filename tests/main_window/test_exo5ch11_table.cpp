@@ -2,9 +2,6 @@
 // sa mise en place, à sa vérification et à sa solution, ou à celles par défaut.
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
-
 #include "chapters/exo5ch11.h"
 #include "exercice_de_test.h"
 #include "table_de_test.h"
@@ -17,12 +14,6 @@ class TableCh11 : public TableDeTest<ExerciceDeTest> {};
 // défaut), sa solution propre (sinon texteSolution), sa page de cours. Un
 // nœud sans ligne (titre de série, racine, exercice pas encore construit) ne
 // pose rien.
-struct TexerciceConstruit {
-  int exercice;
-  bool verificationPropre;
-  bool solutionPropre;
-  int cours;
-};
 const TexerciceConstruit construits[] = {
     // Revoir les acquis : le parallélépipède rectangle
     {448, true, false, 0},
@@ -39,13 +30,7 @@ const TexerciceConstruit construits[] = {
 };
 
 TEST_F(TableCh11, ChaqueNoeudVaOuLaTableLeDit) {
-  for (int n = 445; n <= 498; ++n) {
-    SCOPED_TRACE("nœud " + std::to_string(n));
-    const std::optional<TexerciceConstruit> e = LigneConstruite(construits, n);
-    OuvrirNoeud(n, bool(e), e ? e->cours : 0);
-    AttendreVerificationEtSolution(ValiderExoCh11, SolutionExoCh11, e && e->verificationPropre,
-                                   e && e->solutionPropre);
-  }
+  ParcourirNoeuds(445, 498, construits, ValiderExoCh11, SolutionExoCh11);
 }
 
 TEST_F(TableCh11, ExerciceZeroNeVerifieRien) { AttendreExerciceZeroSansVerification(448, ValiderExoCh11); }
