@@ -4,6 +4,9 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesFacesAretesCh11,
+    exercicesPointsBleusCh11,
+    exercicesContactsCh11,
 };
 }  // namespace
 

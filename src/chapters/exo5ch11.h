@@ -10,3 +10,6 @@ void SolutionExoCh11();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch11_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch11.cpp.
+extern const TgroupeExercices exercicesFacesAretesCh11;  // 448 à 452, 454
+extern const TgroupeExercices exercicesPointsBleusCh11;  // 453, 457, 458
+extern const TgroupeExercices exercicesContactsCh11;     // 455, 456

@@ -1,0 +1,38 @@
+// Le chapitre 11 par ses trois dispatcheurs : chaque nœud de 445 à 498 va à
+// sa mise en place, à sa vérification et à sa solution, ou à celles par défaut.
+#include <gtest/gtest.h>
+
+#include "chapters/exo5ch11.h"
+#include "exercice_de_test.h"
+#include "table_de_test.h"
+
+namespace {
+
+class TableCh11 : public TableDeTest<ExerciceDeTest> {};
+
+// Une ligne par exercice construit : sa vérification propre (sinon celle par
+// défaut), sa solution propre (sinon texteSolution), sa page de cours. Un
+// nœud sans ligne (titre de série, racine, exercice pas encore construit) ne
+// pose rien.
+const TexerciceConstruit construits[] = {
+    // Revoir les acquis : le parallélépipède rectangle
+    {448, true, false, 0},
+    {449, true, false, 0},
+    {450, true, false, 0},
+    {451, true, false, 0},
+    {452, true, false, 0},
+    {453, true, false, 0},
+    {454, true, false, 0},
+    {455, true, false, 0},
+    {456, true, false, 0},
+    {457, true, false, 0},
+    {458, true, false, 0},
+};
+
+TEST_F(TableCh11, ChaqueNoeudVaOuLaTableLeDit) {
+  ParcourirNoeuds(445, 498, construits, ValiderExoCh11, SolutionExoCh11);
+}
+
+TEST_F(TableCh11, ExerciceZeroNeVerifieRien) { AttendreExerciceZeroSansVerification(448, ValiderExoCh11); }
+
+}  // namespace
