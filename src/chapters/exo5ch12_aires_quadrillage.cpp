@@ -27,10 +27,31 @@ constexpr Tsommet Mobile(double x, double y, double xMin, double xMax, double yM
   return {x, y, true, xMin, xMax, yMin, yMax};
 }
 
+// Les places des sommets d'une question ; le parallélogramme et le triangle
+// d'un même nombre de sommets à placer partagent les leurs.
 struct TquestionGrille {
   double ax, ay;
   Tsommet b, c, d;  // d : le quatrième sommet que l'élève place (520)
-  double aire;
+};
+using TquestionsGrille = TquestionGrille[3];
+
+// Un sommet à placer (518, 525) : A et B fixes.
+const TquestionsGrille unSommet = {
+    {-7, -8, Fixe(2, -8), Mobile(-1, 9, -6, 9, -9, 9), {}},
+    {-7, 9, Fixe(-7, 2), Mobile(-3, 4, -9, 9, -9, 8), {}},
+    {0, 4, Fixe(0, -4), Mobile(-9, 9, -9, 9, -9, 9), {}},
+};
+// Deux sommets (519, 526) : B glisse sur la ligne du quadrillage qui passe par A.
+const TquestionsGrille deuxSommets = {
+    {-7, -8, Mobile(-4, -8, -6, 9, -8, -8), Mobile(-6, -5, -6, 9, -9, 9), {}},
+    {-8, 8, Mobile(-8, 5, -8, -8, -9, 7), Mobile(-3, 4, -9, 9, -9, 7), {}},
+    {8, 0, Mobile(8, 2, 8, 8, -9, 9), Mobile(5, 1, -9, 9, -9, 9), {}},
+};
+// Trois sommets (520) : B comme en 519, C et D libres sur le quadrillage.
+const TquestionsGrille troisSommets = {
+    {-7, -8, Mobile(-4, -8, -6, 9, -8, -8), Mobile(-6, -5, -6, 9, -9, 9), Mobile(-3, -5, -6, 9, -9, 9)},
+    {-8, 8, Mobile(-8, 5, -8, -8, -9, 7), Mobile(-3, 4, -9, 9, -9, 9), Mobile(-3, 2, -9, 9, -9, 9)},
+    {8, 0, Mobile(8, 2, 8, 8, -9, 9), Mobile(5, 1, -9, 9, -9, 9), Mobile(5, 2, -9, 9, -9, 9)},
 };
 
 struct TexerciceGrille {
@@ -42,37 +63,24 @@ struct TexerciceGrille {
   const char* ligne3;
   const char* avantAire;  // la ligne 4 : ce texte puis l'aire demandée et un point
   bool triangle;
-  TquestionGrille questions[3];
+  const TquestionsGrille& questions;
+  double aires[3];
 };
 
 constexpr const char* uneAire = "ait une aire égale à ";
 
 const TexerciceGrille exercicesGrille[] = {
     {518, "Parallélogramme d'aire donnée : placer un sommet", 2, 1127, 41,
-     "Déplacer le point bleu pour que le parallélogramme", uneAire, false,
-     {{-7, -8, Fixe(2, -8), Mobile(-1, 9, -6, 9, -9, 9), {}, 72},
-      {-7, 9, Fixe(-7, 2), Mobile(-3, 4, -9, 9, -9, 8), {}, 77},
-      {0, 4, Fixe(0, -4), Mobile(-9, 9, -9, 9, -9, 9), {}, 48}}},
+     "Déplacer le point bleu pour que le parallélogramme", uneAire, false, unSommet, {72, 77, 48}},
     {519, "Parallélogramme d'aire donnée : placer deux sommets", 3, 1122, 43,
-     "Déplacer les points bleus pour que le parallélogramme", uneAire, false,
-     {{-7, -8, Mobile(-4, -8, -6, 9, -8, -8), Mobile(-6, -5, -6, 9, -9, 9), {}, 98},
-      {-8, 8, Mobile(-8, 5, -8, -8, -9, 7), Mobile(-3, 4, -9, 9, -9, 7), {}, 112},
-      {8, 0, Mobile(8, 2, 8, 8, -9, 9), Mobile(5, 1, -9, 9, -9, 9), {}, 99}}},
+     "Déplacer les points bleus pour que le parallélogramme", uneAire, false, deuxSommets, {98, 112, 99}},
     {520, "Parallélogramme d'aire donnée : placer trois sommets", 4, 1122, 43,
      "Placer les points bleus de façon que le quadrilatère", "soit un parallélogramme d'aire ", false,
-     {{-7, -8, Mobile(-4, -8, -6, 9, -8, -8), Mobile(-6, -5, -6, 9, -9, 9), Mobile(-3, -5, -6, 9, -9, 9), 81},
-      {-8, 8, Mobile(-8, 5, -8, -8, -9, 7), Mobile(-3, 4, -9, 9, -9, 9), Mobile(-3, 2, -9, 9, -9, 9), 85},
-      {8, 0, Mobile(8, 2, 8, 8, -9, 9), Mobile(5, 1, -9, 9, -9, 9), Mobile(5, 2, -9, 9, -9, 9), 54}}},
+     troisSommets, {81, 85, 54}},
     {525, "Triangle d'aire donnée : placer un sommet", 2, 1128, 34, "Déplacer le point bleu pour que le triangle",
-     uneAire, true,
-     {{-7, -8, Fixe(2, -8), Mobile(-1, 9, -6, 9, -9, 9), {}, 36},
-      {-7, 9, Fixe(-7, 2), Mobile(-3, 4, -9, 9, -9, 8), {}, 38.5},
-      {0, 4, Fixe(0, -4), Mobile(-9, 9, -9, 9, -9, 9), {}, 24}}},
+     uneAire, true, unSommet, {36, 38.5, 24}},
     {526, "Triangle d'aire donnée : placer deux sommets", 3, 1123, 37,
-     "Déplacer les points bleus pour que le triangle", uneAire, true,
-     {{-7, -8, Mobile(-4, -8, -6, 9, -8, -8), Mobile(-6, -5, -6, 9, -9, 9), {}, 49},
-      {-8, 8, Mobile(-8, 5, -8, -8, -9, 7), Mobile(-3, 4, -9, 9, -9, 7), {}, 56},
-      {8, 0, Mobile(8, 2, 8, 8, -9, 9), Mobile(5, 1, -9, 9, -9, 9), {}, 44}}},
+     "Déplacer les points bleus pour que le triangle", uneAire, true, deuxSommets, {49, 56, 44}},
 };
 
 const TexerciceGrille& ExerciceGrille(const TdonneesCommunes& c) {
@@ -97,13 +105,14 @@ void PoserSommet(Tzone* z, const char* nom, const Tsommet& s) {
 void EnonceGrille(TdonneesCommunes& c) {
   const TexerciceGrille& e = ExerciceGrille(c);
   const TquestionGrille& q = LigneDeTable(e.questions, c.question);
+  const double aire = LigneDeTable(e.aires, c.question);
   DefinirExercice(c, e.titre, 3, e.bareme, e.cours);
   PlacerQuadrillageSansAxes(c, 2);
   EncadrerEnonce(c, e.largeur, 4.5);
   EcrireLignesEnonce(c, {{2, "L'unité de longueur est le côté du carreau."},
                          {3, e.ligne3},
-                         {4, e.avantAire + V(q.aire) + "."}});
-  c.valeursAttendues[1] = q.aire;
+                         {4, e.avantAire + V(aire) + "."}});
+  c.valeursAttendues[1] = aire;
   Tzone* z = c.zoneFigureEnonce;
   if (!z) return;
   PoserSommet(z, "A", Fixe(q.ax, q.ay));
