@@ -4,6 +4,9 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesAiresCalculeesCh12,
+    exercicesAiresQuadrillageCh12,
+    exercicesAiresMesureesCh12,
 };
 }  // namespace
 
