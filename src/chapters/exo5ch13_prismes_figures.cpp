@@ -161,7 +161,7 @@ void FigureParallelogrammeHauteurAD(Tzone* z) {
   AjouterPolygone(z, "p1", "A B C D", clNoir);
   AjouterSegment(z, "B", "H", clNoir);
   AngleDroit(z, "a1", "H", "B", "D");
-  Longueur(z, "6 mm", "A", "B", -4.3, -1);
+  Longueur(z, "6 mm", "A", "B", -5, -1);
   Longueur(z, "8 mm", "B", "C", -2, -1.3);
   Longueur(z, "4,8 mm", "H", "B", 0.5, -0.5);
 }
