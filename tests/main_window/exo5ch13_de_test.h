@@ -8,6 +8,7 @@
 #include "captures.h"
 #include "page_engine/genres.h"
 #include "page_engine/zone.h"
+#include "pixels_figure_de_test.h"
 #include "test_exo5ch06_commun.h"
 
 class ExerciceCh13 : public ExerciceCh06 {
@@ -34,18 +35,10 @@ class ExerciceCh13 : public ExerciceCh06 {
     return n;
   }
   // La couleur que peint la figure de l'énoncé en (x, y) de la zone.
-  TCouleur CouleurEn(double x, double y) const {
-    const Timage image = CapturerControle(*f->zoneFigureEnonce);
-    return image.Pixel(ZoneVersPixelX(Figure(), x), ZoneVersPixelY(Figure(), y));
-  }
+  TCouleur CouleurEn(double x, double y) const { return CouleurFigureEn(*f->zoneFigureEnonce, Figure(), x, y); }
   // Un trait de cette couleur passe-t-il à un pixel près de (x, y) ?
   bool TraitPres(double x, double y, TCouleur couleur) const {
-    const Timage image = CapturerControle(*f->zoneFigureEnonce);
-    const int px = ZoneVersPixelX(Figure(), x), py = ZoneVersPixelY(Figure(), y);
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        if (image.Pixel(px + dx, py + dy) == couleur) return true;
-    return false;
+    return TraitFigurePres(*f->zoneFigureEnonce, Figure(), x, y, couleur);
   }
   void Capturer(const std::string& nom) { EnregistrerCapture(CapturerControle(*f->PageExercice), "exercices/" + nom); }
 };

@@ -22,6 +22,16 @@ std::optional<T> LigneConstruite(const T (&table)[N], int n) {
   return *l;
 }
 
+// La ligne d'un exercice construit d'un chapitre sans remise en état : sa
+// vérification propre (sinon celle par défaut), sa solution propre (sinon
+// texteSolution), sa page de cours.
+struct TexerciceConstruit {
+  int exercice;
+  bool verificationPropre;
+  bool solutionPropre;
+  int cours;
+};
+
 template <class Banc>
 class TableDeTest : public Banc {
  protected:
@@ -78,6 +88,20 @@ class TableDeTest : public Banc {
     EXPECT_EQ(ValiderSansControle(valider).empty(), !verificationPropre);
     EXPECT_EQ(c.questionTerminee, !verificationPropre);
     AttendreSolution(solution, solutionPropre);
+  }
+  // Chaque nœud de premier à dernier ouvert : un exercice de la table va à sa
+  // mise en place, à sa vérification et à sa solution comme sa ligne le dit ;
+  // un nœud sans ligne (racine, titre de série, exercice pas encore
+  // construit) ne pose rien et va à celles par défaut.
+  template <std::size_t N>
+  void AttendreChaqueNoeud(int premier, int dernier, const TexerciceConstruit (&construits)[N], void (*valider)(),
+                           void (*solution)()) {
+    for (int n = premier; n <= dernier; ++n) {
+      SCOPED_TRACE("nœud " + std::to_string(n));
+      const std::optional<TexerciceConstruit> e = LigneConstruite(construits, n);
+      OuvrirNoeud(n, bool(e), e ? e->cours : 0);
+      AttendreVerificationEtSolution(valider, solution, e && e->verificationPropre, e && e->solutionPropre);
+    }
   }
   // L'exercice n ouvert puis effacé (exercice 0) : sa vérification ne fait rien.
   void AttendreExerciceZeroSansVerification(int n, void (*valider)()) {

@@ -2,9 +2,6 @@
 // mise en place, à sa vérification et à sa solution, ou à celles par défaut.
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
-
 #include "chapters/exo5ch09.h"
 #include "exo5ch09_de_test.h"
 #include "table_de_test.h"
@@ -17,12 +14,6 @@ class TableCh09 : public TableDeTest<ExerciceCh09> {};
 // défaut ; 346 passe par elle), sa solution propre (sinon texteSolution), sa
 // page de cours. Un nœud sans ligne (titre de série, racine, exercice pas
 // encore construit) ne pose rien.
-struct TexerciceConstruit {
-  int exercice;
-  bool verificationPropre;
-  bool solutionPropre;
-  int cours;
-};
 const TexerciceConstruit construits[] = {
     // Revoir les acquis
     {346, false, false, 0},
@@ -69,13 +60,7 @@ const TexerciceConstruit construits[] = {
 };
 
 TEST_F(TableCh09, ChaqueNoeudVaOuLaTableLeDit) {
-  for (int n = 344; n <= 387; ++n) {
-    SCOPED_TRACE("nœud " + std::to_string(n));
-    const std::optional<TexerciceConstruit> e = LigneConstruite(construits, n);
-    OuvrirNoeud(n, bool(e), e ? e->cours : 0);
-    AttendreVerificationEtSolution(ValiderExoCh09, SolutionExoCh09, e && e->verificationPropre,
-                                   e && e->solutionPropre);
-  }
+  AttendreChaqueNoeud(344, 387, construits, ValiderExoCh09, SolutionExoCh09);
 }
 
 TEST_F(TableCh09, ExerciceZeroNeVerifieRien) { AttendreExerciceZeroSansVerification(348, ValiderExoCh09); }

@@ -2,9 +2,6 @@
 // sa mise en place, à sa vérification et à sa solution, ou à celles par défaut.
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
-
 #include "chapters/exo5ch10.h"
 #include "exo5ch10_de_test.h"
 #include "table_de_test.h"
@@ -17,12 +14,6 @@ class TableCh10 : public TableDeTest<ExerciceCh10> {};
 // défaut), sa solution propre (sinon texteSolution), sa page de cours. Un
 // nœud sans ligne (titre de série, racine, exercice pas encore construit) ne
 // pose rien.
-struct TexerciceConstruit {
-  int exercice;
-  bool verificationPropre;
-  bool solutionPropre;
-  int cours;
-};
 const TexerciceConstruit construits[] = {
     // Revoir les acquis
     {390, true, false, 0},
@@ -76,13 +67,7 @@ const TexerciceConstruit construits[] = {
 };
 
 TEST_F(TableCh10, ChaqueNoeudVaOuLaTableLeDit) {
-  for (int n = 388; n <= 444; ++n) {
-    SCOPED_TRACE("nœud " + std::to_string(n));
-    const std::optional<TexerciceConstruit> e = LigneConstruite(construits, n);
-    OuvrirNoeud(n, bool(e), e ? e->cours : 0);
-    AttendreVerificationEtSolution(ValiderExoCh10, SolutionExoCh10, e && e->verificationPropre,
-                                   e && e->solutionPropre);
-  }
+  AttendreChaqueNoeud(388, 444, construits, ValiderExoCh10, SolutionExoCh10);
 }
 
 TEST_F(TableCh10, ExerciceZeroNeVerifieRien) { AttendreExerciceZeroSansVerification(398, ValiderExoCh10); }

@@ -2,9 +2,6 @@
 // sa mise en place, à sa vérification et à sa solution, ou à celles par défaut.
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
-
 #include "chapters/exo5ch13.h"
 #include "exercice_de_test.h"
 #include "table_de_test.h"
@@ -17,12 +14,6 @@ class TableCh13 : public TableDeTest<ExerciceDeTest> {};
 // défaut), sa solution propre (sinon texteSolution), sa page de cours. Un
 // nœud sans ligne (racine, titre de série, exercice pas encore construit) ne
 // pose rien.
-struct TexerciceConstruit {
-  int exercice;
-  bool verificationPropre;
-  bool solutionPropre;
-  int cours;
-};
 const TexerciceConstruit construits[] = {
     // Revoir les acquis
     {554, false, false, 0},
@@ -44,13 +35,7 @@ const TexerciceConstruit construits[] = {
 };
 
 TEST_F(TableCh13, ChaqueNoeudVaOuLaTableLeDit) {
-  for (int n = 552; n <= 583; ++n) {
-    SCOPED_TRACE("nœud " + std::to_string(n));
-    const std::optional<TexerciceConstruit> e = LigneConstruite(construits, n);
-    OuvrirNoeud(n, bool(e), e ? e->cours : 0);
-    AttendreVerificationEtSolution(ValiderExoCh13, SolutionExoCh13, e && e->verificationPropre,
-                                   e && e->solutionPropre);
-  }
+  AttendreChaqueNoeud(552, 583, construits, ValiderExoCh13, SolutionExoCh13);
 }
 
 TEST_F(TableCh13, ExerciceZeroNeVerifieRien) { AttendreExerciceZeroSansVerification(560, ValiderExoCh13); }
