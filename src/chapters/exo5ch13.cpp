@@ -4,6 +4,10 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesAcquisCh13,
+    exercicesUnitesCh13,
+    exercicesAssemblagesCh13,
+    exercicesPrismesFiguresCh13,
 };
 }  // namespace
 

@@ -10,3 +10,7 @@ void SolutionExoCh13();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch13_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch13.cpp.
+extern const TgroupeExercices exercicesAcquisCh13;          // 554 à 558
+extern const TgroupeExercices exercicesUnitesCh13;          // 560 à 562
+extern const TgroupeExercices exercicesAssemblagesCh13;     // 564 à 566
+extern const TgroupeExercices exercicesPrismesFiguresCh13;  // 567 à 569

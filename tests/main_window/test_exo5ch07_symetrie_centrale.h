@@ -6,24 +6,17 @@
 
 #include "captures.h"
 #include "page_engine/zone.h"
+#include "pixels_figure_de_test.h"
 #include "test_exo5ch05_commun.h"
 
 class SymetrieCentraleCh07 : public ExerciceCh05 {
  protected:
   Tzone* Figure() const { return c.zoneFigureEnonce; }
   // La couleur que peint la figure de l'énoncé en (x, y) de la zone.
-  TCouleur CouleurEn(double x, double y) const {
-    const Timage image = CapturerControle(*f->zoneFigureEnonce);
-    return image.Pixel(ZoneVersPixelX(Figure(), x), ZoneVersPixelY(Figure(), y));
-  }
+  TCouleur CouleurEn(double x, double y) const { return CouleurFigureEn(*f->zoneFigureEnonce, Figure(), x, y); }
   // Un trait fin de cette couleur passe-t-il à un pixel près de (x, y) ?
   bool TraitPres(double x, double y, TCouleur couleur) const {
-    const Timage image = CapturerControle(*f->zoneFigureEnonce);
-    const int px = ZoneVersPixelX(Figure(), x), py = ZoneVersPixelY(Figure(), y);
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        if (image.Pixel(px + dx, py + dy) == couleur) return true;
-    return false;
+    return TraitFigurePres(*f->zoneFigureEnonce, Figure(), x, y, couleur);
   }
   // La couleur peinte au point nommé.
   TCouleur CouleurAuPoint(const std::string& nom) const {

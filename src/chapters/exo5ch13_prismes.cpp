@@ -1,0 +1,62 @@
+// Chapitre 13 : les blocs de cubes, le quadrillage et le patron du prisme.
+#include "chapters/exo5ch13_prismes.h"
+
+#include "page_engine/blocs_solides.h"
+#include "page_engine/constructions.h"
+#include "page_engine/createurs.h"
+#include "page_engine/primitives.h"
+#include "platform/types.h"
+
+namespace {
+
+constexpr TCouleur couleurQuadrillage{0xC0C0C0};
+constexpr TCouleur couleurPatron{0xE0FFFF};
+constexpr const char* contourPatron = "A C B H G E F D J I";
+
+void AjouterPointCache(Tzone* z, const char* nom, double x, double y) {
+  AjouterPoint(z, nom, clNoir, x, y, 0, 0);
+  CacherObjet(z, nom);
+}
+
+}  // namespace
+
+void AjouterBlocsCh13(Tzone* z, std::span<const TblocCh13> blocs) {
+  for (const TblocCh13& b : blocs) {
+    if (!b.nom) return;
+    AjouterBlocSolides(z, b.nom, b.rangMin, b.rangMax, b.colonneMin, b.colonneMax, b.etageMin, b.etageMax,
+                       b.forme);
+  }
+}
+
+void AjouterQuadrillageCh13(Tzone* z) {
+  if (!z) return;
+  AjouterPetitPoint(z, "q0", clNoir, -10, -10, 0, 0);
+  AjouterPetitPoint(z, "q1", clNoir, -10, -9, 0, 0);
+  AjouterPetitPoint(z, "q2", clNoir, -9, -10, 0, 0);
+  for (const char* q : {"q0", "q1", "q2"}) CacherObjet(z, q);
+  AjouterReseau(z, "q", "q0", "q1", "q2", 20, 20, couleurQuadrillage);
+  z->echelle /= 2;
+  CalculerBornes(z);
+}
+
+void AjouterPatronPrismeCh13(Tzone* z) {
+  if (!z) return;
+  // Le pli [DE] est l'image de [AB] par la médiatrice de [AD] : la base DEF
+  // est l'image de ABC, les faces latérales de part et d'autre de ABED.
+  AjouterMediatrice(z, "D1", "A", "D", clNoir, styleTraitPlein, 1);
+  CacherObjet(z, "D1");
+  AjouterSymetriqueAxial(z, "E", "D1", "B", 0, 0, clNoir);
+  AjouterSymetriqueAxial(z, "F", "D1", "C", 0, 0, clNoir);
+  AjouterPointCache(z, "A1", -6, 3);
+  ReporterLongueur(z, "I", "A", "A1", "A", "C", 0, 0, clNoir);
+  AjouterSymetriqueAxial(z, "J", "D1", "I", 0, 0, clNoir);
+  AjouterQuatriemeSommet(z, "B1", "A1", "A", "B", 0, 0, clNoir);
+  ReporterLongueur(z, "H", "B", "B1", "B", "C", 0, 0, clNoir);
+  AjouterSymetriqueAxial(z, "G", "D1", "H", 0, 0, clNoir);
+  for (const char* p : {"E", "F", "I", "J", "B1", "H", "G"}) CacherObjet(z, p);
+  AjouterPolygone(z, "p1", contourPatron, couleurPatron);
+  ChangerRemplissage(z, "p1", remplissagePlein);
+  AjouterQuadrillageCh13(z);
+  AjouterPolygone(z, "p2", contourPatron, clNoir);
+  AjouterPolygone(z, "p3", "A B E D", clNoir);
+}
