@@ -4,6 +4,9 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesAiresCh12,
+    exercicesSurfacesCh12,
+    exercicesCalculMentalCh12,
 };
 }  // namespace
 

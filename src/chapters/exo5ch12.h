@@ -10,3 +10,6 @@ void SolutionExoCh12();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch12_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch12.cpp.
+extern const TgroupeExercices exercicesAiresCh12;          // 501 à 505
+extern const TgroupeExercices exercicesSurfacesCh12;       // 506, 507
+extern const TgroupeExercices exercicesCalculMentalCh12;   // 510 à 513
