@@ -60,4 +60,13 @@ class ExerciceCh12 : public ExerciceCh06 {
     const Tzone* z = c.zoneFigureEnonce;
     return CapturerControle(*f->zoneFigureEnonce).Pixel(ZoneVersPixelX(z, x), ZoneVersPixelY(z, y));
   }
+  // Les pixels de cette couleur sur la ligne horizontale y, de x1 à x2.
+  int PixelsSurLigne(double x1, double x2, double y, TCouleur couleur) const {
+    const Tzone* z = c.zoneFigureEnonce;
+    const Timage image = CapturerControle(*f->zoneFigureEnonce);
+    int n = 0;
+    for (int px = ZoneVersPixelX(z, x1); px <= ZoneVersPixelX(z, x2); ++px)
+      n += image.Pixel(px, ZoneVersPixelY(z, y)) == couleur ? 1 : 0;
+    return n;
+  }
 };

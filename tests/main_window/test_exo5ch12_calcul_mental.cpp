@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "captures.h"
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/horloge.h"
 #include "exo5ch12_de_test.h"
@@ -126,6 +127,23 @@ TEST_F(CalculMentalCh12, FinDuCompteARebours) {
   EXPECT_EQ(Points(), 0);
   EXPECT_FALSE(f->BoutonReessayer->Visible());
   EXPECT_TRUE(Contient(TexteSolution(), "7,3 cm = 73 mm.\n"));
+}
+
+}  // namespace
+
+namespace {
+
+// Les pages des questions que le balayage ne capture pas (il ne prend que la
+// première) : énoncé et solution, pour qu'on les regarde.
+TEST_F(CalculMentalCh12, CapturesDesAutresDispositions) {
+  for (int q : {3, 5, 8, 10}) {
+    OuvrirQuestion(513, q);
+    const std::string nom = "exercices_ch12/calcul_mental_513_q" + std::to_string(q);
+    EnregistrerCapture(CapturerControle(*f->PageExercice), nom);
+    Repondre({"0"});
+    EnregistrerCapture(CapturerControle(*f->PageExercice), nom + "_solution");
+    EXPECT_TRUE(Terminee());
+  }
 }
 
 }  // namespace

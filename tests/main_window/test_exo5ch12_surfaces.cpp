@@ -116,6 +116,10 @@ TEST_F(SurfacesCh12, EnonceRectangleHachureEtPointsSelonLEssai) {
   const Tobjet* p1 = Objet(z, IndiceObjet(z, "p1"));
   ASSERT_NE(p1, nullptr);
   EXPECT_EQ(p1->couleur, clBleu);
+  // Ses hachures bleues, par-dessus le damier, et rien autour.
+  EXPECT_GT(PixelsSurLigne(-2.9, 1.9, 0.5, clBleu), 5);
+  EXPECT_EQ(PixelsSurLigne(-4.9, -3.1, 0.5, clBleu), 0);
+  EXPECT_EQ(PixelsSurLigne(2.1, 4.9, 0.5, clBleu), 0);
   EXPECT_EQ(AbscisseObjet(z, "p1_1") + AbscisseObjet(z, "p1_2") + AbscisseObjet(z, "p1_3") + AbscisseObjet(z, "p1_4"), -2);
   // Un clic colorie une case en jaune, un second la rend.
   Colorier({91});
