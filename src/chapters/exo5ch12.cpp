@@ -4,9 +4,12 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesAiresCh12,
+    exercicesSurfacesCh12,
+    exercicesCalculMentalCh12,
     exercicesAiresCalculeesCh12,
-    exercicesAiresQuadrillageCh12,
     exercicesAiresMesureesCh12,
+    exercicesAiresQuadrillageCh12,
 };
 }  // namespace
 

@@ -10,7 +10,9 @@ void SolutionExoCh12();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch12_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch12.cpp.
-
-extern const TgroupeExercices exercicesAiresCalculeesCh12;
-extern const TgroupeExercices exercicesAiresMesureesCh12;
-extern const TgroupeExercices exercicesAiresQuadrillageCh12;
+extern const TgroupeExercices exercicesAiresCh12;          // 501 à 505
+extern const TgroupeExercices exercicesSurfacesCh12;       // 506, 507
+extern const TgroupeExercices exercicesCalculMentalCh12;   // 510 à 513
+extern const TgroupeExercices exercicesAiresCalculeesCh12;   // 515, 522
+extern const TgroupeExercices exercicesAiresMesureesCh12;    // 516, 523, 529, 530, 533
+extern const TgroupeExercices exercicesAiresQuadrillageCh12; // 518 à 520, 525 à 527

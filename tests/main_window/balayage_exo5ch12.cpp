@@ -1,8 +1,11 @@
 // Le chapitre 12 dans le balayage des exercices : ses exercices construits, et
-// les scripts de ceux où l'élève répond sur la figure (sommets glissés). Les
-// réponses tapées se tirent des valeurs attendues.
+// les scripts de ceux où l'élève répond sur la figure (sommets glissés) ou sur
+// le damier. Les réponses tapées se tirent des valeurs attendues.
+#include <vector>
+
 #include "balayage.h"
 #include "exo5ch12_aires_de_test.h"
+#include "exo5ch12_de_test.h"
 
 namespace {
 
@@ -27,9 +30,46 @@ bool JouerConstruction(Balayeur& b, bool juste) {
   return true;
 }
 
+
+// 506 et 507 : la surface juste de la question ; fausse, un bloc de mêmes
+// dimensions que le rectangle hachuré (les deux mesures inchangées).
+bool JouerSurface(Balayeur& b, bool juste) {
+  const bool question1 = b.c.question <= 1;
+  std::vector<int> cases;
+  if (b.c.exercice == 506) {
+    if (!juste)
+      cases = question1 ? BlocDamierCh12(1, 1, 4, 5) : BlocDamierCh12(1, 1, 3, 8);
+    else if (question1)
+      cases = BlocDamierCh12(1, 1, 2, 10);  // aire 20, périmètre 24
+    else
+      cases = BlocDamierCh12(1, 1, 5, 5), cases.erase(cases.begin());  // aire 24, périmètre 20
+  } else {
+    if (!juste)
+      cases = question1 ? BlocDamierCh12(1, 1, 2, 9) : BlocDamierCh12(1, 1, 4, 4);
+    else
+      cases = question1 ? BlocDamierCh12(1, 1, 5, 6) : BlocDamierCh12(1, 1, 3, 5);  // périmètres 22 et 16
+  }
+  // Après « Modifier », la surface d'avant est rendue case par case.
+  std::vector<int> avant;
+  if (const TobjetGrilleCases* g = GrilleCasesDe(b.c.zoneFigureEnonce))
+    for (int n = 1; n <= 100; ++n)
+      if (g->casesChoisies.Contient(n)) avant.push_back(n);
+  CliquerCasesDamierCh12(b.c, *b.f->zoneFigureEnonce, avant);
+  CliquerCasesDamierCh12(b.c, *b.f->zoneFigureEnonce, cases);
+  return true;
+}
+
 const bool inscrit = InscrireBalayage({12,
-                                       {{515, 516}, {518, 520}, {522, 523}, {525, 527}, {529, 530}, {533, 533}},
+                                       {{501, 507},
+                                        {510, 513},
+                                        {515, 516},
+                                        {518, 520},
+                                        {522, 523},
+                                        {525, 527},
+                                        {529, 530},
+                                        {533, 533}},
                                        {
+                                           {506, 507, JouerSurface, /*sansSolution*/ true},
                                            {518, 520, JouerGrille},
                                            {525, 526, JouerGrille},
                                            {527, 527, JouerExo527},

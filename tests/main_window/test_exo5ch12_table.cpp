@@ -1,0 +1,69 @@
+// Le chapitre 12 par ses trois dispatcheurs : chaque nœud de 499 à 551 va à
+// sa mise en place, à sa vérification et à sa solution, ou à celles par défaut.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "chapters/exo5ch12.h"
+#include "exo5ch12_de_test.h"
+#include "table_de_test.h"
+
+namespace {
+
+class TableCh12 : public TableDeTest<ExerciceCh12> {};
+
+// Une ligne par exercice construit : sa vérification propre (sinon celle par
+// défaut), sa solution propre (sinon texteSolution), sa page de cours. Un
+// nœud sans ligne (titre de série, racine, exercice pas encore construit) ne
+// pose rien.
+struct TexerciceConstruit {
+  int exercice;
+  bool verificationPropre;
+  bool solutionPropre;
+  int cours;
+};
+const TexerciceConstruit construits[] = {
+    // Revoir les acquis
+    {501, false, false, 0},
+    {502, false, false, 0},
+    {503, false, false, 0},
+    {504, false, false, 0},
+    {505, false, true, 0},
+    {506, true, false, 0},
+    {507, true, false, 0},
+    // Le calcul mental a sa solution, qui écrit texteSolution jusqu'à la
+    // question 9 (sa question 10 : CalculMentalCh12).
+    {510, false, false, 0},
+    {511, false, false, 0},
+    {512, false, false, 0},
+    {513, false, false, 0},
+    // Aires du parallélogramme et du triangle
+    {515, false, true, 1122},
+    {516, false, false, 1122},
+    {518, true, true, 1127},
+    {519, true, true, 1122},
+    {520, true, true, 1122},
+    {522, false, true, 1123},
+    {523, false, false, 1123},
+    {525, true, true, 1128},
+    {526, true, true, 1123},
+    {527, true, true, 0},
+    {529, true, false, 1123},
+    {530, true, false, 1123},
+    {533, false, false, 1124},
+};
+
+TEST_F(TableCh12, ChaqueNoeudVaOuLaTableLeDit) {
+  for (int n = 499; n <= 551; ++n) {
+    SCOPED_TRACE("nœud " + std::to_string(n));
+    const std::optional<TexerciceConstruit> e = LigneConstruite(construits, n);
+    OuvrirNoeud(n, bool(e), e ? e->cours : 0);
+    AttendreVerificationEtSolution(ValiderExoCh12, SolutionExoCh12, e && e->verificationPropre,
+                                   e && e->solutionPropre);
+  }
+}
+
+TEST_F(TableCh12, ExerciceZeroNeVerifieRien) { AttendreExerciceZeroSansVerification(506, ValiderExoCh12); }
+
+}  // namespace
