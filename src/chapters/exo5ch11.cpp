@@ -4,6 +4,11 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesCercleCh11,
+    exercicesPrismeDessineCh11,
+    exercicesPrismeDonneCh11,
+    exercicesPatronPentagonalCh11,
+    exercicesCreerPrismeCh11,
 };
 }  // namespace
 

@@ -4,6 +4,7 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesCercleCh12,
 };
 }  // namespace
 

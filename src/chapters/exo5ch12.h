@@ -10,3 +10,5 @@ void SolutionExoCh12();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch12_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch12.cpp.
+
+extern const TgroupeExercices exercicesCercleCh12;
