@@ -73,8 +73,12 @@ void EnonceCreerPrisme(TdonneesCommunes& c) {
   c.valeursAttendues[1] = cible;
   c.texteSolution.clear();
   EncadrerEnonce(c, d.colonnes, d.lignes);
-  EcrireLignesBaliseesEnonce(c, d.autres);
+  // Les lignes dans l'ordre, celle de la cible à sa place.
+  for (const TligneBalisee& l : d.autres)
+    if (l.texte && l.ligne < d.ligneCible) EcrireEnonce(c, l.texte, l.ligne);
   EcrireEnonce(c, d.avantCible + ReelEnTexte(cible) + d.apresCible, d.ligneCible);
+  for (const TligneBalisee& l : d.autres)
+    if (l.texte && l.ligne > d.ligneCible) EcrireEnonce(c, l.texte, l.ligne);
   if (TobjetPrisme* p = PoserPrismeGrille(c, 340, 264, {}, 8)) {
     p->hauteurAffichee = false;
     MettreAJourPrismeGrille(c.zoneFigureEnonce);
