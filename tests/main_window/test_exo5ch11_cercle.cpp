@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "exercice_de_test.h"
+#include "exo5ch11_de_test.h"
 #include "exercise_engine/codes_reponses.h"
 
 namespace {
 
-class CercleCh11 : public ExerciceDeTest {};
+class CercleCh11 : public ExerciceCh11 {};
 
 TEST_F(CercleCh11, SansArrondiAvec314) {
   const struct {
@@ -31,13 +31,7 @@ TEST_F(CercleCh11, SansArrondiAvec314) {
     EXPECT_NE(c.titreExercice.find("Longueur d'un cercle sans arrondi"), std::string::npos);
     EXPECT_EQ(c.coursARevoir, 1149);
     EXPECT_EQ(c.typesReponses[1], typeReponseDecimal);
-    Taper(1, k.faux);
-    Entree();
-    EXPECT_EQ(Verdict(), resultatFaux);
-    Modifier();
-    Taper(1, k.juste);
-    Entree();
-    EXPECT_EQ(Verdict(), resultatJuste);
+    FauxPuisJuste(k.faux, k.juste);
     EXPECT_EQ(TexteSolution().find("= " + std::string(k.longueur) + ".\nLa longueur du cercle est d'environ " +
                                    k.longueur + " cm.\n") != std::string::npos,
               true)
@@ -62,13 +56,7 @@ TEST_F(CercleCh11, AvecArrondiAuMillimetre) {
     Ouvrir(k.exercice, {k.tirage});
     EXPECT_NE(c.titreExercice.find("Longueur d'un cercle avec arrondi"), std::string::npos);
     EXPECT_EQ(c.coursARevoir, 1149);
-    Taper(1, k.faux);
-    Entree();
-    EXPECT_EQ(Verdict(), resultatFaux);
-    Modifier();
-    Taper(1, k.juste);
-    Entree();
-    EXPECT_EQ(Verdict(), resultatJuste);
+    FauxPuisJuste(k.faux, k.juste);
     EXPECT_EQ(Points(), 0);  // le second essai : le barème d'un point moins deux
     EXPECT_NE(TexteSolution().find(k.solution), std::string::npos) << TexteSolution();
   }

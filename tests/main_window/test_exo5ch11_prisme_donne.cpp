@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "exercice_de_test.h"
+#include "exo5ch11_de_test.h"
 #include "exercise_engine/codes_reponses.h"
 #include "exo5ch11_prisme_de_test.h"
 
 namespace {
 
-class PrismeDonneCh11 : public ExerciceDeTest {
+class PrismeDonneCh11 : public ExerciceCh11 {
  protected:
   const TobjetPrisme& Prisme() const { return *PrismeDe(c.zoneFigureEnonce); }
 };
@@ -70,14 +70,7 @@ TEST_F(PrismeDonneCh11, ReponsesEtSolutions) {
     SCOPED_TRACE(k.exercice);
     OuvrirQuestion(k.exercice, k.question);
     EXPECT_NE(TexteEnonce().find(k.enonce), std::string::npos) << TexteEnonce();
-    Taper(1, k.fausse);
-    Entree();
-    EXPECT_EQ(Verdict(), resultatFaux);
-    EXPECT_EQ(TexteSolution().find(k.solution), std::string::npos);
-    Modifier();
-    Taper(1, k.juste);
-    Entree();
-    EXPECT_EQ(Verdict(), resultatJuste);
+    FauxPuisJuste(k.fausse, k.juste);
     EXPECT_NE(TexteSolution().find(k.solution), std::string::npos) << TexteSolution();
   }
 }
