@@ -7,6 +7,11 @@ const TgroupesChapitre groupes = {
     exercicesFacesAretesCh11,
     exercicesPointsBleusCh11,
     exercicesContactsCh11,
+    exercicesCercleCh11,
+    exercicesPrismeDessineCh11,
+    exercicesPrismeDonneCh11,
+    exercicesPatronPentagonalCh11,
+    exercicesCreerPrismeCh11,
 };
 }  // namespace
 

@@ -13,3 +13,8 @@ void SolutionExoCh11();
 extern const TgroupeExercices exercicesFacesAretesCh11;  // 448 à 452, 454
 extern const TgroupeExercices exercicesPointsBleusCh11;  // 453, 457, 458
 extern const TgroupeExercices exercicesContactsCh11;     // 455, 456
+extern const TgroupeExercices exercicesCercleCh11;
+extern const TgroupeExercices exercicesPrismeDessineCh11;
+extern const TgroupeExercices exercicesPrismeDonneCh11;
+extern const TgroupeExercices exercicesPatronPentagonalCh11;
+extern const TgroupeExercices exercicesCreerPrismeCh11;

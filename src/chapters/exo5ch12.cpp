@@ -10,6 +10,7 @@ const TgroupesChapitre groupes = {
     exercicesAiresCalculeesCh12,
     exercicesAiresMesureesCh12,
     exercicesAiresQuadrillageCh12,
+    exercicesCercleCh12,
 };
 }  // namespace
 

@@ -16,3 +16,4 @@ extern const TgroupeExercices exercicesCalculMentalCh12;   // 510 à 513
 extern const TgroupeExercices exercicesAiresCalculeesCh12;   // 515, 522
 extern const TgroupeExercices exercicesAiresMesureesCh12;    // 516, 523, 529, 530, 533
 extern const TgroupeExercices exercicesAiresQuadrillageCh12; // 518 à 520, 525 à 527
+extern const TgroupeExercices exercicesCercleCh12;

@@ -60,8 +60,7 @@ bool JouerSurface(Balayeur& b, bool juste) {
 }
 
 const bool inscrit = InscrireBalayage({12,
-                                       {{501, 507},
-                                        {510, 513},
+                                       {{501, 513},
                                         {515, 516},
                                         {518, 520},
                                         {522, 523},

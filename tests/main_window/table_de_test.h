@@ -24,12 +24,14 @@ std::optional<T> LigneConstruite(const T (&table)[N], int n) {
 
 // Une ligne de la table d'un chapitre sans remise en état : sa vérification
 // propre (sinon celle par défaut), sa solution propre (sinon texteSolution),
-// sa page de cours.
+// sa page de cours ; une solution propre qui ne montre rien qu'en figure
+// n'écrit aucune ligne.
 struct TexerciceConstruit {
   int exercice;
   bool verificationPropre;
   bool solutionPropre;
   int cours;
+  bool solutionEnFigure = false;
 };
 
 template <class Banc>
@@ -69,11 +71,13 @@ class TableDeTest : public Banc {
     EXPECT_TRUE(c.questionTerminee);
   }
   // La solution propre écrit la sienne, celle par défaut texteSolution.
-  void AttendreSolution(void (*solution)(), bool propre) {
+  void AttendreSolution(void (*solution)(), bool propre, bool enFigure = false) {
     ViderZone(c.zoneTexteSolution);
     c.texteSolution = "témoin";
     solution();
-    if (propre) {
+    if (enFigure) {
+      EXPECT_EQ(TexteSolution(), "");
+    } else if (propre) {
       EXPECT_NE(TexteSolution(), "");
       EXPECT_EQ(TexteSolution().find("témoin"), std::string::npos);
     } else {
@@ -84,10 +88,10 @@ class TableDeTest : public Banc {
   // vérification propre juge la figure telle que posée et dit pourquoi elle la
   // refuse ; celle par défaut termine sans rien écrire.
   void AttendreVerificationEtSolution(void (*valider)(), void (*solution)(), bool verificationPropre,
-                                      bool solutionPropre) {
+                                      bool solutionPropre, bool solutionEnFigure = false) {
     EXPECT_EQ(ValiderSansControle(valider).empty(), !verificationPropre);
     EXPECT_EQ(c.questionTerminee, !verificationPropre);
-    AttendreSolution(solution, solutionPropre);
+    AttendreSolution(solution, solutionPropre, solutionEnFigure);
   }
   // Chaque nœud de premier à dernier va où la table le dit : un nœud sans
   // ligne (titre de série, racine, exercice pas encore construit) ne pose rien.
@@ -98,7 +102,8 @@ class TableDeTest : public Banc {
       SCOPED_TRACE("nœud " + std::to_string(n));
       const std::optional<TexerciceConstruit> e = LigneConstruite(construits, n);
       OuvrirNoeud(n, bool(e), e ? e->cours : 0);
-      AttendreVerificationEtSolution(valider, solution, e && e->verificationPropre, e && e->solutionPropre);
+      AttendreVerificationEtSolution(valider, solution, e && e->verificationPropre, e && e->solutionPropre,
+                                     e && e->solutionEnFigure);
     }
   }
   // L'exercice n ouvert puis effacé (exercice 0) : sa vérification ne fait rien.

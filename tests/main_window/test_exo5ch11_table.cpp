@@ -27,6 +27,29 @@ const TexerciceConstruit construits[] = {
     {456, true, false, 0},
     {457, true, false, 0},
     {458, true, false, 0},
+    // Longueur d'un cercle
+    {460, false, true, 1149},
+    {461, false, true, 1149},
+    // Description d'un prisme droit
+    {463, true, true, 1111},
+    {465, false, true, 1111},
+    {466, false, true, 1111},
+    {467, false, true, 1111},
+    {468, false, true, 1111},
+    {469, false, true, 1111},
+    {470, false, true, 0},
+    {471, false, true, 0},
+    {472, false, true, 0},
+    {473, true, true, 1111, /*solutionEnFigure*/ true},
+    // Fabrication d'un prisme droit
+    {482, false, true, 1112},
+    {483, false, true, 1113},
+    // Créer un prisme
+    {494, true, false, 0},
+    {495, true, false, 0},
+    {496, true, false, 0},
+    {497, true, false, 0},
+    {498, true, false, 0},
 };
 
 TEST_F(TableCh11, ChaqueNoeudVaOuLaTableLeDit) {

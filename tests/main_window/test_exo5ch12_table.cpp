@@ -32,6 +32,8 @@ const TexerciceConstruit construits[] = {
     {505, false, true, 0},
     {506, true, false, 0},
     {507, true, false, 0},
+    {508, false, true, 1149},
+    {509, false, true, 1149},
     // Le calcul mental a sa solution, qui écrit texteSolution jusqu'à la
     // question 9 (sa question 10 : CalculMentalCh12).
     {510, false, false, 0},
