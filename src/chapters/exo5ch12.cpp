@@ -4,6 +4,11 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesDisqueCh12,
+    exercicesPrismeGrilleCh12,
+    exercicesAireLateraleCh12,
+    exercicesSeriesChronometreesCh12,
+    exercicesProblemesCh12,
 };
 }  // namespace
 

@@ -10,3 +10,8 @@ void SolutionExoCh12();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch12_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch12.cpp.
+extern const TgroupeExercices exercicesDisqueCh12;
+extern const TgroupeExercices exercicesPrismeGrilleCh12;
+extern const TgroupeExercices exercicesAireLateraleCh12;
+extern const TgroupeExercices exercicesSeriesChronometreesCh12;
+extern const TgroupeExercices exercicesProblemesCh12;
