@@ -1,5 +1,5 @@
 // Chapitre 12, « Aire d'un disque » : l'aire d'un disque de rayon tiré au
-// hasard (532) et celle d'un moulinet vert de quatre grands demi-disques
+// hasard (532) et celle d'un moulinet vert de quatre grands demi$-disques
 // privés de quatre petits (534), arrondies à l'unité.
 #include <cmath>
 #include <string>
@@ -48,7 +48,7 @@ void SolutionExo532(TdonneesCommunes& c) {
 
 // ---------------------------------------------------------------- 534
 
-// L'aire verte : quatre grands demi-disques moins quatre petits.
+// L'aire verte : quatre grands demi$-disques moins quatre petits.
 double AireExo534(double grand, double petit) { return (grand * grand - petit * petit) * 2 * pi; }
 
 // Au dixième des mesures de l'énoncé : une unité de la zone pour 10 mm.
@@ -94,9 +94,9 @@ void EnonceExo534(TdonneesCommunes& c) {
   z->reels[2] = petit;
   FigureExo534(z, grand, petit);
   EncadrerEnonce(c, 31, 7.5);
-  EcrireLignesEnonce(c, {{2, "Les grands demi-cercles ont un rayon"},
+  EcrireLignesEnonce(c, {{2, "Les grands demi$-cercles ont un rayon"},
                          {3, "égal à " + ReelEnTexte(grand) + " mm."},
-                         {4, "Les petits demi-cercles ont un rayon"},
+                         {4, "Les petits demi$-cercles ont un rayon"},
                          {5, "égal à " + ReelEnTexte(petit) + " mm."},
                          {6, "Calculer l'aire en mm$02$1 de la surface"},
                          {7, "colorée en vert, arrondie à l'unité."}});
@@ -108,8 +108,8 @@ void SolutionExo534(TdonneesCommunes& c) {
   const double grand = z->reels[1], petit = z->reels[2];
   const std::string g = ReelEnTexte(grand), p = ReelEnTexte(petit);
   EcrireLignesSolution(
-      c, {{2.5, "Aire des 4 grands demi-disques : 2 $* $~p $* " + g + " $* " + g},
-          {3.5, "Aire des 4 petits demi-disques : 2 $* $~p $* " + p + " $* " + p},
+      c, {{2.5, "Aire des 4 grands demi$-disques : 2 $* $~p $* " + g + " $* " + g},
+          {3.5, "Aire des 4 petits demi$-disques : 2 $* $~p $* " + p + " $* " + p},
           {4.5, "Pour obtenir une valeur approchée de l'aire de la surface verte, on soustrait :"},
           {5.5, "Valeur approchée : " + ReelEnTexteVirgule(AireExo534(grand, petit))},
           {7, "Arrondi à l'unité : " + ReelEnTexte(std::round(AireExo534(grand, petit))) + " mm$02$1."}});
