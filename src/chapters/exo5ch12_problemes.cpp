@@ -42,7 +42,7 @@ void EnonceExo549(TdonneesCommunes& c) {
 void SolutionExo549(TdonneesCommunes& c) {
   EcrireLignesSolution(
       c, {{2.5, "Périmètre de la base du parallélépipède rectangle : 40 cm (2 $* (8 + 12) = 2 $* 20)."},
-          {3.8, "La hauteur commune au parallélépipède rectangle et au cylindre est donc 25 cm"},
+          {3.8, "La hauteur commune au parallélépipède rectangle et au cylindre est donc 25 cm."},
           {5.1, "Périmètre de la base du cylindre : 40 cm."},
           {6.4, "Le rayon du cylindre est environ égal à 6,4 cm ( $F 40;2 $~p; $= 6,4 )."}});
 }
@@ -54,7 +54,7 @@ void EnonceExo550(TdonneesCommunes& c) {
   EncadrerEnonce(c, 49, 9.8);
   EcrireLignesEnonce(c, {{2, "La chambre de Valentin mesure 4 m de long, 3,50 m de large"},
                          {3.2, "et 2,50 m de haut. Elle comprend une fenêtre de 1,20 m de"},
-                         {4.4, "et une porte de 90 cm de large et 2,10 m de haut."},
+                         {4.4, "large et une porte de 90 cm de large et 2,10 m de haut."},
                          {5.6, "Pour tapisser les murs de cette chambre, on a dépensé"},
                          {6.9, "712,53 euros, ce qui représente 21 euros par m$02$1 posé."},
                          {8.1, "a. Calculer l'aire latérale de la chambre."},
