@@ -22,21 +22,21 @@ constexpr TCouleur vertClair{0xE0FFE0};
 
 // Le prisme à base triangulaire rectangle, vu de face, en fuite selon (4, 4).
 void FigurePrismeTriangle(Tzone* z) {
-  PointCache(z, "A", -4, -4);
-  PointCache(z, "B", 0, -4);
-  PointCache(z, "C", -4, -1);
-  PointCache(z, "D", 0, 3);
-  PointCache(z, "E", 4, 0);
-  PointCache(z, "F", 0, 0);
+  PointCacheCh12(z, "A", -4, -4);
+  PointCacheCh12(z, "B", 0, -4);
+  PointCacheCh12(z, "C", -4, -1);
+  PointCacheCh12(z, "D", 0, 3);
+  PointCacheCh12(z, "E", 4, 0);
+  PointCacheCh12(z, "F", 0, 0);
   AjouterPolygone(z, "p1", "A B E D C", vertClair);
   ChangerRemplissage(z, "p1", remplissagePlein);
   for (const char* p : {"A", "D", "E"}) AjouterSegmentStyle(z, "F", p, clNoir, styleTraitPointille, 1);
   AjouterSegment(z, "C", "B", clNoir);
   AjouterPolygone(z, "p2", "A B E D C", clNoir);
-  MesureAuMilieu(z, "4", "A", "B", -0.5, 0.2);
-  MesureAuMilieu(z, "3", "A", "C", -1.2, -0.5);
-  MesureAuMilieu(z, "5", "D", "E", 0.2, -1.2);
-  MesureAuMilieu(z, "8", "B", "E", 0.2, 0.2);
+  MesureAuMilieuCh12(z, "4", "A", "B", -0.5, 0.2);
+  MesureAuMilieuCh12(z, "3", "A", "C", -1.2, -0.5);
+  MesureAuMilieuCh12(z, "5", "D", "E", 0.2, -1.2);
+  MesureAuMilieuCh12(z, "8", "B", "E", 0.2, 0.2);
   AjouterMesureAngle(z, "m111", "B", "C", "A", 0, -4, -1, clNoir);
 }
 
@@ -47,11 +47,11 @@ void FigurePentagone(Tzone* z) {
   AjouterPetitPoint(z, "C", clNoir, 3.3, -0.8, 0.3, 0.3);
   AjouterPetitPoint(z, "D", clNoir, -0.5, -3, -0.5, 0.3);
   AjouterPetitPoint(z, "E", clNoir, -3.8, 0, -1.5, -0.5);
-  PointCache(z, "F", 0, 0);
+  PointCacheCh12(z, "F", 0, 0);
   AjouterPolygone(z, "p2", "A B C D E", clNoir);
-  MesureAuMilieu(z, "3,8 cm", "A", "B", 0.5, -1.5);
-  MesureAuMilieu(z, "2,4 cm", "B", "C", 0.5, -0.5);
-  MesureAuMilieu(z, "4,1 cm", "D", "C", -1.5, 0.5);
+  MesureAuMilieuCh12(z, "3,8 cm", "A", "B", 0.5, -1.5);
+  MesureAuMilieuCh12(z, "2,4 cm", "B", "C", 0.5, -0.5);
+  MesureAuMilieuCh12(z, "4,1 cm", "D", "C", -1.5, 0.5);
   AjouterCodageSegment(z, "m1", "A", "B", 0.2, couleurPointMobile, codageSegmentCroix);
   AjouterCodageSegment(z, "m2", "E", "A", 0.2, couleurPointMobile, codageSegmentCroix);
   AjouterCodageSegment(z, "m3", "E", "D", 0.2, couleurPointMobile, codageSegmentDouble);
@@ -60,9 +60,9 @@ void FigurePentagone(Tzone* z) {
 
 // Le prisme à base hexagonale régulière de côté 3, en fuite selon A vers A1.
 void FigurePrismeHexagone(Tzone* z) {
-  PointCache(z, "O", -1, -1);
-  PointCache(z, "A", -1, 2);
-  PointCache(z, "A1", 1.5, 4);
+  PointCacheCh12(z, "O", -1, -1);
+  PointCacheCh12(z, "A", -1, 2);
+  PointCacheCh12(z, "A1", 1.5, 4);
   const char* suite = "ABCDEF";
   for (int k = 1; k < 6; ++k) {
     const std::string nom(1, suite[k]);

@@ -3,12 +3,12 @@
 
 #include "page_engine/createurs.h"
 
-void PointCache(Tzone* z, const std::string& nom, double x, double y) {
+void PointCacheCh12(Tzone* z, const std::string& nom, double x, double y) {
   AjouterPoint(z, nom, clNoir, x, y, 0, 0);
   CacherObjet(z, nom);
 }
 
-void MesureAuMilieu(Tzone* z, const std::string& texte, const std::string& a, const std::string& b, double dx,
+void MesureAuMilieuCh12(Tzone* z, const std::string& texte, const std::string& a, const std::string& b, double dx,
                     double dy) {
   AjouterMilieu(z, texte, a, b, dx, dy, clNoir);
   ChangerEpaisseur(z, texte, 0);

@@ -7,8 +7,8 @@
 #include "page_engine/zone.h"
 
 // Un point noir de construction, caché dès sa création.
-void PointCache(Tzone* z, const std::string& nom, double x, double y);
+void PointCacheCh12(Tzone* z, const std::string& nom, double x, double y);
 // Une mesure écrite au milieu de [ab] : le milieu sans carré, nommé par le
 // texte qu'il montre.
-void MesureAuMilieu(Tzone* z, const std::string& texte, const std::string& a, const std::string& b, double dx,
+void MesureAuMilieuCh12(Tzone* z, const std::string& texte, const std::string& a, const std::string& b, double dx,
                     double dy);

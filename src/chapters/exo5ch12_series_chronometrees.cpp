@@ -85,8 +85,8 @@ void PolygoneSurQuadrillage(Tzone* z, const char* liste) {
 }
 
 void CercleSurQuadrillage(Tzone* z, double rayon) {
-  PointCache(z, "A", 0, 0);
-  PointCache(z, "B", rayon, 0);
+  PointCacheCh12(z, "A", 0, 0);
+  PointCacheCh12(z, "B", rayon, 0);
   AjouterCercle(z, "C1", "A", "B", jauneClair, styleTraitPlein, 2);
   ChangerRemplissage(z, "C1", remplissagePlein);
   TracerQuadrillageCalculMentalExo544(z);
@@ -94,26 +94,26 @@ void CercleSurQuadrillage(Tzone* z, double rayon) {
 }
 
 void BaseTriangulaire(Tzone* z, const TserieExo544& s, bool equilateral) {
-  PointCache(z, "A", -5, -5);
-  PointCache(z, "B", s.xB7, s.yB7);
+  PointCacheCh12(z, "A", -5, -5);
+  PointCacheCh12(z, "B", s.xB7, s.yB7);
   if (equilateral) {
     AjouterRotation(z, "C", "A", "B", 60, 0, 0, clNoir);
     CacherObjet(z, "C");
   } else {
-    PointCache(z, "C", s.xC7, s.yC7);
+    PointCacheCh12(z, "C", s.xC7, s.yC7);
   }
   PolygoneSurQuadrillage(z, "A B C");
   for (const TcoteEcrit& k : s.cotes7) {
     if (!k.nom) continue;
-    MesureAuMilieu(z, k.nom, k.a, k.b, k.dx, k.dy);
+    MesureAuMilieuCh12(z, k.nom, k.a, k.b, k.dx, k.dy);
     ChangerEtiquette(z, k.nom, k.texte);
   }
 }
 
 void BaseHexagonale(Tzone* z, const TserieExo544& s) {
-  PointCache(z, "A", -5, -5);
+  PointCacheCh12(z, "A", -5, -5);
   const char* noms[] = {"B", "C", "D", "E", "F"};
-  for (int k = 0; k < 5; ++k) PointCache(z, noms[k], s.hexagone[k][0], s.hexagone[k][1]);
+  for (int k = 0; k < 5; ++k) PointCacheCh12(z, noms[k], s.hexagone[k][0], s.hexagone[k][1]);
   PolygoneSurQuadrillage(z, "A B C D E F");
 }
 
@@ -151,15 +151,15 @@ void EnonceExo544(TdonneesCommunes& c) {
       EncadrerEnonce(c, 38, 3.5);
       EcrireLignesEnonce(c, {{2, rang == 0 ? uniteLongueur : "Unité d'aire : 1 carreau."},
                              {3, "Calculer mentalement l'aire du parallélogramme."}});
-      PointCache(z, "A", -5, -5);
+      PointCacheCh12(z, "A", -5, -5);
       if (rang == 0) {
-        PointCache(z, "B", n[0] - 5, -5);
-        PointCache(z, "D", n[0] - 3, n[1] - 5);
-        PointCache(z, "C", -3, n[1] - 5);
+        PointCacheCh12(z, "B", n[0] - 5, -5);
+        PointCacheCh12(z, "D", n[0] - 3, n[1] - 5);
+        PointCacheCh12(z, "C", -3, n[1] - 5);
       } else {
-        PointCache(z, "B", n[0] - 5, -4);
-        PointCache(z, "D", n[0] - 5, n[1] - 4);
-        PointCache(z, "C", -5, n[1] - 5);
+        PointCacheCh12(z, "B", n[0] - 5, -4);
+        PointCacheCh12(z, "D", n[0] - 5, n[1] - 4);
+        PointCacheCh12(z, "C", -5, n[1] - 5);
       }
       PolygoneSurQuadrillage(z, "A B D C");
       solution = "Base : " + (rang == 0 ? t1 : t2) + " ; Hauteur : " + (rang == 0 ? t2 : t1) +
@@ -170,13 +170,13 @@ void EnonceExo544(TdonneesCommunes& c) {
       attendu = n[0] * n[1] / 2.0;
       EncadrerEnonce(c, 31, 3.5);
       EcrireLignesEnonce(c, {{2, "Unité d'aire : 1 carreau."}, {3, "Calculer mentalement l'aire du triangle."}});
-      PointCache(z, "A", -5, -5);
+      PointCacheCh12(z, "A", -5, -5);
       if (rang == 2) {
-        PointCache(z, "B", n[0] - 5, -5);
-        PointCache(z, "C", n[2] - 5, n[1] - 5);
+        PointCacheCh12(z, "B", n[0] - 5, -5);
+        PointCacheCh12(z, "C", n[2] - 5, n[1] - 5);
       } else {
-        PointCache(z, "B", n[0] - 5, n[2] - 5);
-        PointCache(z, "C", -5, n[1] - 5);
+        PointCacheCh12(z, "B", n[0] - 5, n[2] - 5);
+        PointCacheCh12(z, "C", -5, n[1] - 5);
       }
       PolygoneSurQuadrillage(z, "A B C");
       solution = "Base : " + (rang == 2 ? t1 : t2) + " ; Hauteur : " + (rang == 2 ? t2 : t1) +
