@@ -11,6 +11,11 @@ const TgroupesChapitre groupes = {
     exercicesAiresMesureesCh12,
     exercicesAiresQuadrillageCh12,
     exercicesCercleCh12,
+    exercicesDisqueCh12,
+    exercicesPrismeGrilleCh12,
+    exercicesAireLateraleCh12,
+    exercicesSeriesChronometreesCh12,
+    exercicesProblemesCh12,
 };
 }  // namespace
 

@@ -17,3 +17,8 @@ extern const TgroupeExercices exercicesAiresCalculeesCh12;   // 515, 522
 extern const TgroupeExercices exercicesAiresMesureesCh12;    // 516, 523, 529, 530, 533
 extern const TgroupeExercices exercicesAiresQuadrillageCh12; // 518 à 520, 525 à 527
 extern const TgroupeExercices exercicesCercleCh12;
+extern const TgroupeExercices exercicesDisqueCh12;
+extern const TgroupeExercices exercicesPrismeGrilleCh12;
+extern const TgroupeExercices exercicesAireLateraleCh12;
+extern const TgroupeExercices exercicesSeriesChronometreesCh12;
+extern const TgroupeExercices exercicesProblemesCh12;

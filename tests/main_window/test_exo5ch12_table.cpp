@@ -54,6 +54,23 @@ const TexerciceConstruit construits[] = {
     {529, true, false, 1123},
     {530, true, false, 1123},
     {533, false, false, 1124},
+    // Aire d'un disque, aires latérales
+    {532, false, true, 1124},
+    {534, false, true, 1129},
+    {536, false, true, 1125},
+    {537, false, true, 1125},
+    {538, false, true, 1130},
+    {540, true, false, 1125},
+    {541, true, false, 1125},
+    {542, true, false, 1125},
+    // Séries chronométrées, problèmes
+    {544, false, false, 0},
+    {545, false, false, 0},
+    {546, false, false, 0},
+    {547, false, false, 0},
+    {549, false, true, 0},
+    {550, false, true, 0},
+    {551, true, true, 0},
 };
 
 TEST_F(TableCh12, ChaqueNoeudVaOuLaTableLeDit) {
