@@ -19,7 +19,7 @@ extern const TgroupeExercices exercicesMesuresCh10;  // 398 à 407, 410, 412, 41
 extern const TgroupeExercices exercicesDonneesCh10;  // 409, 411, 418, 419
 extern const TgroupeExercices exercicesAxeSymetrieCh10;  // 413, 416, 420
 extern const TgroupeExercices exercicesInegaliteCh10;    // 422 à 424
-extern const TgroupeExercices exercicesCercleCirconscritCh10;  // 426 à 428
+extern const TgroupeExercices exercicesCercleCirconscritCh10;  // 426 à 430
 extern const TgroupeExercices exercicesHauteursCh10;  // 432 à 436
 extern const TgroupeExercices exercicesMedianesCh10;  // 438 à 441
 extern const TgroupeExercices exercicesProblemesCh10;  // 443, 444
