@@ -4,6 +4,9 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesCylindresCh13,
+    exercicesCreerPrismeCh13,
+    exercicesProblemesCh13,
 };
 }  // namespace
 

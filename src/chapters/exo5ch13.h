@@ -10,3 +10,6 @@ void SolutionExoCh13();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch13_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch13.cpp.
+extern const TgroupeExercices exercicesCylindresCh13;    // 571 à 576
+extern const TgroupeExercices exercicesCreerPrismeCh13;  // 579 à 581
+extern const TgroupeExercices exercicesProblemesCh13;    // 582, 583
