@@ -8,14 +8,12 @@
 #include <string>
 
 #include "chapters/exo5ch10.h"
-#include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/constantes.h"
 #include "exercise_engine/construction_question.h"
 #include "exercise_engine/panneau_outils.h"
 #include "page_engine/constructions.h"
 #include "page_engine/createurs.h"
 #include "page_engine/hasard.h"
-#include "page_engine/nombres.h"
 #include "page_engine/primitives.h"
 #include "page_engine/souris.h"
 #include "page_engine/zone.h"
@@ -114,32 +112,19 @@ void ValiderExo426(TdonneesCommunes& c) {
 
 // ---------------------------------------------------------------- 429, 430
 
-constexpr TCouleur couleurTriangle{0xE0FFFF};
-
 void EnonceExo429(TdonneesCommunes& c) {
   const bool aigu = c.exercice == 429;
-  DefinirExercice(c,
-                  aigu ? "Médiatrices et calculs d'angles (triangle sans angle obtus)"
-                       : "Médiatrices et calculs d'angles (triangle avec un angle obtus)",
-                  1, 3, 1101);
-  c.validerVisible = true;
-  c.texteSolution.clear();
-  DefinirChamps(c, 3, typeReponseDecimal);
-  EncadrerEnonce(c, 51, 5);
-  EcrireRemarqueHasard(c, 7.5);
-  PlacerFigureEnonce(c);
+  const int alpha = aigu ? Hasard(14) + 53 : Hasard(15) + 115;
+  PoserCalculsAnglesCh10(c,
+                         aigu ? "Médiatrices et calculs d'angles (triangle sans angle obtus)"
+                              : "Médiatrices et calculs d'angles (triangle avec un angle obtus)",
+                         1101, 51, 5, aigu, alpha);
   EcrireLignesEnonce(c, {{2, "La médiatrice de [AB] coupe [AB] en son milieu I et (AC) en D."},
                          {3, "La médiatrice de [AC] coupe [AC] en son milieu J et (ID) en O."},
                          {4.5, aigu ? "Déterminer les mesures de : a. $3ADI$N  b. $3JOD$N  c. $3JOI$N"
                                     : "Déterminer les mesures de : a. $3IAD$N  b. $3ADI$N  c. $3JOI$N"}});
-  const int alpha = aigu ? Hasard(14) + 53 : Hasard(15) + 115;
-  c.valeursAttendues[1] = aigu ? 90 - alpha : 180 - alpha;
-  c.valeursAttendues[2] = 90 - c.valeursAttendues[1];
-  c.valeursAttendues[3] = 180 - alpha;
   Tzone* z = c.zoneFigureEnonce;
   if (!z) return;
-  z->drapeaux[1] = aigu;
-  z->reels[3] = alpha;
   // [AB] de 6 : D reste dans la figure jusqu'à 68° dessinés.
   if (aigu) {
     AjouterPoint(z, "A", clNoir, -3, -4, -1.3, 0.1);
@@ -148,14 +133,7 @@ void EnonceExo429(TdonneesCommunes& c) {
     AjouterPoint(z, "A", clNoir, 0, 0, -0.2, 0.2);
     AjouterPoint(z, "B", clNoir, 3.8, 0, 0.3, 0.1);
   }
-  // L'angle dessiné est plus grand de 2 degrés que celui qu'annonce son
-  // étiquette : on calcule, on ne mesure pas.
-  AjouterSimilitude(z, "C", "A", "B", alpha + 2, 0.75, aigu ? -1.3 : -0.4, aigu ? -0.6 : -1.2, clNoir);
-  AjouterSimilitude(z, "C2", "A", "B", alpha, 0.75, 0, 0, clNoir);
-  CacherObjet(z, "C2");
-  AjouterPolygone(z, "t1", "A B C", couleurTriangle);
-  ChangerRemplissage(z, "t1", 1);
-  AjouterPolygone(z, "T", "A B C", clNoir);
+  AjouterTriangleDecaleCh10(z, alpha, 0.75, aigu ? -1.3 : -0.4, aigu ? -0.6 : -1.2);
   AjouterDroite(z, "A", "B", clNoir, styleTraitPlein, 1);
   AjouterDroite(z, "A", "C", clNoir, styleTraitPlein, 1);
   CacherObjets(z, {"(AB)", "(AC)"});
@@ -174,27 +152,20 @@ void EnonceExo429(TdonneesCommunes& c) {
 }
 
 void SolutionExo429(TdonneesCommunes& c) {
-  Tzone* z = c.zoneFigureEnonce;
+  const Tzone* z = c.zoneFigureEnonce;
   if (!z) return;
-  const std::string alpha = ReelEnTexteVirgule(z->reels[3]);
-  const std::string a = ReelEnTexteVirgule(c.valeursAttendues[1]);
-  const std::string b = ReelEnTexteVirgule(c.valeursAttendues[2]);
-  const std::string r = ReelEnTexteVirgule(c.valeursAttendues[3]);
-  const auto fin = [](const std::string& donnee, const std::string& resultat) {
-    return " " + donnee + "° = " + resultat + "°";
-  };
   EcrireSolution(c, "La médiatrice d'un segment est perpendiculaire à ce segment en son milieu.", 2.3);
   if (z->drapeaux[1]) {
-    EcrireLignesSolution(
-        c, {{3.5, "a. Dans le triangle ADI rectangle en I, on a : $3ADI$N = 90° - $3DAI$N = 90° -" + fin(alpha, a)},
-            {5, "b. Dans le triangle DJO rectangle en J, on a : $3JOD$N = 90° - $3JDO$N = 90° -" + fin(a, b)},
-            {6.5, "c. L'angle $3DOI$N est plat, donc on a : $3JOI$N = 180° - $3JOD$N = 180° -" + fin(b, r)}});
+    EcrireCalculsAnglesCh10(c, 3.5,
+                            {"a. Dans le triangle ADI rectangle en I, on a : $3ADI$N = 90° - $3DAI$N = 90° -",
+                             "b. Dans le triangle DJO rectangle en J, on a : $3JOD$N = 90° - $3JDO$N = 90° -",
+                             "c. L'angle $3DOI$N est plat, donc on a : $3JOI$N = 180° - $3JOD$N = 180° -"});
     return;
   }
-  EcrireLignesSolution(
-      c, {{3.5, "a. L'angle $3CAD$N est plat, donc $3IAD$N = 180° - $3BAC$N = 180° -" + fin(alpha, a)},
-          {5, "b. Dans le triangle AID rectangle en I, on a : $3ADI$N = 90° - $3IAD$N = 90° -" + fin(a, b)},
-          {6.5, "c. Dans le triangle JOD rectangle en J, on a : $3JOI$N = 90° - $3JDO$N = 90° -" + fin(b, r)}});
+  EcrireCalculsAnglesCh10(c, 3.5,
+                          {"a. L'angle $3CAD$N est plat, donc $3IAD$N = 180° - $3BAC$N = 180° -",
+                           "b. Dans le triangle AID rectangle en I, on a : $3ADI$N = 90° - $3IAD$N = 90° -",
+                           "c. Dans le triangle JOD rectangle en J, on a : $3JOI$N = 90° - $3JDO$N = 90° -"});
 }
 
 const TexerciceChapitre lignes[] = {
