@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/construction_question.h"
+#include "page_engine/createurs.h"
+#include "page_engine/nombres.h"
 
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
@@ -53,4 +56,44 @@ void PoserConstructionCh10(TdonneesCommunes& c, double largeur, double hauteur) 
   c.reponseAcceptee = true;
   c.texteSolution = "";
   EncadrerEnonce(c, largeur, hauteur);
+}
+
+// ---------------------------------------------------------------- calculs d'angles
+
+void PoserCalculsAnglesCh10(TdonneesCommunes& c, const std::string& titre, int cours, double largeur,
+                            double hauteur, bool aigu, int alpha) {
+  DefinirExercice(c, titre, 1, 3, cours);
+  c.validerVisible = true;
+  c.texteSolution = "";
+  DefinirChamps(c, 3, typeReponseDecimal);
+  EncadrerEnonce(c, largeur, hauteur);
+  EcrireRemarqueHasard(c, 7.5);
+  PlacerFigureEnonce(c);
+  c.valeursAttendues[1] = aigu ? 90 - alpha : 180 - alpha;
+  c.valeursAttendues[2] = 90 - c.valeursAttendues[1];
+  c.valeursAttendues[3] = 180 - alpha;
+  if (Tzone* z = c.zoneFigureEnonce) {
+    z->drapeaux[1] = aigu;
+    z->reels[3] = alpha;
+  }
+}
+
+void AjouterTriangleDecaleCh10(Tzone* z, int alpha, double rapport, double dx, double dy) {
+  AjouterSimilitude(z, "C", "A", "B", alpha + 2, rapport, dx, dy, clNoir);
+  AjouterSimilitude(z, "C2", "A", "B", alpha, rapport, 0, 0, clNoir);
+  CacherObjet(z, "C2");
+  AjouterPolygone(z, "t1", "A B C", TCouleur{0xE0FFFF});
+  ChangerRemplissage(z, "t1", 1);
+  AjouterPolygone(z, "T", "A B C", clNoir);
+}
+
+void EcrireCalculsAnglesCh10(TdonneesCommunes& c, double premiere, const std::string (&debuts)[3]) {
+  const Tzone* z = c.zoneFigureEnonce;
+  if (!z) return;
+  const double donnees[] = {z->reels[3], c.valeursAttendues[1], c.valeursAttendues[2]};
+  for (int k = 0; k < 3; ++k)
+    EcrireSolution(c,
+                   debuts[k] + " " + ReelEnTexteVirgule(donnees[k]) + "° = " +
+                       ReelEnTexteVirgule(c.valeursAttendues[k + 1]) + "°",
+                   premiere + 1.5 * k);
 }

@@ -19,7 +19,7 @@ extern const TgroupeExercices exercicesMesuresCh10;  // 398 à 407, 410, 412, 41
 extern const TgroupeExercices exercicesDonneesCh10;  // 409, 411, 418, 419
 extern const TgroupeExercices exercicesAxeSymetrieCh10;  // 413, 416, 420
 extern const TgroupeExercices exercicesInegaliteCh10;    // 422 à 424
-extern const TgroupeExercices exercicesCercleCirconscritCh10;  // 426 à 428
+extern const TgroupeExercices exercicesCercleCirconscritCh10;  // 426 à 430
 extern const TgroupeExercices exercicesHauteursCh10;  // 432 à 436
 extern const TgroupeExercices exercicesMedianesCh10;  // 438 à 441
 extern const TgroupeExercices exercicesProblemesCh10;  // 443, 444
@@ -51,3 +51,23 @@ bool VerifierConditionsCh10(TdonneesCommunes& c, std::initializer_list<Tconditio
 // l'énoncé placée, la réponse « acceptée », pas de ligne de succès encore, et
 // le cadre de l'énoncé (largeur en colonnes, hauteur en lignes).
 void PoserConstructionCh10(TdonneesCommunes& c, double largeur, double hauteur);
+
+// ---------------------------------------------------------------- calculs d'angles
+//
+// Trois angles à calculer, en réponses tapées, dans un triangle ABC dont
+// l'angle BAC vaut α : a = 90 - α (α aigu) ou 180 - α (α obtus), b = 90 - a,
+// c = 180 - α. La figure dessine α + 2 : on calcule, on ne mesure pas.
+
+// Le titre, trois champs décimaux, le cadre (largeur en colonnes, hauteur en
+// lignes), la remarque, la figure placée ; les trois réponses ; aigu et α
+// dans le drapeau 1 et le réel 3 de la figure.
+void PoserCalculsAnglesCh10(TdonneesCommunes& c, const std::string& titre, int cours, double largeur,
+                            double hauteur, bool aigu, int alpha);
+// Sur A et B posés : C, image de B par la similitude de centre A, d'angle
+// α + 2 et du rapport donné (étiquette en dx, dy), C2 caché (angle α, pour
+// l'étiquette de l'angle), le triangle « t1 » rempli et son contour « T ».
+void AjouterTriangleDecaleCh10(Tzone* z, int alpha, double rapport, double dx, double dy);
+// Les trois lignes du calcul, de la ligne premiere par pas de 1,5 : chaque
+// début suivi de sa donnée (α, puis les réponses a et b), « ° = », de son
+// résultat (a, b, c) et de « ° ».
+void EcrireCalculsAnglesCh10(TdonneesCommunes& c, double premiere, const std::string (&debuts)[3]);

@@ -24,7 +24,6 @@ constexpr int coursHauteurs = 1102;
 constexpr int coursOrthocentre = 1108;
 constexpr int outilEquerre = 2;
 constexpr int outilRapporteur = 8;
-constexpr TCouleur couleurTriangle{0xE0FFFF};
 
 void SansCarre(Tzone* z, std::initializer_list<const char*> noms) {
   for (const char* nom : noms) ChangerEpaisseur(z, nom, 0);
@@ -219,29 +218,18 @@ void SolutionExo434(TdonneesCommunes& c) {
 
 void EnonceExo435(TdonneesCommunes& c) {
   const bool aigu = c.exercice == 435;
-  DefinirExercice(c,
-                  aigu ? "Orthocentre et calculs d'angles (triangle sans angle obtus)"
-                       : "Orthocentre et calculs d'angles (triangle avec un angle obtus)",
-                  1, 3, coursHauteurs);
-  c.validerVisible = true;
-  c.texteSolution = "";
-  DefinirChamps(c, 3, typeReponseDecimal);
-  EncadrerEnonce(c, 35, 6);
-  EcrireRemarqueHasard(c, 7.5);
-  PlacerFigureEnonce(c);
+  const int alpha = Hasard(10) + (aigu ? 55 : 110);
+  PoserCalculsAnglesCh10(c,
+                         aigu ? "Orthocentre et calculs d'angles (triangle sans angle obtus)"
+                              : "Orthocentre et calculs d'angles (triangle avec un angle obtus)",
+                         coursHauteurs, 35, 6, aigu, alpha);
   EcrireLignesEnonce(c, {{2, "H est l'orthocentre du triangle ABC."},
                          {3, "[BI] et [CJ] sont deux hauteurs."},
                          {4, "Déterminer les mesures des angles suivants :"},
                          {5.5, aigu ? "a. $3ACJ$N     b. $3CHI$N     c. $3BHC$N"
                                     : "a. $3CAJ$N     b. $3ACJ$N     c. $3BHC$N"}});
-  const int alpha = Hasard(10) + (aigu ? 55 : 110);
-  c.valeursAttendues[1] = aigu ? 90 - alpha : 180 - alpha;
-  c.valeursAttendues[2] = 90 - c.valeursAttendues[1];
-  c.valeursAttendues[3] = 180 - alpha;
   Tzone* z = c.zoneFigureEnonce;
   if (!z) return;
-  z->drapeaux[1] = aigu;
-  z->reels[3] = alpha;
   if (aigu) {
     Sommet(z, "A", -4, -4, -1.3, 0.1);
     Sommet(z, "B", 4, -4, 0.3, 0.1);
@@ -249,14 +237,7 @@ void EnonceExo435(TdonneesCommunes& c) {
     Sommet(z, "A", 0, 0, 0.1, 0.1);
     Sommet(z, "B", 4, 0, 0.3, 0.1);
   }
-  // La figure dessine un angle plus grand de 2 degrés que celui qu'elle
-  // annonce : on calcule, on ne mesure pas.
-  AjouterSimilitude(z, "C", "A", "B", alpha + 2, 1.15, aigu ? 0.3 : -0.4, -1.2, clNoir);
-  AjouterSimilitude(z, "C2", "A", "B", alpha, 1.15, 0, 0, clNoir);
-  CacherObjet(z, "C2");
-  AjouterPolygone(z, "t1", "A B C", couleurTriangle);
-  ChangerRemplissage(z, "t1", 1);
-  AjouterPolygone(z, "T", "A B C", clNoir);
+  AjouterTriangleDecaleCh10(z, alpha, 1.15, aigu ? 0.3 : -0.4, -1.2);
   AjouterDroite(z, "A", "B", clArgent, styleTraitPlein, 1);
   AjouterDroite(z, "A", "C", clArgent, styleTraitPlein, 1);
   AjouterPerpendiculaire(z, "H1", "B", "(AC)", clBleu, styleTraitPlein, 1);
@@ -284,26 +265,18 @@ void EnonceExo435(TdonneesCommunes& c) {
 void SolutionExo435(TdonneesCommunes& c) {
   Tzone* z = c.zoneFigureEnonce;
   if (!z) return;
-  const bool aigu = z->drapeaux[1];
-  const std::string alpha = ReelEnTexteVirgule(z->reels[3]);
-  const std::string a = ReelEnTexteVirgule(c.valeursAttendues[1]);
-  const std::string b = ReelEnTexteVirgule(c.valeursAttendues[2]);
-  const std::string r = ReelEnTexteVirgule(c.valeursAttendues[3]);
-  const auto fin = [](const std::string& donnee, const std::string& resultat) {
-    return " " + donnee + "° = " + resultat + "°";
-  };
-  if (aigu) {
-    EcrireLignesSolution(
-        c, {{2.5, "a. Dans le triangle ACJ rectangle en J, on a : $3ACJ$N = 90° - $3CAJ$N = 90° -" + fin(alpha, a)},
-            {4, "b. Dans le triangle CIH rectangle en I, on a : $3IHC$N = 90° - $3ICH$N = 90° -" + fin(a, b)},
-            {5.5, "c. L'angle $3BHI$N est plat, donc on a : $3BHC$N = 180° - $3IHC$N = 180° -" + fin(b, r)}});
+  if (z->drapeaux[1]) {
+    EcrireCalculsAnglesCh10(c, 2.5,
+                            {"a. Dans le triangle ACJ rectangle en J, on a : $3ACJ$N = 90° - $3CAJ$N = 90° -",
+                             "b. Dans le triangle CIH rectangle en I, on a : $3IHC$N = 90° - $3ICH$N = 90° -",
+                             "c. L'angle $3BHI$N est plat, donc on a : $3BHC$N = 180° - $3IHC$N = 180° -"});
     return;
   }
   MontrerObjets(z, {"[IH]", "[JH]", "[AJ)", "[AI)"});
-  EcrireLignesSolution(
-      c, {{2.5, "a. L'angle $3BAJ$N est plat, donc $3CAJ$N = 180° - $3BAC$N = 180° -" + fin(alpha, a)},
-          {4, "b. Dans le triangle CJA rectangle en J, on a : $3ACJ$N = 90° - $3CAJ$N = 90° -" + fin(a, b)},
-          {5.5, "c. Dans le triangle CHI rectangle en I, on a : $3BHC$N = 90° - $3ACJ$N = 90° -" + fin(b, r)}});
+  EcrireCalculsAnglesCh10(c, 2.5,
+                          {"a. L'angle $3BAJ$N est plat, donc $3CAJ$N = 180° - $3BAC$N = 180° -",
+                           "b. Dans le triangle CJA rectangle en J, on a : $3ACJ$N = 90° - $3CAJ$N = 90° -",
+                           "c. Dans le triangle CHI rectangle en I, on a : $3BHC$N = 90° - $3ACJ$N = 90° -"});
 }
 
 const TexerciceChapitre lignes[] = {

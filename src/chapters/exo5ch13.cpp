@@ -8,6 +8,9 @@ const TgroupesChapitre groupes = {
     exercicesUnitesCh13,
     exercicesAssemblagesCh13,
     exercicesPrismesFiguresCh13,
+    exercicesCylindresCh13,
+    exercicesCreerPrismeCh13,
+    exercicesProblemesCh13,
 };
 }  // namespace
 

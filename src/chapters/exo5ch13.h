@@ -14,3 +14,6 @@ extern const TgroupeExercices exercicesAcquisCh13;          // 554 à 558
 extern const TgroupeExercices exercicesUnitesCh13;          // 560 à 562
 extern const TgroupeExercices exercicesAssemblagesCh13;     // 564 à 566
 extern const TgroupeExercices exercicesPrismesFiguresCh13;  // 567 à 569
+extern const TgroupeExercices exercicesCylindresCh13;    // 571 à 576
+extern const TgroupeExercices exercicesCreerPrismeCh13;  // 579 à 581
+extern const TgroupeExercices exercicesProblemesCh13;    // 582, 583

@@ -50,6 +50,8 @@ const TexerciceConstruit construits[] = {
     {426, true, false, 1101},
     {427, true, false, 1101},
     {428, true, false, 1101},
+    {429, false, true, 1101},
+    {430, false, true, 1101},
     // Hauteurs et orthocentre
     {432, true, false, 1102},
     {433, true, false, 1108},

@@ -32,6 +32,20 @@ const TexerciceConstruit construits[] = {
     {567, false, true, 1134},
     {568, false, true, 1134},
     {569, false, true, 1134},
+    // Volume d'un cylindre
+    {571, false, false, 1135},
+    {572, false, false, 1135},
+    {573, false, true, 1135},
+    {574, false, false, 1135},
+    {575, false, false, 1138},
+    {576, false, true, 1135},
+    // Créer un prisme de volume donné
+    {579, true, false, 1134},
+    {580, true, false, 1134},
+    {581, true, false, 1134},
+    // Problèmes
+    {582, false, true, 0},
+    {583, true, true, 0},
 };
 
 TEST_F(TableCh13, ChaqueNoeudVaOuLaTableLeDit) {
