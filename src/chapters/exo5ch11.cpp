@@ -4,6 +4,11 @@
 namespace {
 // Ses groupes d'exercices, dans l'ordre de l'arbre.
 const TgroupesChapitre groupes = {
+    exercicesPerspectivePrismeCh11,
+    exercicesPatronPrismeCh11,
+    exercicesCylindreTournantCh11,
+    exercicesCylindrePerspectiveCh11,
+    exercicesPatronsCylindreCh11,
 };
 }  // namespace
 

@@ -10,3 +10,9 @@ void SolutionExoCh11();
 // Les groupes d'exercices du chapitre : chacun a son fichier exo5ch11_<thème>.cpp,
 // est déclaré ici (extern const TgroupeExercices exercices<Thème>;) et nommé
 // dans la liste de exo5ch11.cpp.
+
+extern const TgroupeExercices exercicesPerspectivePrismeCh11;
+extern const TgroupeExercices exercicesPatronPrismeCh11;
+extern const TgroupeExercices exercicesCylindreTournantCh11;
+extern const TgroupeExercices exercicesCylindrePerspectiveCh11;
+extern const TgroupeExercices exercicesPatronsCylindreCh11;
