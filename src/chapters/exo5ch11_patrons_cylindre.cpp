@@ -80,9 +80,9 @@ void EnonceExo490(TdonneesCommunes& c) {
   UnChampReponse(c, typeReponseDecimal);
   EncadrerEnonce(c, 36, 5.5);
   const TdonneesExo490& d = LigneDeTable(donnees490, c.question);
+  EcrireEnonce(c, "La figure représente le patron d'un cylindre ", 2);
   EcrireDonneesExo490(c, d.rayon, d.hauteur, d.attendu);
-  EcrireLignesEnonce(c, {{2, "La figure représente le patron d'un cylindre "},
-                         {4, d.question},
+  EcrireLignesEnonce(c, {{4, d.question},
                          {5, "(on arrondira si nécessaire à 0,1 près)"}});
   DessinerPatron(c, 4);
   Tzone* z = c.zoneFigureEnonce;
