@@ -54,6 +54,16 @@ inline TfigureCh11 PatronCylindreJusteCh11() {
   return {{"G", 6 - 3.2 * std::acos(-1.0), 1}, {"D", 2, 2.6}, {"F", 2, -1.4}, {"E", 2, -3}};
 }
 
+// La figure juste où les points des fautes vont ailleurs : chaque point n'est
+// glissé qu'une fois, depuis son départ (deux points bleus posés au même
+// endroit ne se reprennent plus que dans l'ordre de leur création).
+inline TfigureCh11 AvecFautesCh11(TfigureCh11 juste, const TfigureCh11& fautes) {
+  for (TplacementCh11& p : juste)
+    for (const TplacementCh11& q : fautes)
+      if (q.nom == p.nom) p = q;
+  return juste;
+}
+
 inline TfigureCh11 FigureJusteCh11(const Tzone* z, int exercice) {
   if (exercice >= 475 && exercice <= 480) return PrismeJusteCh11(z);
   if (exercice == 484) return PatronPrismeJusteCh11(z);

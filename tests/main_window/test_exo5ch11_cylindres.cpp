@@ -4,18 +4,14 @@
 
 #include <string>
 
-#include "exo5ch08_banc_de_test.h"
-#include "exo5ch11_solides_de_test.h"
+#include "exo5ch11_banc_solides_de_test.h"
 #include "page_engine/objets.h"
 #include "page_engine/primitives.h"
 
 namespace {
 
-class CylindresCh11 : public FigureCh08 {
+class CylindresCh11 : public FigureCh11 {
  protected:
-  void Poser(const TfigureCh11& figure) {
-    for (const TplacementCh11& p : figure) DeplacerPoint(p.nom, p.x, p.y);
-  }
   void Repondre(const std::string& a, const std::string& b) {
     Taper(1, a);
     Taper(2, b);

@@ -4,22 +4,13 @@
 
 #include <string>
 
-#include "exo5ch08_banc_de_test.h"
-#include "exo5ch11_solides_de_test.h"
+#include "exo5ch11_banc_solides_de_test.h"
 
 namespace {
 
-class PatronPrismeCh11 : public FigureCh08 {
+class PatronPrismeCh11 : public FigureCh11 {
  protected:
-  // La figure juste, où les points des fautes vont ailleurs (chacun glissé une
-  // fois, depuis son départ).
-  void PoserJusteSauf(const TfigureCh11& fautes) {
-    TfigureCh11 f = PatronPrismeJusteCh11(Figure());
-    for (TplacementCh11& p : f)
-      for (const TplacementCh11& q : fautes)
-        if (q.nom == p.nom) p = q;
-    for (const TplacementCh11& p : f) DeplacerPoint(p.nom, p.x, p.y);
-  }
+  void PoserJusteSauf(const TfigureCh11& fautes) { Poser(AvecFautesCh11(PatronPrismeJusteCh11(Figure()), fautes)); }
 };
 
 TEST_F(PatronPrismeCh11, JusteDuPremierCoup) {

@@ -5,16 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "exo5ch08_banc_de_test.h"
-#include "exo5ch11_solides_de_test.h"
+#include "exo5ch11_banc_solides_de_test.h"
 
 namespace {
 
-class PatronsCylindreCh11 : public FigureCh08 {
+class PatronsCylindreCh11 : public FigureCh11 {
  protected:
-  void Poser(const TfigureCh11& figure) {
-    for (const TplacementCh11& p : figure) DeplacerPoint(p.nom, p.x, p.y);
-  }
   // Tape les réponses d'une question neuve et valide.
   void Juger(int n, int q, std::initializer_list<std::string> reponses) {
     OuvrirQuestion(n, q);
@@ -116,11 +112,7 @@ TEST_F(PatronsCylindreCh11, ConstruirePatron) {
     EXPECT_EQ(c.coursARevoir, 1119);
     EXPECT_TRUE(EnonceContient("Placer les quatre points bleus de façon à obtenir le\n"
                                "patron d'un cylindre de rayon 1,6 et de hauteur 2,4.\n"));
-    TfigureCh11 figure = PatronCylindreJusteCh11();
-    for (TplacementCh11& p : figure)
-      for (const TplacementCh11& q : k.fautes)
-        if (q.nom == p.nom) p = q;
-    Poser(figure);
+    Poser(AvecFautesCh11(PatronCylindreJusteCh11(), k.fautes));
     Valider();
     if (!k.lignes) {
       EXPECT_EQ(Verdict(), resultatJuste);

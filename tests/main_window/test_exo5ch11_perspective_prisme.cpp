@@ -4,27 +4,14 @@
 
 #include <string>
 
-#include "exo5ch08_banc_de_test.h"
-#include "exo5ch11_solides_de_test.h"
+#include "exo5ch11_banc_solides_de_test.h"
 #include "page_engine/primitives.h"
 
 namespace {
 
-class PerspectivePrismeCh11 : public FigureCh08 {
+class PerspectivePrismeCh11 : public FigureCh11 {
  protected:
-  void Poser(const TfigureCh11& figure) {
-    for (const TplacementCh11& p : figure) DeplacerPoint(p.nom, p.x, p.y);
-  }
   TfigureCh11 Juste() const { return PrismeJusteCh11(Figure()); }
-  // La figure juste, où les points des fautes vont ailleurs : chaque point
-  // n'est glissé qu'une fois, depuis son départ.
-  TfigureCh11 JusteSauf(const TfigureCh11& fautes) const {
-    TfigureCh11 f = Juste();
-    for (TplacementCh11& p : f)
-      for (const TplacementCh11& q : fautes)
-        if (q.nom == p.nom) p = q;
-    return f;
-  }
 };
 
 // Chaque figure : son titre, ses points (un par arête latérale à poser), la
@@ -108,7 +95,7 @@ TEST_F(PerspectivePrismeCh11, ExplicationsDesFautes) {
   for (const auto& k : cas) {
     SCOPED_TRACE(k.cas);
     Ouvrir(475);
-    Poser(JusteSauf(k.fautes(Figure())));
+    Poser(AvecFautesCh11(Juste(), k.fautes(Figure())));
     Valider();
     EXPECT_EQ(Verdict(), resultatFaux);
     EXPECT_EQ(Points(), 0);
