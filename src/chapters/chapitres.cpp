@@ -162,8 +162,8 @@ double EcrireLignesBaliseesSolution(TdonneesCommunes& c, std::span<const TligneB
   return derniere;
 }
 
-void PlacerQuadrillageSansAxes(TdonneesCommunes& c, double reduction) {
-  PlacerFigureEnonce(c);
+void PlacerQuadrillageSansAxes(TdonneesCommunes& c, double reduction, double rapport) {
+  PlacerFigureEnonceRapport(c, rapport);
   Tzone* z = c.zoneFigureEnonce;
   if (!z) return;
   z->fondVisible = true;

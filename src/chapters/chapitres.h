@@ -113,8 +113,8 @@ void EcrireLignesEnonce(TdonneesCommunes& c, std::initializer_list<TligneTexte> 
 void EcrireLignesSolution(TdonneesCommunes& c, std::initializer_list<TligneTexte> lignes);
 
 // La figure de l'énoncé en quadrillage sans axes, l'échelle divisée par
-// reduction (la vue s'élargit d'autant).
-void PlacerQuadrillageSansAxes(TdonneesCommunes& c, double reduction);
+// reduction (la vue s'élargit d'autant) ; rapport : largeur sur hauteur.
+void PlacerQuadrillageSansAxes(TdonneesCommunes& c, double reduction, double rapport = 1);
 
 // n champs de réponse standard (1 à 3), étiquetés « Réponse : » seul, sinon
 // « Réponse a : », « Réponse b : », « Réponse c : », tous du même genre.

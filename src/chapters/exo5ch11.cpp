@@ -12,6 +12,11 @@ const TgroupesChapitre groupes = {
     exercicesPrismeDonneCh11,
     exercicesPatronPentagonalCh11,
     exercicesCreerPrismeCh11,
+    exercicesPerspectivePrismeCh11,
+    exercicesPatronPrismeCh11,
+    exercicesCylindreTournantCh11,
+    exercicesCylindrePerspectiveCh11,
+    exercicesPatronsCylindreCh11,
 };
 }  // namespace
 

@@ -18,3 +18,8 @@ extern const TgroupeExercices exercicesPrismeDessineCh11;
 extern const TgroupeExercices exercicesPrismeDonneCh11;
 extern const TgroupeExercices exercicesPatronPentagonalCh11;
 extern const TgroupeExercices exercicesCreerPrismeCh11;
+extern const TgroupeExercices exercicesPerspectivePrismeCh11;
+extern const TgroupeExercices exercicesPatronPrismeCh11;
+extern const TgroupeExercices exercicesCylindreTournantCh11;
+extern const TgroupeExercices exercicesCylindrePerspectiveCh11;
+extern const TgroupeExercices exercicesPatronsCylindreCh11;

@@ -1,5 +1,5 @@
 // Le chapitre 11 dans le balayage des exercices : ses exercices construits, et
-// les scripts de ceux où l'élève répond sur la figure (points bleus glissés),
+// les scripts de ceux où l'élève répond sur la figure (points et segments glissés),
 // en permutant des cases ou en cliquant les cases du quadrillage du prisme.
 // Les réponses tapées et les cases à cocher se tirent des valeurs attendues ;
 // la solution de 473 ne se lit que sur la figure (arêtes en pointillé).
@@ -8,6 +8,7 @@
 #include "balayage.h"
 #include "exo5ch11_de_test.h"
 #include "exo5ch11_prisme_de_test.h"
+#include "exo5ch11_solides_de_test.h"
 
 namespace {
 
@@ -43,8 +44,18 @@ bool JouerCreerPrisme(Balayeur& b, bool juste) {
   return true;
 }
 
+
+// La figure juste ; fausse, les points laissés à leur départ.
+bool JouerFigure(Balayeur& b, bool juste) {
+  if (juste)
+    for (const TplacementCh11& p : FigureJusteCh11(b.c.zoneFigureEnonce, b.c.exercice))
+      b.DeplacerPoint(p.nom, p.x, p.y);
+  return true;
+}
+
 const bool inscrit = InscrireBalayage({11,
-                                       {{448, 458}, {460, 461}, {463, 463}, {465, 473}, {482, 483}, {494, 498}},
+                                       {{448, 458}, {460, 461}, {463, 463}, {465, 473}, {475, 480}, {482, 484}, {486, 488},
+                                        {490, 492}, {494, 498}},
                                        {
                                            // Juste, la solution n'a rien à dire.
                                            {448, 449, nullptr, true},
@@ -53,6 +64,10 @@ const bool inscrit = InscrireBalayage({11,
                                            {455, 456, JouerContacts},
                                            {457, 458, JouerPointsBleus},
                                            {473, 473, nullptr, /*sansSolution*/ true},
+                                           {475, 480, JouerFigure},
+                                           {484, 484, JouerFigure},
+                                           {487, 488, JouerFigure},
+                                           {492, 492, JouerFigure},
                                            {494, 498, JouerCreerPrisme},
                                        }});
 

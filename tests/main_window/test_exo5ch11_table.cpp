@@ -41,9 +41,23 @@ const TexerciceConstruit construits[] = {
     {471, false, true, 0},
     {472, false, true, 0},
     {473, true, true, 1111, /*solutionEnFigure*/ true},
+    {475, true, false, 1111},
+    {476, true, false, 1111},
+    {477, true, false, 1111},
+    {478, true, false, 1111},
+    {479, true, false, 1111},
+    {480, true, false, 1111},
     // Fabrication d'un prisme droit
     {482, false, true, 1112},
     {483, false, true, 1113},
+    {484, true, false, 1112},
+    // Cylindre de révolution
+    {486, false, true, 1113},
+    {487, true, false, 1113},
+    {488, true, false, 1113},
+    {490, false, true, 1114},
+    {491, false, true, 1114},
+    {492, true, true, 1119},
     // Créer un prisme
     {494, true, false, 0},
     {495, true, false, 0},
