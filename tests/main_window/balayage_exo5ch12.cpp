@@ -75,14 +75,14 @@ bool JouerExo540(Balayeur& b, bool juste) {
 bool JouerExo541(Balayeur& b, bool juste) {
   const int perimetre = b.c.zoneFigureEnonce->valeurs[4];
   const int faux = perimetre < 48 ? perimetre + 2 : perimetre - 2;
-  CliquerCasesPrisme(*b.f->zoneFigureEnonce, b.c.zoneFigureEnonce, BasePleineDePerimetre(juste ? perimetre : faux));
+  FormerBasePrisme(*b.f->zoneFigureEnonce, b.c.zoneFigureEnonce, BasePleineDePerimetre(juste ? perimetre : faux));
   return true;
 }
 
 // 542 : la base du périmètre tiré et la hauteur tirée ; faux, un de hauteur de plus.
 bool JouerExo542(Balayeur& b, bool juste) {
   const Tzone* z = b.c.zoneFigureEnonce;
-  CliquerCasesPrisme(*b.f->zoneFigureEnonce, z, BasePleineDePerimetre(z->valeurs[4]));
+  FormerBasePrisme(*b.f->zoneFigureEnonce, z, BasePleineDePerimetre(z->valeurs[4]));
   TirerPoigneePrisme(*b.f->zoneFigureEnonce, z, z->valeurs[3] + (juste ? 0 : 1));
   return true;
 }

@@ -10,22 +10,22 @@ TboiteDessin& Figure(Balayeur& b) { return *b.f->zoneFigureEnonce; }
 
 // 579 : la poignée à la hauteur demandée ; faux, un demi plus bas.
 bool JouerExo579(Balayeur& b, bool juste) {
-  TirerHauteurPrisme(b.c, Figure(b), b.c.valeursAttendues[1] - (juste ? 0 : 0.5));
+  TirerPoigneePrisme(Figure(b), b.c.zoneFigureEnonce, b.c.valeursAttendues[1] - (juste ? 0 : 0.5));
   return true;
 }
 
 // 580 : les N premières cases (des rangées pleines, puis le début d'une
 // autre) ; faux, une de plus.
 bool JouerExo580(Balayeur& b, bool juste) {
-  ChoisirBasePrisme(b.c, Figure(b), CasesDe(1, b.c.zoneFigureEnonce->valeurs[4] + (juste ? 0 : 1)));
+  FormerBasePrisme(Figure(b), b.c.zoneFigureEnonce, CasesDe(1, b.c.zoneFigureEnonce->valeurs[4] + (juste ? 0 : 1)));
   return true;
 }
 
 // 581 : la base et la hauteur des deux facteurs tirés ; faux, un de hauteur en plus.
 bool JouerExo581(Balayeur& b, bool juste) {
   const Tzone* z = b.c.zoneFigureEnonce;
-  ChoisirBasePrisme(b.c, Figure(b), CasesDe(1, z->valeurs[4]));
-  TirerHauteurPrisme(b.c, Figure(b), z->valeurs[3] + (juste ? 0 : 1));
+  FormerBasePrisme(Figure(b), b.c.zoneFigureEnonce, CasesDe(1, z->valeurs[4]));
+  TirerPoigneePrisme(Figure(b), b.c.zoneFigureEnonce, z->valeurs[3] + (juste ? 0 : 1));
   return true;
 }
 

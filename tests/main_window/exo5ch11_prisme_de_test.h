@@ -10,34 +10,7 @@
 #include "page_engine/zone.h"
 #include "platform/application.h"
 #include "platform/simulation.h"
-
-// Un clic au milieu de la case n du quadrillage du dessus (celui que lit la souris).
-inline void CliquerCasePrisme(TboiteDessin& boite, const Tzone* z, int n) {
-  const TobjetPrisme* p = PrismeDe(z);
-  if (!p || n < 1) return;
-  const double a = (n - 1) % p->nbColonnes + 0.5, b = (n - 1) / p->nbColonnes + 0.5;
-  const double ex = (p->xArriereDroit - p->xArriereGauche) / p->nbColonnes,
-               ey = (p->yArriereDroit - p->yArriereGauche) / p->nbColonnes;
-  const double rx = (p->xAvantGauche - p->xArriereGauche) / p->nbRangees,
-               ry = (p->yAvantGauche - p->yArriereGauche) / p->nbRangees;
-  const double x = p->xArriereGauche + a * ex + b * rx, y = p->yArriereGauche + p->hauteurZone + a * ey + b * ry;
-  SimulerClic(boite, ZoneVersPixelX(z, x), ZoneVersPixelY(z, y));
-  Tapplication::TraiterMessages();
-}
-
-inline void CliquerCasesPrisme(TboiteDessin& boite, const Tzone* z, const std::vector<int>& cases) {
-  for (int n : cases) CliquerCasePrisme(boite, z, n);
-}
-
-// Clique les cases qu'il faut pour que la base soit exactement cases.
-inline void FormerBasePrisme(TboiteDessin& boite, const Tzone* z, const std::vector<int>& cases) {
-  const TobjetPrisme* p = PrismeDe(z);
-  if (!p) return;
-  TensembleCases voulues;
-  for (int n : cases) voulues.Ajouter(n);
-  for (int n = 1; n <= p->nbColonnes * p->nbRangees; ++n)
-    if (p->basesChoisies.Contient(n) != voulues.Contient(n)) CliquerCasePrisme(boite, z, n);
-}
+#include "prisme_de_test.h"
 
 // Les comptes d'une base : coins du contour, périmètre, faces latérales cachées.
 struct TcomptesBase {

@@ -19,7 +19,7 @@ class PrismeGrilleCh12 : public ExerciceCh05 {
     for (int n : cases) CliquerCasePrisme(*f->zoneFigureEnonce, Figure(), n);
   }
   void CliquerBase(int perimetre) {
-    CliquerCasesPrisme(*f->zoneFigureEnonce, Figure(), BasePleineDePerimetre(perimetre));
+    FormerBasePrisme(*f->zoneFigureEnonce, Figure(), BasePleineDePerimetre(perimetre));
   }
   void Tirer(double h) { TirerPoigneePrisme(*f->zoneFigureEnonce, Figure(), h); }
 };

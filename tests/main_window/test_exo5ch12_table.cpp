@@ -2,9 +2,6 @@
 // sa mise en place, à sa vérification et à sa solution, ou à celles par défaut.
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
-
 #include "chapters/exo5ch12.h"
 #include "exo5ch12_de_test.h"
 #include "table_de_test.h"
@@ -13,16 +10,8 @@ namespace {
 
 class TableCh12 : public TableDeTest<ExerciceCh12> {};
 
-// Une ligne par exercice construit : sa vérification propre (sinon celle par
-// défaut), sa solution propre (sinon texteSolution), sa page de cours. Un
-// nœud sans ligne (titre de série, racine, exercice pas encore construit) ne
-// pose rien.
-struct TexerciceConstruit {
-  int exercice;
-  bool verificationPropre;
-  bool solutionPropre;
-  int cours;
-};
+// Une ligne par exercice construit (TexerciceConstruit) ; un nœud sans ligne
+// (titre de série, racine) ne pose rien.
 const TexerciceConstruit construits[] = {
     // Revoir les acquis
     {501, false, false, 0},
@@ -74,13 +63,7 @@ const TexerciceConstruit construits[] = {
 };
 
 TEST_F(TableCh12, ChaqueNoeudVaOuLaTableLeDit) {
-  for (int n = 499; n <= 551; ++n) {
-    SCOPED_TRACE("nœud " + std::to_string(n));
-    const std::optional<TexerciceConstruit> e = LigneConstruite(construits, n);
-    OuvrirNoeud(n, bool(e), e ? e->cours : 0);
-    AttendreVerificationEtSolution(ValiderExoCh12, SolutionExoCh12, e && e->verificationPropre,
-                                   e && e->solutionPropre);
-  }
+  ParcourirNoeuds(499, 551, construits, ValiderExoCh12, SolutionExoCh12);
 }
 
 TEST_F(TableCh12, ExerciceZeroNeVerifieRien) { AttendreExerciceZeroSansVerification(506, ValiderExoCh12); }

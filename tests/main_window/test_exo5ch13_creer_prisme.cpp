@@ -10,7 +10,7 @@
 
 namespace {
 
-class CreerPrismeCh13 : public ExerciceCh13 {
+class CreerPrismeCh13 : public ExerciceGestesCh13 {
  protected:
   TensembleCases Base(std::initializer_list<std::pair<int, int>> plages) {
     TensembleCases r;

@@ -12,7 +12,7 @@
 
 namespace {
 
-class CylindresCh13 : public ExerciceCh13 {};
+class CylindresCh13 : public ExerciceGestesCh13 {};
 
 struct TcasCylindre {
   int exercice;

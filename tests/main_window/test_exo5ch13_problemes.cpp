@@ -10,7 +10,7 @@
 
 namespace {
 
-class ProblemesCh13 : public ExerciceCh13 {
+class ProblemesCh13 : public ExerciceGestesCh13 {
  protected:
   double X(const char* nom) const { return AbscisseObjet(Figure(), nom); }
   double Y(const char* nom) const { return OrdonneeObjet(Figure(), nom); }
