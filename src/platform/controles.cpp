@@ -917,7 +917,10 @@ TlecteurMedia::TlecteurMedia(Tcontrole* parent, const std::string& nom) : Tcontr
 bool TlecteurMedia::Ouvrir() {
   ouvert_ = false;
   if (nomFichier.empty()) return false;
-  QFile f(CheminFichier(nomFichier));
+  // Un fichier introuvable n'a pas de chemin : rien à ouvrir (sans avertissement de Qt).
+  const QString chemin = CheminFichier(nomFichier);
+  if (chemin.isEmpty()) return false;
+  QFile f(chemin);
   if (!f.open(QIODevice::ReadOnly)) return false;
   const QByteArray entete = f.read(12);
   ouvert_ = entete.size() == 12 && entete.startsWith("RIFF") && entete.mid(8, 4) == "WAVE";
