@@ -12,10 +12,10 @@ const TgroupesChapitre groupes = {
     exercicesPrismeDonneCh11,
     exercicesPatronPentagonalCh11,
     exercicesCreerPrismeCh11,
-    exercicesPerspectivePrismeCh11,
+    exercicesPrismeCavalierCh11,
     exercicesPatronPrismeCh11,
     exercicesCylindreTournantCh11,
-    exercicesCylindrePerspectiveCh11,
+    exercicesCylindreRepresenteCh11,
     exercicesPatronsCylindreCh11,
 };
 }  // namespace

@@ -1,4 +1,4 @@
-// Chapitre 11, prismes droits en perspective cavalière (475 à 480) : l'élève
+// Chapitre 11, prismes droits dessinés en cavalière (475 à 480) : l'élève
 // pose la base visible et les arêtes latérales, pleines ou pointillées.
 #include <gtest/gtest.h>
 
@@ -9,14 +9,14 @@
 
 namespace {
 
-class PerspectivePrismeCh11 : public FigureCh11 {
+class PrismeCavalierCh11 : public FigureCh11 {
  protected:
   TfigureCh11 Juste() const { return PrismeJusteCh11(Figure()); }
 };
 
 // Chaque figure : son titre, ses points (un par arête latérale à poser), la
 // page de cours ; juste du premier coup, tous les points et la ligne de réussite.
-TEST_F(PerspectivePrismeCh11, SixFiguresJustes) {
+TEST_F(PrismeCavalierCh11, SixFiguresJustes) {
   for (int n = 475; n <= 480; ++n) {
     SCOPED_TRACE(n);
     Ouvrir(n);
@@ -38,7 +38,7 @@ TEST_F(PerspectivePrismeCh11, SixFiguresJustes) {
 // Figure 1 : la base visible attendue, un segment plein (l'arête de A1) et
 // deux pointillés ; les arêtes de la base cachée pleines seulement entre
 // sommets visibles.
-TEST_F(PerspectivePrismeCh11, Figure1) {
+TEST_F(PrismeCavalierCh11, Figure1) {
   Ouvrir(475);
   const struct {
     const char* nom;
@@ -60,7 +60,7 @@ TEST_F(PerspectivePrismeCh11, Figure1) {
 
 // Le polygone de l'élève peut commencer à n'importe quel sommet et tourner
 // dans l'autre sens ; les bouts d'un segment peuvent s'échanger.
-TEST_F(PerspectivePrismeCh11, PolygoneEtSegmentsDansToutSens) {
+TEST_F(PrismeCavalierCh11, PolygoneEtSegmentsDansToutSens) {
   Ouvrir(475);
   const Tzone* z = Figure();
   Poser({SurCh11(z, "C0", "B2"), SurCh11(z, "C1", "B1"), SurCh11(z, "C2", "B0"), SurCh11(z, "C3", "B3"),
@@ -72,7 +72,7 @@ TEST_F(PerspectivePrismeCh11, PolygoneEtSegmentsDansToutSens) {
 
 // Ce qui est mal posé, ligne par ligne, sur la figure 1 (une arête visible,
 // deux cachées) : le reste de la figure juste.
-TEST_F(PerspectivePrismeCh11, ExplicationsDesFautes) {
+TEST_F(PrismeCavalierCh11, ExplicationsDesFautes) {
   const struct {
     const char* cas;
     TfigureCh11 (*fautes)(const Tzone*);
@@ -105,7 +105,7 @@ TEST_F(PerspectivePrismeCh11, ExplicationsDesFautes) {
 
 // Figure 6 : faux d'abord (rien de posé : toutes les lignes), puis juste au
 // deuxième essai : 9 - 1 points.
-TEST_F(PerspectivePrismeCh11, DeuxiemeEssai) {
+TEST_F(PrismeCavalierCh11, DeuxiemeEssai) {
   Ouvrir(480);
   Valider();
   EXPECT_EQ(Verdict(), resultatFaux);

@@ -1,4 +1,4 @@
-// Chapitre 11, représenter un cylindre de révolution en perspective (487,
+// Chapitre 11, représenter un cylindre de révolution vu en relief (487,
 // 488) : une base et une génératrice du contour sont dessinées ; l'élève
 // glisse les points bleus pour tracer l'autre base (une ellipse quand l'axe
 // est vertical, un cercle quand les bases sont de face) et l'autre génératrice.
@@ -138,4 +138,4 @@ const TexerciceChapitre lignes[] = {
 
 }  // namespace
 
-const TgroupeExercices exercicesCylindrePerspectiveCh11 = lignes;
+const TgroupeExercices exercicesCylindreRepresenteCh11 = lignes;

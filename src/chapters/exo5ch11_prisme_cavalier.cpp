@@ -1,4 +1,4 @@
-// Chapitre 11, représenter un prisme droit en perspective cavalière (475 à
+// Chapitre 11, dessiner un prisme droit en cavalière (475 à
 // 480) : la base cachée et une arête latérale sont données ; l'élève glisse
 // les sommets de la base visible (un polygone) et des segments tout faits sur
 // les autres arêtes latérales, pleins sur les visibles, pointillés sur les
@@ -153,4 +153,4 @@ const TexerciceChapitre lignes[] = {
 
 }  // namespace
 
-const TgroupeExercices exercicesPerspectivePrismeCh11 = lignes;
+const TgroupeExercices exercicesPrismeCavalierCh11 = lignes;
