@@ -116,7 +116,7 @@ void ConstruireTriangleDeuxCotesAngle() {
   AjouterPoint(z, "A", clNoir, -3, -3, -0.5, 0.2);
   AjouterPoint(z, "B", clNoir, 3, -3, -0.5, 0.2);
   AjouterPoint(z, "C0", clNoir, 2, -3, -0.5, 0.2);
-  for (const char* nom : {"A", "B", "C0"}) CacherObjet(z, nom);
+  CacherObjets(z, {"A", "B", "C0"});
   AjouterSegment(z, "A", "B", vertCote);
   AjouterMilieu(z, "K", "A", "B", -0.5, 0.2, clNoir);
   EtiquetteSeule(z, "K", "6");

@@ -107,8 +107,7 @@ void Substituer(std::string& s) {
       {"napp()", Symbole(0xCF)},  // avant "app()", qui en est la fin
       {"app()", Symbole(0xCE)},
   };
-  for (const Tsubstitution& r : substitutions)
-    if (Contient(s, r.motif)) Remplacer(s, r.motif, r.remplacement);
+  for (const Tsubstitution& r : substitutions) Remplacer(s, r.motif, r.remplacement);
 }
 
 // Les textes écrivent "-" pour le signe moins et "$-" pour le trait d'union :

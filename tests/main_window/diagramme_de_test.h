@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exercise_engine/donnees_communes.h"
+#include "glisser_de_test.h"
 #include "page_engine/diagrammes.h"
 #include "page_engine/geometrie.h"
 #include "platform/application.h"
@@ -18,14 +19,6 @@
 inline TobjetDiagramme* DiagrammeEnonce(const TdonneesCommunes& c) {
   Tobjet* o = ObjetDiagramme(c.zoneFigureEnonce);
   return o ? o->diagramme.get() : nullptr;
-}
-
-inline void GlisserDansBoite(TboiteDessin& boite, int x0, int y0, int x1, int y1) {
-  SimulerSourisBas(boite, x0, y0);
-  SimulerSourisDeplace(boite, (x0 + x1) / 2, (y0 + y1) / 2, ssGauche);
-  SimulerSourisDeplace(boite, x1, y1, ssGauche);
-  SimulerSourisHaut(boite, x1, y1);
-  Tapplication::TraiterMessages();
 }
 
 // Le pixel de la boîte, sur le cercle, dont la direction depuis le centre

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "glisser_de_test.h"
 #include "page_engine/nombres.h"
 #include "page_engine/objets.h"
 #include "page_engine/prisme_grille.h"
@@ -59,9 +60,5 @@ inline void TirerPoigneePrisme(TboiteDessin& boite, const Tzone* z, double h) {
       y = y0 + d;
       break;
     }
-  SimulerSourisBas(boite, p->xPoignee, p->yPoignee);
-  SimulerSourisDeplace(boite, p->xPoignee, (p->yPoignee + y) / 2, ssGauche);
-  SimulerSourisDeplace(boite, p->xPoignee, y, ssGauche);
-  SimulerSourisHaut(boite, p->xPoignee, y);
-  Tapplication::TraiterMessages();
+  GlisserDansBoite(boite, p->xPoignee, p->yPoignee, p->xPoignee, y);
 }

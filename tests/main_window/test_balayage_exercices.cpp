@@ -37,7 +37,6 @@
 // et sa solution. La première question de la première graine est capturée avec
 // sa solution (captures/exercices/exercice_NNN.png et exercice_NNN_solution.png).
 // Le bilan (exercices et questions jouées) s'écrit à la fin de la suite.
-#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -250,9 +250,6 @@ TEST_F(Fiche, MessagePosteTraiteDansLaBoucle) {
   EXPECT_EQ(recus, (std::vector<int>{2074}));
 }
 
-// Un clic droit sur un champ ou sur la barre de défilement d'un arbre ou
-// d'une boîte n'ouvre aucun menu : ceux de la bibliothèque sont en anglais, et
-// celui de la barre bloque tout jusqu'à ce qu'on le ferme.
 // Un arbre garni caché montre ses lignes dès qu'il paraît ; les nœuds ajoutés
 // ensuite (au premier niveau ou sous un nœud déjà montré) paraissent aussi, et
 // un arbre vidé puis regarni ne montre que les nouveaux.
@@ -301,6 +298,9 @@ TEST_F(Fiche, ArbreGarniCacheOuApresCoup) {
   EXPECT_EQ(a->NoeudEn(r.gauche + 5, r.bas + 10), nullptr);
 }
 
+// Un clic droit sur un champ ou sur la barre de défilement d'un arbre ou
+// d'une boîte n'ouvre aucun menu : ceux de la bibliothèque sont en anglais, et
+// celui de la barre bloque tout jusqu'à ce qu'on le ferme.
 TEST_F(Fiche, ClicDroitNOuvreAucunMenuEnAnglais) {
   auto* e = new Tsaisie(f.get(), "e");
   e->DefinirLimites(10, 10, 120, 25);
