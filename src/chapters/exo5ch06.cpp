@@ -3,6 +3,7 @@
 #include "chapters/exo5ch06.h"
 
 #include "exercise_engine/construction_question.h"
+#include "exercise_engine/verifications.h"
 #include "page_engine/constructions.h"
 #include "page_engine/createurs.h"
 #include "page_engine/diagrammes.h"
@@ -29,10 +30,7 @@ const char* TexteOuVide(const char* t) { return t ? t : ""; }
 }  // namespace
 
 void PoserQuestionCh06(TdonneesCommunes& c, const TexerciceCh06& e, const TquestionCh06& q) {
-  c.titreExercice = TexteOuVide(e.titre);
-  c.nbQuestions = e.nbQuestions;
-  c.baremeQuestion = e.bareme;
-  c.coursARevoir = e.cours;
+  DefinirExercice(c, TexteOuVide(e.titre), e.nbQuestions, e.bareme, e.cours);
   if (e.calculatrice) AfficherCalculatrice(c);
 
   EncadrerEnonce(c, q.largeurCadre, q.hauteurCadre);
@@ -60,13 +58,23 @@ void PoserQuestionCh06(TdonneesCommunes& c, const TexerciceCh06& e, const Tquest
 
 void EcrireSolutionCh06(TdonneesCommunes& c, const TquestionCh06& q) { EcrireLignesBaliseesSolution(c, q.solution); }
 
-void PoserDiagrammeAConstruire(TdonneesCommunes& c, int nbCategories, const std::string& depart,
-                               const std::string& etiquettes, int genre, double largeurCadre, double hauteurCadre) {
+void PoserDiagrammeAConstruire(TdonneesCommunes& c, const char* titre, int nbQuestions, int bareme, int cours,
+                               double largeurCadre, double hauteurCadre, const TdiagrammeAConstruire& d) {
+  DefinirExercice(c, titre, nbQuestions, bareme, cours);
   PlacerFigureEnonce(c);
   AjouterTexte(c.zoneTexteEnonce, "Pour réaliser le diagramme, déplacer", clNoir, 18, 12);
   AjouterTexte(c.zoneTexteEnonce, "les points bleus à l'aide de la souris.", clNoir, 18, 13);
   EncadrerEnonce(c, largeurCadre, hauteurCadre);
-  AjouterDiagramme(c.zoneFigureEnonce, nbCategories, depart, etiquettes, genre, false);
+  AjouterDiagramme(c.zoneFigureEnonce, d.nbCategories, d.depart, d.etiquettes, d.genre, false);
+  LireValeursDiagramme(c, d.attendu);
+}
+
+void TableauSolutionCh06(TdonneesCommunes& c, double colonne, double ligne, int nbColonnes, double largeur,
+                         const char* cellules, const char* facteur, double colonneFacteur, double ligneFacteur) {
+  Tzone* z = c.zoneTexteSolution;
+  AjouterTableauRegulier(z, "t1", 3, colonne, ligne, nbColonnes, largeur, 1.3);
+  RemplirTableau(z, "t1", cellules);
+  AjouterTexte(z, facteur, clNoir, colonneFacteur, ligneFacteur);
 }
 
 void TroisChamps(TdonneesCommunes& c, unsigned char genre, double a, double b, double e) {

@@ -90,9 +90,23 @@ void EcrireSolutionCh06(TdonneesCommunes& c, const TquestionCh06& question);
 // valeurs attendues.
 void TroisChamps(TdonneesCommunes& c, unsigned char genre, double a, double b, double e);
 
-// Un diagramme que l'élève construit en tirant ses points bleus : la figure
-// de l'énoncé, les deux lignes qui disent comment faire, le cadre de l'énoncé
-// (largeur en colonnes, hauteur en lignes) et le diagramme déverrouillé à ses
-// valeurs de départ. Les valeurs attendues restent à lire (LireValeursDiagramme).
-void PoserDiagrammeAConstruire(TdonneesCommunes& c, int nbCategories, const std::string& depart,
-                               const std::string& etiquettes, int genre, double largeurCadre, double hauteurCadre);
+// Un diagramme que l'élève construit en tirant ses points bleus : départ,
+// légende, genre et valeurs attendues, séparés par « \ ».
+struct TdiagrammeAConstruire {
+  int nbCategories;
+  const char* depart;
+  const char* etiquettes;
+  int genre;
+  const char* attendu;
+};
+// Pose l'exercice (titre, questions, barème, cours), la figure de l'énoncé,
+// les deux lignes qui disent comment faire, le cadre de l'énoncé (largeur en
+// colonnes, hauteur en lignes), le diagramme déverrouillé à ses valeurs de
+// départ et les valeurs attendues.
+void PoserDiagrammeAConstruire(TdonneesCommunes& c, const char* titre, int nbQuestions, int bareme, int cours,
+                               double largeurCadre, double hauteurCadre, const TdiagrammeAConstruire& d);
+
+// Un tableau régulier de trois lignes de 1,3 dans la solution, rempli, et le
+// facteur écrit à côté.
+void TableauSolutionCh06(TdonneesCommunes& c, double colonne, double ligne, int nbColonnes, double largeur,
+                         const char* cellules, const char* facteur, double colonneFacteur, double ligneFacteur);

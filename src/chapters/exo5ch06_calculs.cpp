@@ -59,11 +59,8 @@ void SolutionExo253(TdonneesCommunes& c) {
 // deuxième ligne à la troisième, et le calcul à la ligne 7,5.
 void SolutionProportionnelle(TdonneesCommunes& c, const char* proportionnalite, const char* cellules,
                              const char* multiplicateur, const char* calcul) {
-  Tzone* z = c.zoneTexteSolution;
   EcrireSolution(c, proportionnalite, 2);
-  AjouterTableauRegulier(z, "t1", 3, 14, 4, 8, 8.8, 1.3);
-  RemplirTableau(z, "t1", cellules);
-  AjouterTexte(z, multiplicateur, clNoir, 85, 5);
+  TableauSolutionCh06(c, 14, 4, 8, 8.8, cellules, multiplicateur, 85, 5);
   EcrireSolution(c, calcul, 7.5);
 }
 

@@ -8,7 +8,6 @@
 
 #include "chapters/exo5ch06.h"
 #include "exercise_engine/construction_question.h"
-#include "exercise_engine/verifications.h"
 #include "page_engine/constructions.h"
 #include "page_engine/createurs.h"
 #include "page_engine/diagrammes.h"
@@ -18,38 +17,11 @@ namespace {
 constexpr int coursRepresentation = 1059;
 constexpr int coursHistogramme = 1063;
 
-// Le diagramme à construire d'une question : départ, légende, genre, attendu.
-struct TdiagrammeAConstruire {
-  int nbCategories;
-  const char* depart;
-  const char* etiquettes;
-  int genre;
-  const char* attendu;
-};
-
-// Ce que partagent les mises en place : la figure, le titre, la consigne des
-// points bleus, le cadre et le diagramme déverrouillé ; puis l'énoncé propre
-// (lignes et tableau) et les valeurs attendues.
-void PoserDiagramme(TdonneesCommunes& c, const char* titre, int nbQuestions, int bareme, double largeur, double hauteur,
-                    const TdiagrammeAConstruire& d, int cours = coursRepresentation) {
-  DefinirExercice(c, titre, nbQuestions, bareme, cours);
-  PoserDiagrammeAConstruire(c, d.nbCategories, d.depart, d.etiquettes, d.genre, largeur, hauteur);
-  LireValeursDiagramme(c, d.attendu);
-}
-
 // Le tableau « t1 » de trois lignes de 1,3 d'un énoncé ou d'une solution.
 void TableauTroisLignes(Tzone* zone, double colonne, double ligne, int nbColonnes, const char* largeurs,
                         const char* cellules) {
   AjouterTableau(zone, "t1", 3, colonne, ligne, nbColonnes, largeurs, "1.3;1.3;1.3", clNoir, false);
   RemplirTableau(zone, "t1", cellules);
-}
-
-// Un tableau régulier de la solution, rempli, et le facteur écrit à côté.
-void TableauSolution(TdonneesCommunes& c, const char* nom, double colonne, double ligne, int nbColonnes, double largeur,
-                     const char* cellules, const char* facteur, double colonneFacteur, double ligneFacteur) {
-  AjouterTableauRegulier(c.zoneTexteSolution, nom, 3, colonne, ligne, nbColonnes, largeur, 1.3);
-  RemplirTableau(c.zoneTexteSolution, nom, cellules);
-  AjouterTexte(c.zoneTexteSolution, facteur, clNoir, colonneFacteur, ligneFacteur);
 }
 
 // ---------------------------------------------------------------- 254
@@ -63,7 +35,7 @@ const TdiagrammeAConstruire diagrammesExo254[] = {
 
 void EnonceExo254(TdonneesCommunes& c) {
   const int rang = RangQuestion(c, 3);
-  PoserDiagramme(c, "Réaliser un diagramme à barres", 3, rang == 0 ? 2 : 4, rang == 0 ? 50 : 47, rang == 0 ? 10 : 7,
+  PoserDiagrammeAConstruire(c, "Réaliser un diagramme à barres", 3, rang == 0 ? 2 : 4, coursRepresentation, rang == 0 ? 50 : 47, rang == 0 ? 10 : 7,
                  diagrammesExo254[rang]);
   switch (rang) {
     case 0:
@@ -107,7 +79,7 @@ const TdiagrammeAConstruire diagrammesExo256[] = {
 
 void EnonceExo256(TdonneesCommunes& c) {
   const int rang = RangQuestion(c, 2);
-  PoserDiagramme(c, "Réaliser un diagramme circulaire", 2, 8, rang == 0 ? 38 : 45, rang == 0 ? 7.5 : 8.5,
+  PoserDiagrammeAConstruire(c, "Réaliser un diagramme circulaire", 2, 8, coursRepresentation, rang == 0 ? 38 : 45, rang == 0 ? 7.5 : 8.5,
                  diagrammesExo256[rang]);
   AfficherCalculatrice(c);
   if (rang == 0) {
@@ -130,13 +102,13 @@ void EnonceExo256(TdonneesCommunes& c) {
 
 void SolutionExo256(TdonneesCommunes& c) {
   if (RangQuestion(c, 2) == 0) {
-    TableauSolution(c, "t1", 14, 4, 7, 8.8,
+    TableauSolutionCh06(c, 14, 4, 7, 8.8,
                     "Réponse\\A\\B\\C\\D\\E\\Total\\  Effectif\\8\\12\\15\\14\\11\\60\\"
                     "Angle\\48°\\72°\\90°\\84°\\66°\\360°",
                     "$f $* 6    ( $F360; 60; )", 76.2, 5);
     return;
   }
-  TableauSolution(c, "t1", 14, 4, 6, 10,
+  TableauSolutionCh06(c, 14, 4, 6, 10,
                   "Langue\\Allemand\\Anglais\\Espagnol\\Italien\\Total\\  Effectif\\5\\8\\7\\8\\28\\"
                   "Angle\\64°\\103°\\90°\\103°\\360°",
                   "$f $* $F360; 28;", 74.6, 5);
@@ -146,8 +118,8 @@ void SolutionExo256(TdonneesCommunes& c) {
 // ---------------------------------------------------------------- 257
 
 void EnonceExo257(TdonneesCommunes& c) {
-  PoserDiagramme(
-      c, "Des fréquences à un diagramme à barres", 1, 8, 48, 8.5,
+  PoserDiagrammeAConstruire(
+      c, "Des fréquences à un diagramme à barres", 1, 8, coursRepresentation, 48, 8.5,
       {5, "0\\0\\0\\0\\0", "Anglais\\Allemand\\Japonais\\Espagnol\\Autres", diagrammeBarres, "6\\4\\8\\4\\18"});
   EcrireEnonce(c, "On a demandé leur nationalité à 40 touristes :", 2);
   TableauTroisLignes(c.zoneTexteEnonce, 2, 3.5, 7, "9;6;6;6;6;6;6",
@@ -166,7 +138,7 @@ void SolutionExo257(TdonneesCommunes& c) {
 // ---------------------------------------------------------------- 259
 
 void EnonceExo259(TdonneesCommunes& c) {
-  PoserDiagramme(c, "Des fréquences à un diagramme circulaire", 1, 8, 48, 9.5,
+  PoserDiagrammeAConstruire(c, "Des fréquences à un diagramme circulaire", 1, 8, coursRepresentation, 48, 9.5,
                  {4, "90\\90\\90\\90", "Bus\\Métro\\Auto\\Vélo", diagrammeCirculaire, "115\\144\\83\\18"});
   AfficherCalculatrice(c);
   EcrireLignesEnonce(c, {{2, "Ce tableau donne les fréquences en pourcentage d'utilisation"},
@@ -189,7 +161,7 @@ void SolutionExo259(TdonneesCommunes& c) {
 // ---------------------------------------------------------------- 260 et 261
 
 void EnonceExo260(TdonneesCommunes& c) {
-  PoserDiagramme(c, "Regrouper en classes et réaliser un diagramme à barres", 1, 6, 46, 7.5,
+  PoserDiagrammeAConstruire(c, "Regrouper en classes et réaliser un diagramme à barres", 1, 6, coursRepresentation, 46, 7.5,
                  {4, "0\\0\\0\\0", "<30\\30 à 34\\35 à 39\\> 39", diagrammeBarres, "5\\11\\9\\5"});
   EcrireLignesEnonce(c, {{2, "On a relevé les poids en kg d'un groupe de 30 élèves :"},
                    {3, "33 - 28 - 29 - 32 - 35 - 38 - 27 - 29 - 31 - 37"},
@@ -204,7 +176,7 @@ void SolutionExo260(TdonneesCommunes& c) {
 }
 
 void EnonceExo261(TdonneesCommunes& c) {
-  PoserDiagramme(c, "Regrouper en classes et réaliser un diagramme circulaire", 1, 8, 40, 9.5,
+  PoserDiagrammeAConstruire(c, "Regrouper en classes et réaliser un diagramme circulaire", 1, 8, coursRepresentation, 40, 9.5,
                  {6, "60\\60\\60\\60\\60\\60", "moins de 8\\8 - 9\\10 - 11\\12 - 13\\14 - 15\\16 et plus",
                   diagrammeCirculaire, "68\\76\\80\\56\\36\\44"});
   AjouterTableau(c.zoneTexteEnonce, "t1", 4, 2, 2, 10, "8;3.2;3.2;3.2;3.2;3.2;3.2;3.2;3.2;3.2", "1.3;1.3;1.3;1.3",
@@ -229,10 +201,9 @@ void SolutionExo261(TdonneesCommunes& c) {
 // ---------------------------------------------------------------- 262
 
 void EnonceExo262(TdonneesCommunes& c) {
-  PoserDiagramme(c, "Réaliser un histogramme à amplitudes égales", 1, 2, 50, 10,
-                 {6, "0\\0\\0\\0\\0\\0", "Effectif\\Temps de transport en minutes\\0\\5", diagrammeHistogramme,
-                  "10\\12\\20\\19\\8\\6"},
-                 coursHistogramme);
+  PoserDiagrammeAConstruire(c, "Réaliser un histogramme à amplitudes égales", 1, 2, coursHistogramme, 50, 10,
+                            {6, "0\\0\\0\\0\\0\\0", "Effectif\\Temps de transport en minutes\\0\\5",
+                             diagrammeHistogramme, "10\\12\\20\\19\\8\\6"});
   EcrireLignesEnonce(c, {{2, "Le tableau ci$-dessous donne le résultat d'une enquête sur le"},
                    {3, "temps de transport entre le domicile et le collège."},
                    {9.5, "Réaliser l'histogramme correspondant."}});

@@ -5,7 +5,6 @@
 
 #include "chapters/exo5ch06.h"
 #include "exercise_engine/construction_question.h"
-#include "exercise_engine/verifications.h"
 #include "page_engine/constructions.h"
 #include "page_engine/createurs.h"
 #include "page_engine/diagrammes.h"
@@ -17,13 +16,12 @@ constexpr int baremeProbleme = 8;
 // ---------------------------------------------------------------- 264
 
 void EnonceExo264(TdonneesCommunes& c) {
-  DefinirExercice(c, "Problème - Les mois de l'année", 1, baremeProbleme);
-  PoserDiagrammeAConstruire(c, 3, "120\\120\\120", "mois de 31 jours\\mois de 30 jours\\mois de moins de 30 jours",
-                            diagrammeCirculaire, 41, 4.5);
+  PoserDiagrammeAConstruire(c, "Problème - Les mois de l'année", 1, baremeProbleme, 0, 41, 4.5,
+                            {3, "120\\120\\120", "mois de 31 jours\\mois de 30 jours\\mois de moins de 30 jours",
+                             diagrammeCirculaire, "210\\120\\30"});
   EcrireLignesEnonce(c, {{2, "Illustrer sur le diagramme ci$-contre la répartition"},
                          {3, "des douze mois de l'année selon le nombre de jours"},
                          {4, "qu'ils comportent."}});
-  LireValeursDiagramme(c, "210\\120\\30");
 }
 
 void SolutionExo264(TdonneesCommunes& c) {
@@ -45,17 +43,16 @@ void AjouterTableauLettres(Tzone* zone, double colonne, double ligne, const std:
 }
 
 void EnonceExo265(TdonneesCommunes& c) {
-  DefinirExercice(c, "Problème - Nombres et lettres", 1, baremeProbleme);
-  PoserDiagrammeAConstruire(c, 6, "60\\60\\60\\60\\60\\60",
-                            "2 lettres\\3 lettres\\4 lettres\\5 lettres\\6 lettres\\8 lettres", diagrammeCirculaire,
-                            51.5, 10.5);
+  PoserDiagrammeAConstruire(c, "Problème - Nombres et lettres", 1, baremeProbleme, 0, 51.5, 10.5,
+                            {6, "60\\60\\60\\60\\60\\60",
+                             "2 lettres\\3 lettres\\4 lettres\\5 lettres\\6 lettres\\8 lettres",
+                             diagrammeCirculaire, "18\\36\\108\\72\\54\\72"});
   EcrireLignesEnonce(c, {{2, "Les nombres de 1 à 20, quand ils sont écrits en toutes lettres,"},
                          {3, "sont tous composés de 2, 3, 4, 5, 6 ou 8 lettres. "},
                          {4, "Exemple : dix$-sept est composé de 8 lettres (avec le trait d'union)."},
                          {5, "Reproduire et compléter le tableau ci$-dessous."},
                          {6, "Puis réaliser le diagramme ci$-contre."}});
   AjouterTableauLettres(c.zoneTexteEnonce, 2, 8.5, " \\ \\ \\ \\ \\ ", " \\ \\ \\ \\ \\ ");
-  LireValeursDiagramme(c, "18\\36\\108\\72\\54\\72");
 }
 
 void SolutionExo265(TdonneesCommunes& c) {

@@ -52,13 +52,7 @@ void PoserSolide(TdonneesCommunes& c, const char* composition, const TsolideCh13
                          {3, "L'unité de volume est le volume d'un cube."},
                          {4, "Il n'y a pas de \"trous\" cachés."},
                          {5, "Déterminer son volume."}});
-  PlacerFigureEnonce(c);
-  Tzone* z = c.zoneFigureEnonce;
-  z->origineX += dx;
-  z->origineY -= dy;
-  z->echelle /= reduction;
-  CalculerBornes(z);
-  AjouterBlocsCh13(z, s.blocs);
+  AjouterBlocsCh13(PlacerFigureDecaleeCh13(c, dx, dy, reduction), s.blocs);
   c.valeursAttendues[1] = s.volume;
   c.texteSolution = s.solution;
 }

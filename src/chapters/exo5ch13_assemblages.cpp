@@ -18,15 +18,7 @@ constexpr int coursPrismeDroit = 1134;
 
 // La figure des assemblages, décalée de 15 pixels à droite et de 10 vers le
 // haut, l'échelle réduite.
-Tzone* PlacerAssemblage(TdonneesCommunes& c, double reduction) {
-  PlacerFigureEnonce(c);
-  Tzone* z = c.zoneFigureEnonce;
-  z->origineX += 15;
-  z->origineY -= 10;
-  z->echelle /= reduction;
-  CalculerBornes(z);
-  return z;
-}
+Tzone* PlacerAssemblage(TdonneesCommunes& c, double reduction) { return PlacerFigureDecaleeCh13(c, 15, 10, reduction); }
 
 std::string Entier(int n) { return ReelEnTexte(n); }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chapters/exo5ch13.h"
+#include "chapters/exo5ch13_prismes.h"
 #include "exercise_engine/construction_question.h"
 #include "exercise_engine/verifications.h"
 #include "page_engine/hasard.h"
@@ -33,21 +34,11 @@ TobjetPrisme* PoserPrisme(TdonneesCommunes& c, const char* titre, int questions,
 }
 
 // Les trois bases figées de 579 : 14, 13 et 14 cases.
-TensembleCases Base579(int rang) {
-  TensembleCases cases;
-  const auto ajouter = [&](int de, int a) {
-    for (int n = de; n <= a; ++n) cases.Ajouter(n);
-  };
-  if (rang == 0) {
-    ajouter(25, 26), ajouter(33, 38), ajouter(43, 48);
-  } else if (rang == 1) {
-    ajouter(31, 31), ajouter(41, 51), ajouter(61, 61);
-  } else {
-    ajouter(1, 10);
-    for (int n : {20, 30, 40, 50}) cases.Ajouter(n);
-  }
-  return cases;
-}
+const TplageCasesCh13 bases579[][5] = {
+    {{25, 26}, {33, 38}, {43, 48}},
+    {{31, 31}, {41, 51}, {61, 61}},
+    {{1, 10}, {20, 20}, {30, 30}, {40, 40}, {50, 50}},
+};
 
 void EnonceExo579(TdonneesCommunes& c) {
   const double h = HauteurTiree();
@@ -56,9 +47,8 @@ void EnonceExo579(TdonneesCommunes& c) {
   c.valeursAttendues[1] = h;
   double volume = 0;
   if (p) {
-    p->basesChoisies = Base579(RangQuestion(c, 3));
+    p->basesChoisies = CasesDesPlagesCh13(LigneDeTable(bases579, c.question));
     p->basesModifiables = false;
-    MettreAJourPrismeGrille(c.zoneFigureEnonce);
     p->hauteur = 10;
     MettreAJourPrismeGrille(c.zoneFigureEnonce);
     const int n = NombreCasesBase(*p);
@@ -119,10 +109,7 @@ void JugerPrisme(TdonneesCommunes& c, bool (*juste)(const TdonneesCommunes&, con
   if (!p || !VerifierPrismePlein(c)) return;
   const int n = NombreCasesBase(*p);
   if (c.exercice != 579) z->valeurs[1] = n;
-  EcrireLignesSolution(c, {{2, "En comptant les carreaux sur la base visible,"},
-                           {3, "on trouve une aire de base égale à " + ReelEnTexteVirgule(n) + "."},
-                           {4, "Ce qui donne un volume de : " + ReelEnTexteVirgule(n) + " $* " +
-                                   ReelEnTexteVirgule(p->hauteur) + " = " + ReelEnTexteVirgule(n * p->hauteur)}});
+  EcrireVolumeCompteCh13(c, n, p->hauteur, 2);
   if (!juste(c, *p, n)) return AfficherFaux(c);
   AccepterReponse(c);
   if (figerBase) p->basesModifiables = false;

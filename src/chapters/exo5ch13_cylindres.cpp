@@ -10,6 +10,7 @@
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/construction_question.h"
 #include "page_engine/createurs.h"
+#include "page_engine/geometrie.h"
 #include "page_engine/hasard.h"
 #include "page_engine/nombres.h"
 #include "page_engine/objets.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int coursCylindre = 1135;
 constexpr int coursHauteurCylindre = 1138;
-constexpr double pi = 3.14159265358979324;
-constexpr TCouleur couleurRouge{255};
 
 std::string T(double x) { return ReelEnTexteVirgule(x); }
 
@@ -162,9 +161,9 @@ void EnonceExo576(TdonneesCommunes& c) {
   AjouterPoint(z, "C1", clNoir, xb, 7 + d / 6.0, 0, 0);
   AjouterPoint(z, "C2", clNoir, xb, 7 - h + d / 6.0, 0, 0);
   CacherObjets(z, {"C1", "C2"});
-  AjouterSegmentStyle(z, "O", "K", couleurRouge, styleTraitPointille, 1);
-  AjouterSegmentStyle(z, "C", "D", couleurRouge, styleTraitPointille, 1);
-  AjouterSegment(z, "A", "B", couleurRouge);
+  AjouterSegmentStyle(z, "O", "K", clRouge, styleTraitPointille, 1);
+  AjouterSegmentStyle(z, "C", "D", clRouge, styleTraitPointille, 1);
+  AjouterSegment(z, "A", "B", clRouge);
   AjouterSegment(z, "A", "C", clNoir);
   AjouterSegment(z, "B", "D", clNoir);
   // La base du bas : sa moitié arrière en pointillés, l'avant en trait plein.

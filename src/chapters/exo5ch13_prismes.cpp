@@ -1,5 +1,9 @@
-// Chapitre 13 : les blocs de cubes, le quadrillage et le patron du prisme.
+// Chapitre 13 : les blocs de cubes, le quadrillage, le prisme du quadrillage
+// et le patron du prisme.
 #include "chapters/exo5ch13_prismes.h"
+
+#include "exercise_engine/construction_question.h"
+#include "page_engine/nombres.h"
 
 #include "page_engine/blocs_solides.h"
 #include "page_engine/constructions.h"
@@ -9,16 +13,25 @@
 
 namespace {
 
-constexpr TCouleur couleurQuadrillage{0xC0C0C0};
 constexpr TCouleur couleurPatron{0xE0FFFF};
 constexpr const char* contourPatron = "A C B H G E F D J I";
 
-void AjouterPointCache(Tzone* z, const char* nom, double x, double y) {
+}  // namespace
+
+void PointCacheCh13(Tzone* z, const char* nom, double x, double y) {
   AjouterPoint(z, nom, clNoir, x, y, 0, 0);
   CacherObjet(z, nom);
 }
 
-}  // namespace
+Tzone* PlacerFigureDecaleeCh13(TdonneesCommunes& c, int dx, int dy, double reduction) {
+  PlacerFigureEnonce(c);
+  Tzone* z = c.zoneFigureEnonce;
+  z->origineX += dx;
+  z->origineY -= dy;
+  z->echelle /= reduction;
+  CalculerBornes(z);
+  return z;
+}
 
 void AjouterBlocsCh13(Tzone* z, std::span<const TblocCh13> blocs) {
   for (const TblocCh13& b : blocs) {
@@ -34,7 +47,7 @@ void AjouterQuadrillageCh13(Tzone* z) {
   AjouterPetitPoint(z, "q1", clNoir, -10, -9, 0, 0);
   AjouterPetitPoint(z, "q2", clNoir, -9, -10, 0, 0);
   for (const char* q : {"q0", "q1", "q2"}) CacherObjet(z, q);
-  AjouterReseau(z, "q", "q0", "q1", "q2", 20, 20, couleurQuadrillage);
+  AjouterReseau(z, "q", "q0", "q1", "q2", 20, 20, clArgent);
   z->echelle /= 2;
   CalculerBornes(z);
 }
@@ -47,7 +60,7 @@ void AjouterPatronPrismeCh13(Tzone* z) {
   CacherObjet(z, "D1");
   AjouterSymetriqueAxial(z, "E", "D1", "B", 0, 0, clNoir);
   AjouterSymetriqueAxial(z, "F", "D1", "C", 0, 0, clNoir);
-  AjouterPointCache(z, "A1", -6, 3);
+  PointCacheCh13(z, "A1", -6, 3);
   ReporterLongueur(z, "I", "A", "A1", "A", "C", 0, 0, clNoir);
   AjouterSymetriqueAxial(z, "J", "D1", "I", 0, 0, clNoir);
   AjouterQuatriemeSommet(z, "B1", "A1", "A", "B", 0, 0, clNoir);
@@ -59,4 +72,19 @@ void AjouterPatronPrismeCh13(Tzone* z) {
   AjouterQuadrillageCh13(z);
   AjouterPolygone(z, "p2", contourPatron, clNoir);
   AjouterPolygone(z, "p3", "A B E D", clNoir);
+}
+
+TensembleCases CasesDesPlagesCh13(std::span<const TplageCasesCh13> plages) {
+  TensembleCases cases;
+  for (const TplageCasesCh13& p : plages)
+    for (int k = p.de; k <= p.a; ++k) cases.Ajouter(k);
+  return cases;
+}
+
+void EcrireVolumeCompteCh13(TdonneesCommunes& c, int n, double hauteur, double ligne) {
+  const std::string aire = ReelEnTexteVirgule(n);
+  EcrireLignesSolution(c, {{ligne, "En comptant les carreaux sur la base visible,"},
+                           {ligne + 1, "on trouve une aire de base égale à " + aire + "."},
+                           {ligne + 2, "Ce qui donne un volume de : " + aire + " $* " + ReelEnTexteVirgule(hauteur) +
+                                           " = " + ReelEnTexteVirgule(n * hauteur)}});
 }

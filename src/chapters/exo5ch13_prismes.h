@@ -1,12 +1,21 @@
 // Chapitre 13 : les figures que plusieurs exercices de volumes dessinent de la
 // même façon. Les solides faits de cubes unités, le quadrillage de 20 x 20
-// carreaux, et le patron du prisme droit à base triangulaire bâti sur quatre
+// carreaux, les bases du prisme du quadrillage, le calcul de son volume, et le patron du prisme droit à base triangulaire bâti sur quatre
 // points A, B, C, D (ceux-ci fixes ou que l'élève glisse : le patron les suit).
 #pragma once
 
 #include <span>
 
+#include "chapters/chapitres.h"
+#include "page_engine/objets.h"
 #include "page_engine/zone.h"
+
+// Un point noir caché, repère d'une construction.
+void PointCacheCh13(Tzone* z, const char* nom, double x, double y);
+
+// La figure de l'énoncé décalée de (dx, dy) pixels (vers la droite et vers le
+// haut), l'échelle divisée par reduction ; rend la zone.
+Tzone* PlacerFigureDecaleeCh13(TdonneesCommunes& c, int dx, int dy, double reduction);
 
 // Un bloc de solides unités : rangs (profondeur), colonnes (largeur) et étages
 // (hauteur), bornes comprises, et la forme du solide.
@@ -30,3 +39,14 @@ void AjouterQuadrillageCh13(Tzone* z);
 // « p1 » rempli de bleu clair, le quadrillage (AjouterQuadrillageCh13) par
 // dessus, puis le contour « p2 » et le rectangle « p3 » en noir.
 void AjouterPatronPrismeCh13(Tzone* z);
+
+// Une plage de cases (première, dernière) de la base du prisme du quadrillage ;
+// {0, 0} n'en ajoute aucune.
+struct TplageCasesCh13 {
+  int de, a;
+};
+TensembleCases CasesDesPlagesCh13(std::span<const TplageCasesCh13> plages);
+
+// Les trois lignes de la solution du prisme du quadrillage, à partir de la
+// ligne donnée : l'aire de base comptée (n carreaux), puis le volume n * hauteur.
+void EcrireVolumeCompteCh13(TdonneesCommunes& c, int n, double hauteur, double ligne);

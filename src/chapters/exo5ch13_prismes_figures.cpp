@@ -25,7 +25,7 @@ constexpr const char* uniteCarreau = "L'unité de longueur est le côté d'un ca
 
 struct TprismeGrilleCh13 {
   double hauteur;
-  int plages[4][2];  // cases de la base, par plages (premier, dernier) ; {0, 0} n'en ajoute aucune
+  TplageCasesCh13 plages[4];  // les cases de la base
 };
 const TprismeGrilleCh13 prismes567[] = {
     {9, {{25, 26}, {33, 38}, {43, 48}, {55, 56}}},
@@ -45,9 +45,7 @@ void EnonceExo567(TdonneesCommunes& c) {
   if (!p) return;
   const TprismeGrilleCh13& q = LigneDeTable(prismes567, c.question);
   p->hauteur = q.hauteur;
-  p->basesChoisies.Vider();
-  for (const auto& plage : q.plages)
-    for (int k = plage[0]; k <= plage[1]; ++k) p->basesChoisies.Ajouter(k);
+  p->basesChoisies = CasesDesPlagesCh13(q.plages);
   // Le prisme est montré, pas à construire.
   p->basesModifiables = false;
   p->poigneeHauteur = false;
@@ -61,20 +59,11 @@ void SolutionExo567(TdonneesCommunes& c) {
   if (!p) return;
   const int n = NombreCasesBase(*p);
   z->valeurs[1] = n;
-  EcrireSolution(c, "En comptant les carreaux sur la base visible,", 2.5);
-  EcrireSolution(c, "on trouve une aire de base égale à " + ReelEnTexte(n) + ".", 3.5);
-  EcrireSolution(c,
-                 "Ce qui donne un volume de : " + ReelEnTexte(n) + " $* " + ReelEnTexteVirgule(p->hauteur) + " = " +
-                     ReelEnTexteVirgule(n * p->hauteur),
-                 4.5);
+  EcrireVolumeCompteCh13(c, n, p->hauteur, 2.5);
 }
 
 // ---------------------------------------------------------------- 568
 
-void PointCache(Tzone* z, const char* nom, double x, double y) {
-  AjouterPoint(z, nom, clNoir, x, y, 0, 0);
-  CacherObjet(z, nom);
-}
 // Une longueur écrite au milieu de [AB] : un milieu sans carré, nommé par son texte.
 void Longueur(Tzone* z, const char* texte, const char* a, const char* b, double dx, double dy) {
   AjouterMilieu(z, texte, a, b, dx, dy, clNoir);
@@ -86,12 +75,12 @@ void AngleDroit(Tzone* z, const char* nom, const char* sommet, const char* a, co
 
 // q1 : le prisme à base triangulaire rectangle en A, en perspective.
 void FigurePrismeTriangulaire(Tzone* z) {
-  PointCache(z, "A", -4, -4);
-  PointCache(z, "B", 0, -4);
-  PointCache(z, "C", -4, -1);
-  PointCache(z, "D", 0, 3);
-  PointCache(z, "E", 4, 0);
-  PointCache(z, "F", 0, 0);
+  PointCacheCh13(z, "A", -4, -4);
+  PointCacheCh13(z, "B", 0, -4);
+  PointCacheCh13(z, "C", -4, -1);
+  PointCacheCh13(z, "D", 0, 3);
+  PointCacheCh13(z, "E", 4, 0);
+  PointCacheCh13(z, "F", 0, 0);
   AjouterPolygone(z, "p1", "A B E D C", TCouleur{0xE0FFE0});
   ChangerRemplissage(z, "p1", remplissagePlein);
   AjouterPolygone(z, "p2", "A B E D C", clNoir);
@@ -106,8 +95,8 @@ void FigurePrismeTriangulaire(Tzone* z) {
 
 // q2 : le triangle rectangle isocèle (un angle de 45°).
 void FigureTriangleRectangle(Tzone* z) {
-  PointCache(z, "A", -3, -3);
-  PointCache(z, "C", -3, 3);
+  PointCacheCh13(z, "A", -3, -3);
+  PointCacheCh13(z, "C", -3, 3);
   AjouterPetitPoint(z, "B", clNoir, 3, -3, -5, -1.3);
   ChangerEtiquette(z, "B", "45°");
   AjouterPolygone(z, "p1", "A B C", clNoir);
@@ -124,7 +113,7 @@ void FigureLosange(Tzone* z) {
   AjouterPetitPoint(z, "C", clNoir, 2.5, 0, 0.5, -0.5);
   AjouterPetitPoint(z, "B", clNoir, 0, 2, -0.5, -1.3);
   AjouterPetitPoint(z, "D", clNoir, 0, -2, -0.5, 0.3);
-  PointCache(z, "O", 0, 0);
+  PointCacheCh13(z, "O", 0, 0);
   AjouterPolygone(z, "p1", "A B C D", clNoir);
   AjouterSegment(z, "A", "C", clNoir);
   AjouterSegment(z, "B", "D", clNoir);
@@ -133,10 +122,10 @@ void FigureLosange(Tzone* z) {
 
 // q5 : le parallélogramme et sa hauteur [BH] sur (DC).
 void FigureParallelogrammeHauteurDC(Tzone* z) {
-  PointCache(z, "A", -4, -2);
-  PointCache(z, "B", -2, 2);
-  PointCache(z, "C", 4, 2);
-  PointCache(z, "D", 2, -2);
+  PointCacheCh13(z, "A", -4, -2);
+  PointCacheCh13(z, "B", -2, 2);
+  PointCacheCh13(z, "C", 4, 2);
+  PointCacheCh13(z, "D", 2, -2);
   AjouterDroite(z, "D", "C", clNoir, styleTraitPlein, 1);
   CacherObjet(z, "(DC)");
   AjouterPerpendiculaire(z, "d1", "B", "(DC)", clNoir, styleTraitPlein, 1);
@@ -153,11 +142,11 @@ void FigureParallelogrammeHauteurDC(Tzone* z) {
 
 // q6 : le parallélogramme et sa hauteur [BH] sur [AD].
 void FigureParallelogrammeHauteurAD(Tzone* z) {
-  PointCache(z, "A", -4, -2);
-  PointCache(z, "B", -2, 2);
-  PointCache(z, "H", -2, -2);
-  PointCache(z, "C", 4, 2);
-  PointCache(z, "D", 2, -2);
+  PointCacheCh13(z, "A", -4, -2);
+  PointCacheCh13(z, "B", -2, 2);
+  PointCacheCh13(z, "H", -2, -2);
+  PointCacheCh13(z, "C", 4, 2);
+  PointCacheCh13(z, "D", 2, -2);
   AjouterPolygone(z, "p1", "A B C D", clNoir);
   AjouterSegment(z, "B", "H", clNoir);
   AngleDroit(z, "a1", "H", "B", "D");
@@ -268,10 +257,10 @@ void EnonceExo569(TdonneesCommunes& c) {
   c.valeursAttendues[1] = h;
   c.valeursAttendues[2] = z->reels[5];
   c.valeursAttendues[3] = h * z->reels[5];
-  PointCache(z, "A", -5, 3);
-  PointCache(z, "B", b - 5, 3);
-  PointCache(z, "C", x, t + 3);
-  PointCache(z, "D", -5, 3 - h);
+  PointCacheCh13(z, "A", -5, 3);
+  PointCacheCh13(z, "B", b - 5, 3);
+  PointCacheCh13(z, "C", x, t + 3);
+  PointCacheCh13(z, "D", -5, 3 - h);
   AjouterPatronPrismeCh13(z);
   AjouterCodageSegment(z, "c1", "I", "A", 0.5, clRouge, codageSegmentDouble);
   AjouterCodageSegment(z, "c2", "A", "C", 0.5, clRouge, codageSegmentDouble);

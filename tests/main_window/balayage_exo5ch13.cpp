@@ -2,7 +2,7 @@
 // les scripts de ceux où l'élève répond sur la figure (prisme du quadrillage,
 // points du patron). Les réponses tapées se tirent des valeurs attendues.
 #include "balayage.h"
-#include "exo5ch13_gestes_de_test.h"
+#include "exo5ch13_de_test.h"
 
 namespace {
 

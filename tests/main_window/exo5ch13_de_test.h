@@ -1,15 +1,23 @@
 // Le banc des essais du chapitre 13 : celui du chapitre 6 (répondre, jouer une
 // série, l'image de la calculatrice), et ce que lisent en plus les volumes :
-// le volume des blocs de cubes que montre la figure, la couleur qu'elle peint.
+// le volume des blocs de cubes que montre la figure, la couleur qu'elle peint ;
+// et les gestes de l'élève sur le prisme du quadrillage : cliquer une case de
+// la base (sur le quadrillage du dessus, élevé de la hauteur), tirer la
+// poignée bleue jusqu'à une hauteur.
 #pragma once
 
 #include <string>
 
 #include "captures.h"
 #include "page_engine/genres.h"
+#include "page_engine/prisme_grille.h"
 #include "page_engine/zone.h"
 #include "pixels_figure_de_test.h"
+#include "prisme_de_test.h"
 #include "test_exo5ch06_commun.h"
+
+// Les cases de..a.
+inline TensembleCases CasesDe(int de, int a) { return TensembleCases::Intervalle(de, a); }
 
 class ExerciceCh13 : public ExerciceCh06 {
  protected:
@@ -41,4 +49,11 @@ class ExerciceCh13 : public ExerciceCh06 {
     return TraitFigurePres(*f->zoneFigureEnonce, Figure(), x, y, couleur);
   }
   void Capturer(const std::string& nom) { EnregistrerCapture(CapturerControle(*f->PageExercice), "exercices/" + nom); }
+
+  const TobjetPrisme& Prisme() const { return *PrismeDe(Figure()); }
+  bool EnonceContient(const std::string& t) const { return Contient(TexteEnonce(), t); }
+  bool SolutionContient(const std::string& t) const { return Contient(TexteSolution(), t); }
+  void CliquerCaseDuPrisme(int n) { CliquerCasePrisme(*f->zoneFigureEnonce, c.zoneFigureEnonce, n); }
+  void ChoisirBase(const TensembleCases& cases) { FormerBasePrisme(*f->zoneFigureEnonce, c.zoneFigureEnonce, cases); }
+  void TirerHauteur(double h) { TirerPoigneePrisme(*f->zoneFigureEnonce, c.zoneFigureEnonce, h); }
 };

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "exo5ch13_gestes_de_test.h"
+#include "exo5ch13_de_test.h"
 
 namespace {
 
-class CreerPrismeCh13 : public ExerciceGestesCh13 {
+class CreerPrismeCh13 : public ExerciceCh13 {
  protected:
   TensembleCases Base(std::initializer_list<std::pair<int, int>> plages) {
     TensembleCases r;

@@ -8,11 +8,11 @@
 
 #include "page_engine/primitives.h"
 
-#include "exo5ch13_gestes_de_test.h"
+#include "exo5ch13_de_test.h"
 
 namespace {
 
-class CylindresCh13 : public ExerciceGestesCh13 {};
+class CylindresCh13 : public ExerciceCh13 {};
 
 struct TcasCylindre {
   int exercice;

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "exo5ch13_gestes_de_test.h"
+#include "exo5ch13_de_test.h"
 
 namespace {
 
-class ProblemesCh13 : public ExerciceGestesCh13 {
+class ProblemesCh13 : public ExerciceCh13 {
  protected:
   double X(const char* nom) const { return AbscisseObjet(Figure(), nom); }
   double Y(const char* nom) const { return OrdonneeObjet(Figure(), nom); }
