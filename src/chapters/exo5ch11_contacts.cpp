@@ -56,10 +56,6 @@ bool PointsEnContactExo455(int a, int b) {
   return a != b && a >= 1 && b >= 1 && groupes[a - 1] == groupes[b - 1];
 }
 
-std::string TexteLegende(const TdonneesCommunes& c, int n) {
-  return n >= 1 && n <= 30 ? c.etiquettesCases[n].texte.str() : "";
-}
-
 void EnonceExo455(TdonneesCommunes& c) {
   const bool bords = c.exercice == 455;
   DefinirExercice(c,
@@ -91,9 +87,10 @@ void EnonceExo455(TdonneesCommunes& c) {
                          {8, "cliquer sur l'une puis l'autre."}});
 }
 
-// La paire de numéros a, b qui ne se toucherait pas : sa ligne et le verdict faux.
+// Les cases a, b dont les légendes ne se toucheraient pas : leur ligne et le verdict faux.
 void RefuserPaire(TdonneesCommunes& c, const char* debut, int a, int b) {
-  AjouterLigneSolution(c, debut + TexteLegende(c, a) + " et " + TexteLegende(c, b) + " ne seraient pas en contact.");
+  AjouterLigneSolution(c, debut + LegendeCaseCh11(c, a) + " et " + LegendeCaseCh11(c, b) +
+                              " ne seraient pas en contact.");
   AfficherFaux(c);
 }
 
@@ -101,13 +98,11 @@ void ValiderExo455(TdonneesCommunes& c) {
   auto legende = [&c](int k) { return int(c.cases[k].etiquette); };
   if (c.exercice == 455) {
     for (int i = 1; i <= 7; ++i)
-      if (!BordsEnContactExo455(legende(i), legende(i + 7))) return RefuserPaire(c, "Les bords ", legende(i), legende(i + 7));
+      if (!BordsEnContactExo455(legende(i), legende(i + 7))) return RefuserPaire(c, "Les bords ", i, i + 7);
   } else {
-    for (int i = 1; i <= 4; ++i) {
-      const int a = legende(i), b = legende(i + 4), d = legende(i + 8);
-      for (const auto& [p, q] : {std::pair{a, b}, std::pair{a, d}, std::pair{b, d}})
-        if (!PointsEnContactExo455(p, q)) return RefuserPaire(c, "Les points ", p, q);
-    }
+    for (int i = 1; i <= 4; ++i)
+      for (const auto& [p, q] : {std::pair{i, i + 4}, std::pair{i, i + 8}, std::pair{i + 4, i + 8}})
+        if (!PointsEnContactExo455(legende(p), legende(q))) return RefuserPaire(c, "Les points ", p, q);
   }
   AccepterReponse(c);
   c.texteSolution = "La correspondance est juste.";

@@ -11,6 +11,7 @@
 #include "chapters/exo5ch11_segments_glisses.h"
 #include "exercise_engine/constantes.h"
 #include "exercise_engine/construction_question.h"
+#include "page_engine/balisage.h"
 #include "page_engine/createurs.h"
 #include "page_engine/nombres.h"
 #include "page_engine/primitives.h"
@@ -26,10 +27,9 @@ constexpr int maxSommetsCaches = 9;
 struct TlecteurFigure {
   std::string reste;
   std::string CouperJeton() {
-    const std::size_t p = reste.find(';');
-    std::string jeton = reste.substr(0, p);
-    reste = p == std::string::npos ? std::string() : reste.substr(p + 1);
-    return jeton;
+    TtexteCourt<longueurTexteCourt> jeton;
+    ExtraireChamp(reste, ';', jeton);
+    return jeton.str();
   }
   double LireEntier() { return std::nearbyint(TexteEnReel(CouperJeton())); }
   bool LireVisible() { return CouperJeton() == "V"; }

@@ -12,12 +12,6 @@
 
 namespace {
 
-// Juste : chaque point bleu sur sa place ; faux : laissés où ils sont.
-bool JouerPointsBleus(Balayeur& b, bool juste) {
-  if (juste) PoserPointsJustesCh11(b, b.c.exercice);
-  return true;
-}
-
 // Juste : les bonnes colonnes ; faux : les cases telles que posées.
 bool JouerContacts(Balayeur& b, bool juste) {
   if (juste) RangerLegendesCh11(b, LegendesJustesCh11(b.c.exercice));
@@ -60,9 +54,9 @@ const bool inscrit = InscrireBalayage({11,
                                            // Juste, la solution n'a rien à dire.
                                            {448, 449, nullptr, true},
                                            {451, 452, nullptr, true},
-                                           {453, 453, JouerPointsBleus},
+                                           {453, 453, JouerFigure},
                                            {455, 456, JouerContacts},
-                                           {457, 458, JouerPointsBleus},
+                                           {457, 458, JouerFigure},
                                            {473, 473, nullptr, /*sansSolution*/ true},
                                            {475, 480, JouerFigure},
                                            {484, 484, JouerFigure},

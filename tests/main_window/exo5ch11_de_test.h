@@ -1,34 +1,9 @@
 // Ce que les essais du chapitre 11 et son balayage répètent : les gestes
-// justes des exercices du parallélépipède (points bleus posés sur leurs
-// places cachées, cases permutées jusqu'aux bonnes colonnes).
+// justes du patron lettré du parallélépipède (cases permutées jusqu'aux bonnes
+// colonnes). Les points bleus posés : exo5ch11_solides_de_test.h.
 #pragma once
 
-#include <string>
-#include <utility>
 #include <vector>
-
-#include "exercise_engine/donnees_communes.h"
-#include "page_engine/zone.h"
-
-// Les points bleus et leur place juste, cachée, de chaque exercice.
-inline std::vector<std::pair<std::string, std::string>> PlacesJustesCh11(int exercice) {
-  switch (exercice) {
-    case 453: return {{"D", "D0"}, {"E", "E0"}, {"G", "G0"}, {"H", "H0"}};
-    case 457:
-      return {{"E", "E0"}, {"F", "F0"}, {"G", "G0"}, {"H", "H0"}, {"I", "I0"},
-              {"J", "J0"}, {"K", "K0"}, {"L", "L0"}, {"M", "M0"}, {"N", "N0"}};
-    case 458: return {{"O", "O1"}, {"P", "P1"}};
-    default: return {};
-  }
-}
-
-// Glisse chaque point bleu sur sa place juste.
-template <class Banc>
-void PoserPointsJustesCh11(Banc& b, int exercice) {
-  const Tzone* z = b.c.zoneFigureEnonce;
-  for (const auto& [point, place] : PlacesJustesCh11(exercice))
-    b.DeplacerPoint(point, AbscisseObjet(z, place), OrdonneeObjet(z, place));
-}
 
 // La légende voulue de chaque case (1 à n) d'une réponse juste : en 455 les
 // bords qui se touchent l'un sur l'autre, en 456 les colonnes {N, F, I},

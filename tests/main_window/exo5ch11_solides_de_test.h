@@ -1,6 +1,6 @@
-// Chapitre 11, prismes et cylindres construits sur la figure : où l'élève
-// pose chaque point bleu pour une figure juste, lu sur les sommets cachés que
-// la mise en place a tracés. Servent aux essais et au balayage.
+// Chapitre 11, parallélépipèdes, prismes et cylindres construits sur la
+// figure : où l'élève pose chaque point bleu pour une figure juste, lu sur les
+// sommets cachés que la mise en place a tracés. Servent aux essais et au balayage.
 #pragma once
 
 #include <cmath>
@@ -20,6 +20,15 @@ inline std::string NomCh11(char lettre, int i) { return lettre + std::to_string(
 // Le point nommé posé sur le point cible de la figure.
 inline TplacementCh11 SurCh11(const Tzone* z, const std::string& nom, const std::string& cible) {
   return {nom, AbscisseObjet(z, cible), OrdonneeObjet(z, cible)};
+}
+
+// 453, 457, 458 : chaque point bleu sur sa place juste, cachée (« D » sur
+// « D0 »…, le segment [OP] sur [O1P1]).
+inline TfigureCh11 PointsBleusJustesCh11(const Tzone* z, int exercice) {
+  TfigureCh11 f;
+  const std::string points = exercice == 453 ? "DEGH" : exercice == 457 ? "EFGHIJKLMN" : "OP";
+  for (const char p : points) f.push_back(SurCh11(z, std::string(1, p), p + std::string(exercice == 458 ? "1" : "0")));
+  return f;
 }
 
 // 475 à 480 : Cj sur Bj ; les segments pleins, dans l'ordre, sur les arêtes
@@ -65,6 +74,7 @@ inline TfigureCh11 AvecFautesCh11(TfigureCh11 juste, const TfigureCh11& fautes) 
 }
 
 inline TfigureCh11 FigureJusteCh11(const Tzone* z, int exercice) {
+  if (exercice == 453 || exercice == 457 || exercice == 458) return PointsBleusJustesCh11(z, exercice);
   if (exercice >= 475 && exercice <= 480) return PrismeJusteCh11(z);
   if (exercice == 484) return PatronPrismeJusteCh11(z);
   if (exercice == 487) return {{"O3", 0, 4}, {"C3", 5, 7}, {"B3", -5, -5}, {"B4", -5, 4}};

@@ -7,23 +7,20 @@
 #include <string>
 #include <utility>
 
-#include "exercice_de_test.h"
 #include "exercise_engine/codes_reponses.h"
-#include "exo5ch11_de_test.h"
+#include "exo5ch11_banc_solides_de_test.h"
 #include "page_engine/objets.h"
 
 namespace {
 
-class PointsBleusCh11 : public ExerciceDeTest {
- public:
-  using ExerciceDeTest::c;
-  using ExerciceDeTest::DeplacerPoint;
-
+class PointsBleusCh11 : public FigureCh11 {
  protected:
-  double X(const char* p) const { return AbscisseObjet(c.zoneFigureEnonce, p); }
-  double Y(const char* p) const { return OrdonneeObjet(c.zoneFigureEnonce, p); }
+  using FigureCh11::Poser;
+  double X(const char* p) const { return AbscisseObjet(Figure(), p); }
+  double Y(const char* p) const { return OrdonneeObjet(Figure(), p); }
   void Poser(const char* p, const char* cible) { DeplacerPoint(p, X(cible), Y(cible)); }
-  int Taille(const char* p) const { return Objet(c.zoneFigureEnonce, IndiceObjet(c.zoneFigureEnonce, p))->epaisseur; }
+  int Taille(const char* p) const { return Nomme(p)->epaisseur; }
+  void PoserJuste() { Poser(FigureJusteCh11(Figure(), c.exercice)); }
 };
 
 // Les places justes de la première question : chacune le quatrième sommet d'un parallélogramme.
@@ -76,7 +73,7 @@ TEST_F(PointsBleusCh11, PatronDimensionsEtFaces) {
             "La face rose est fausse.\nLa face rouge est fausse.\nLa face verte est fausse.\nLa face jaune est fausse.\n");
   // Seul F à côté de sa place : seule la face bleu clair.
   Modifier();
-  PoserPointsJustesCh11(*this, 457);
+  PoserJuste();
   DeplacerPoint("F", X("F0") + 1, Y("F0"));
   Valider();
   EXPECT_EQ(TexteSolution(), "La face bleu clair est fausse.\n");
@@ -92,7 +89,7 @@ TEST_F(PointsBleusCh11, PatronDimensionsEtFaces) {
   EXPECT_NE(TexteEnonce().find("dimensions 3, 5 et 6."), std::string::npos);
   EXPECT_DOUBLE_EQ(X("K0"), 9);
   EXPECT_DOUBLE_EQ(Y("K0"), 3);
-  PoserPointsJustesCh11(*this, 457);
+  PoserJuste();
   EXPECT_DOUBLE_EQ(X("K"), 9);
   Valider();
   EXPECT_EQ(Verdict(), resultatJuste);
