@@ -15,9 +15,6 @@
 
 namespace {
 
-// Les faces vues des prismes dessinés.
-constexpr TCouleur vertClair{0xE0FFE0};
-
 // ---------------------------------------------------------------- 537
 
 // Le prisme à base triangulaire rectangle, vu de face, en fuite selon (4, 4).
@@ -28,7 +25,7 @@ void FigurePrismeTriangle(Tzone* z) {
   PointCacheCh12(z, "D", 0, 3);
   PointCacheCh12(z, "E", 4, 0);
   PointCacheCh12(z, "F", 0, 0);
-  AjouterPolygone(z, "p1", "A B E D C", vertClair);
+  AjouterPolygone(z, "p1", "A B E D C", couleurVertPaleCh12);
   ChangerRemplissage(z, "p1", remplissagePlein);
   for (const char* p : {"A", "D", "E"}) AjouterSegmentStyle(z, "F", p, clNoir, styleTraitPointille, 1);
   AjouterSegment(z, "C", "B", clNoir);
@@ -74,7 +71,7 @@ void FigurePrismeHexagone(Tzone* z) {
     AjouterQuatriemeSommet(z, nom, "A", "A1", p, 0, 0, clNoir);
     CacherObjet(z, nom);
   }
-  AjouterPolygone(z, "p1", "B C D E E1 F1 A1 B1", vertClair);
+  AjouterPolygone(z, "p1", "B C D E E1 F1 A1 B1", couleurVertPaleCh12);
   ChangerRemplissage(z, "p1", remplissagePlein);
   AjouterPolygone(z, "p2", "B C D E E1 F1 A1 B1", clNoir);
   AjouterSegment(z, "B", "A", clNoir);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chapters/exo5ch12.h"
+#include "chapters/exo5ch12_figures.h"
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/constantes.h"
 #include "exercise_engine/construction_question.h"
@@ -56,10 +57,9 @@ void EnonceExo503(TdonneesCommunes& c) {
   Tzone* z = c.zoneFigureEnonce;
   // L'angle droit en A, le coin haut droit du bloc.
   const double r = bloc.lignes, k = bloc.colonnes;
-  AjouterPoint(z, "A", clNoir, k - 5, 5, 0, 0);
-  AjouterPoint(z, "B", clNoir, k - 5, 5 - r, 0, 0);
-  AjouterPoint(z, "C", clNoir, -5, 5, 0, 0);
-  CacherObjets(z, {"A", "B", "C"});
+  PointCacheCh12(z, "A", k - 5, 5);
+  PointCacheCh12(z, "B", k - 5, 5 - r);
+  PointCacheCh12(z, "C", -5, 5);
   AjouterPolygone(z, "p0", "A B C", couleurConstruction);
   ChangerRemplissage(z, "p0", remplissageHachuresMontantes);
   AjouterPolygone(z, "p1", "A B C", couleurTriangleExo503);

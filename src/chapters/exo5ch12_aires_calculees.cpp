@@ -3,6 +3,7 @@
 // sont pas celles du dessin (l'élève prend les longueurs écrites), puis deux
 // figures sur quadrillage où les longueurs se comptent en carreaux.
 #include "chapters/exo5ch12.h"
+#include "chapters/exo5ch12_figures.h"
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/construction_question.h"
 #include "page_engine/constructions.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int coursAireParallelogramme = 1122;
 constexpr int coursAireTriangle = 1123;
-constexpr TCouleur couleurFondCroquis{0xE0FFE0};
 
 struct Tpoint {
   double x, y;
@@ -38,13 +38,6 @@ const TquestionAire questionsTriangle[] = {
     {{-6, -4}, {-4, 3}, {4, -4}, 35, "Aire du triangle : 35 ( $F10 $* 7;    2; )."},
     {{-5, -7}, {-5, 2}, {6, -3}, 49.5, "Aire du triangle : 49,5 ( $F9 $* 11;    2; )."},
 };
-
-// Un point du croquis sans son carré, qui ne montre que son étiquette (une longueur).
-void Longueur(Tzone* z, const char* nom, const char* a, const char* b, const char* texte, double dx, double dy) {
-  AjouterMilieu(z, nom, a, b, dx, dy, clNoir);
-  ChangerEtiquette(z, nom, texte);
-  ChangerEpaisseur(z, nom, 0);
-}
 
 // L'énoncé commun : le cadre et ses lignes, le quadrillage des questions 2 et 3,
 // les sommets A et B, le champ de réponse et la valeur attendue. Rend la
@@ -82,17 +75,17 @@ void EnonceExo515(TdonneesCommunes& c) {
   AjouterQuatriemeSommet(z, "C", "A", "B", "D", 0.2, -1.2, clNoir);
   ChangerEpaisseur(z, "C", 0);
   if (c.question <= 1) {
-    AjouterPolygone(z, "fond", "A B C D", couleurFondCroquis);
+    AjouterPolygone(z, "fond", "A B C D", couleurVertPaleCh12);
     ChangerRemplissage(z, "fond", remplissagePlein);
     AjouterPetitPoint(z, "I", clNoir, 0, 1, 0, 0);
     AjouterPetitPoint(z, "J", clNoir, 0, -3, 0, 0);
     CacherObjets(z, {"I", "J"});
     AjouterSegment(z, "I", "J", clNoir);
-    Longueur(z, "K", "A", "B", "5", -1.2, -1.2);
+    MesureNommeeCh12(z, "K", "5", "A", "B", -1.2, -1.2);
     AjouterAngleDroit(z, "m1", "I", "B", "J", 0.4, clNoir, 0);
     AjouterAngleDroit(z, "m2", "J", "I", "A", 0.4, clNoir, 0);
-    Longueur(z, "L", "A", "D", "8", -0.5, 0.2);
-    Longueur(z, "M", "I", "J", "4", 0.4, -0.5);
+    MesureNommeeCh12(z, "L", "8", "A", "D", -0.5, 0.2);
+    MesureNommeeCh12(z, "M", "4", "I", "J", 0.4, -0.5);
   }
   AjouterPolygone(z, "f", "A B C D", clNoir);
 }
@@ -104,15 +97,15 @@ void EnonceExo522(TdonneesCommunes& c) {
   if (!z) return;
   AjouterPetitPoint(z, "C", clNoir, q.troisieme.x, q.troisieme.y, 0.2, 0.2);
   if (c.question <= 1) {
-    AjouterPolygone(z, "fond", "A B C", couleurFondCroquis);
+    AjouterPolygone(z, "fond", "A B C", couleurVertPaleCh12);
     ChangerRemplissage(z, "fond", remplissagePlein);
     AjouterPetitPoint(z, "J", clNoir, -1, -3, 0, 0);
     CacherObjet(z, "J");
     AjouterSegment(z, "B", "J", clNoir);
-    Longueur(z, "K", "A", "B", "5", -1.2, -1.2);
+    MesureNommeeCh12(z, "K", "5", "A", "B", -1.2, -1.2);
     AjouterAngleDroit(z, "m2", "J", "B", "A", 0.4, clNoir, 0);
-    Longueur(z, "L", "A", "C", "8", -0.5, 0.2);
-    Longueur(z, "M", "B", "J", "4", 0.4, -0.5);
+    MesureNommeeCh12(z, "L", "8", "A", "C", -0.5, 0.2);
+    MesureNommeeCh12(z, "M", "4", "B", "J", 0.4, -0.5);
   }
   AjouterPolygone(z, "f", "A B C", clNoir);
 }

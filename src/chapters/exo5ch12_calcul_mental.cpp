@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chapters/exo5ch12.h"
+#include "chapters/exo5ch12_figures.h"
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/constantes.h"
 #include "exercise_engine/construction_question.h"
@@ -102,18 +103,9 @@ void PlacerCarreauxExo510(TdonneesCommunes& c) {
   Tzone* z = c.zoneFigureEnonce;
   z->echelle = z->echelle * 5 / 6;
   CalculerBornes(z);
-  AjouterPetitPoint(z, "q0", clNoir, -6, -6, -1.2, -1.3);
-  AjouterPetitPoint(z, "q1", clNoir, -6, -5, 0.2, -1.3);
-  AjouterPetitPoint(z, "q2", clNoir, -5, -6, -0.3, -1.3);
-  CacherObjets(z, {"q0", "q1", "q2"});
-  AjouterReseau(z, "q", "q0", "q1", "q2", 12, 12, couleurConstruction);
+  ReseauCarreauxCh12(z, -6, 12, couleurConstruction);
   PlacerHorloge(90, 100);
   c.dureeChrono = 30;
-}
-
-void AjouterSommetExo510(Tzone* z, const char* nom, double x, double y) {
-  AjouterPoint(z, nom, clNoir, x, y, 0, 0);
-  CacherObjet(z, nom);
 }
 
 // La surface coloriée « p1 » et son contour « p2 », sur les sommets donnés.
@@ -129,35 +121,14 @@ void AjouterSurfaceExo510(Tzone* z, const char* sommets) {
 void AjouterRectangleExo510(Tzone* z, int w, int h) {
   z->valeurs[1] = w;
   z->valeurs[2] = h;
-  AjouterSommetExo510(z, "A", -5, -5);
-  AjouterSommetExo510(z, "B", w - 5, -5);
-  AjouterSommetExo510(z, "C", -5, h - 5);
+  PointCacheCh12(z, "A", -5, -5);
+  PointCacheCh12(z, "B", w - 5, -5);
+  PointCacheCh12(z, "C", -5, h - 5);
 }
 
 void PoserCadreExo510(TdonneesCommunes& c, double largeur, const char* ligne2, const char* ligne35) {
   EncadrerEnonce(c, largeur, 4);
   EcrireLignesEnonce(c, {{2, ligne2}, {3.5, ligne35}});
-}
-
-void PoserQuestionCalculMentalExo510(TdonneesCommunes& c, const std::string& ligne2, const std::string& ligne35,
-                                     const std::string& solution, int secondes, double largeur, double attendu) {
-  EncadrerEnonce(c, largeur, ligne35.empty() ? 2.5 : 4);
-  EcrireEnonce(c, ligne2, 2);
-  if (!ligne35.empty()) EcrireEnonce(c, ligne35, 3.5);
-  c.texteSolution = solution;
-  c.valeursAttendues[1] = attendu;
-  c.dureeChrono = secondes;
-}
-
-// Questions 8 et 9 : un triangle rectangle décrit en mots.
-void PoserTriangleEnMotsExo510(TdonneesCommunes& c, const TquestionExo510& q) {
-  EncadrerEnonce(c, 31.5, 4);
-  EcrireLignesEnonce(c, {{2, "  Calculer l'aire en cm$02$1 d'un triangle "},
-                         {3, "rectangle dont les côtés de l'angle droit"},
-                         {4, q.ligne35}});
-  c.texteSolution = q.solution;
-  c.valeursAttendues[1] = q.attendu;
-  c.dureeChrono = 30;
 }
 
 void EnonceExo510(TdonneesCommunes& c) {
@@ -179,7 +150,7 @@ void EnonceExo510(TdonneesCommunes& c) {
       PoserCadreExo510(c, 38, "Unité de longueur : le côté d'un carreau.",
                        "Calculer mentalement le périmètre du rectangle.");
       AjouterRectangleExo510(z, d.w1, d.h1);
-      AjouterSommetExo510(z, "D", d.w1 - 5, d.h1 - 5);
+      PointCacheCh12(z, "D", d.w1 - 5, d.h1 - 5);
       AjouterSurfaceExo510(z, "A B D C");
       const std::string p = ReelEnTexteVirgule(2 * (d.w1 + d.h1));
       c.valeursAttendues[1] = 2 * (d.w1 + d.h1);
@@ -189,7 +160,7 @@ void EnonceExo510(TdonneesCommunes& c) {
     case 2: {
       PoserCadreExo510(c, 32.5, "Unité d'aire : 1 carreau.", "Calculer mentalement l'aire du rectangle.");
       AjouterRectangleExo510(z, d.w2, d.h2);
-      AjouterSommetExo510(z, "D", d.w2 - 5, d.h2 - 5);
+      PointCacheCh12(z, "D", d.w2 - 5, d.h2 - 5);
       AjouterSurfaceExo510(z, "A B D C");
       const std::string a = ReelEnTexteVirgule(d.w2 * d.h2);
       c.valeursAttendues[1] = d.w2 * d.h2;
@@ -209,28 +180,37 @@ void EnonceExo510(TdonneesCommunes& c) {
     case 4:
     case 5:
     case 6:
-    case 7: {
-      static const char* const lignes2[] = {"Compléter l'égalité :", " Compléter l'égalité :",
-                                            "Donner l'aire en cm$02$1 d'un rectangle"};
-      static const int secondes[] = {20, 30, 25, 30};
-      static const double largeurs[] = {18, 19, 28.5, 28.5};
+    case 7:
+    case 8:
+    case 9: {
       const TquestionExo510& q = questionsExo510[s - 1][question - 4];
-      PoserQuestionCalculMentalExo510(c, q.ligne2 ? q.ligne2 : lignes2[question - 4], q.ligne35, q.solution,
-                                      secondes[question - 4], largeurs[question - 4], q.attendu);
+      if (question <= 7) {
+        static const char* const lignes2[] = {"Compléter l'égalité :", " Compléter l'égalité :",
+                                              "Donner l'aire en cm$02$1 d'un rectangle"};
+        static const int secondes[] = {20, 30, 25, 30};
+        static const double largeurs[] = {18, 19, 28.5, 28.5};
+        PoserCadreExo510(c, largeurs[question - 4], q.ligne2 ? q.ligne2 : lignes2[question - 4], q.ligne35);
+        c.dureeChrono = secondes[question - 4];
+      } else {
+        // Questions 8 et 9 : un triangle rectangle décrit en mots.
+        EncadrerEnonce(c, 31.5, 4);
+        EcrireLignesEnonce(c, {{2, "  Calculer l'aire en cm$02$1 d'un triangle "},
+                               {3, "rectangle dont les côtés de l'angle droit"},
+                               {4, q.ligne35}});
+        c.dureeChrono = 30;
+      }
+      c.texteSolution = q.solution;
+      c.valeursAttendues[1] = q.attendu;
       break;
     }
-    case 8:
-    case 9:
-      PoserTriangleEnMotsExo510(c, questionsExo510[s - 1][question - 4]);
-      break;
     default: {
       EncadrerEnonce(c, 23, 4.5);
       EcrireLignesEnonce(c, {{2, "Unité d'aire : 1 carreau."}, {3, "Calculer mentalement l'aire"},
                              {4, "de la surface colorée."}});
       AjouterRectangleExo510(z, d.w10, d.h10);
       z->valeurs[3] = d.b10;
-      AjouterSommetExo510(z, "D", d.w10 + d.b10 - 5, d.h10 - 5);
-      AjouterSommetExo510(z, "E", d.w10 - 5, d.h10 - 5);
+      PointCacheCh12(z, "D", d.w10 + d.b10 - 5, d.h10 - 5);
+      PointCacheCh12(z, "E", d.w10 - 5, d.h10 - 5);
       AjouterSurfaceExo510(z, "A B D C");
       AjouterSegment(z, "B", "E", clBleu);
       CacherObjet(z, "[BE]");

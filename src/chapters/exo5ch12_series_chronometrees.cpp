@@ -12,6 +12,7 @@
 #include "exercise_engine/construction_question.h"
 #include "exercise_engine/horloge.h"
 #include "page_engine/constructions.h"
+#include "page_engine/couleurs.h"
 #include "page_engine/createurs.h"
 #include "page_engine/nombres.h"
 #include "page_engine/primitives.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int nbQuestionsExo544 = 8;
-constexpr TCouleur jauneClair{0x80FFFF};
 
 // Une mesure écrite sur un côté de la base triangulaire de la question 7.
 struct TcoteEcrit {
@@ -70,16 +70,12 @@ const TserieExo544 seriesExo544[] = {
      "3 + 4 + 1 + 3 + 2 + 7"},
 };
 
-// Le quadrillage d'unités de -10 à 10, sous le contour de la figure.
-void TracerQuadrillageCalculMentalExo544(Tzone* z) {
-  AjouterReseau(z, "q", "q0", "q1", "q2", 20, 20, clArgent);
-}
-
-// La figure : le polygone plein, le quadrillage par-dessus, puis son contour.
+// La figure : le polygone plein, le quadrillage d'unités de -10 à 10
+// par-dessus, puis son contour.
 void PolygoneSurQuadrillage(Tzone* z, const char* liste) {
-  AjouterPolygone(z, "p1", liste, jauneClair);
+  AjouterPolygone(z, "p1", liste, couleurJauneClair);
   ChangerRemplissage(z, "p1", remplissagePlein);
-  TracerQuadrillageCalculMentalExo544(z);
+  ReseauCarreauxCh12(z, -10, 20, clArgent);
   AjouterPolygone(z, "p2", liste, clNoir);
   ChangerEpaisseur(z, "p2", 2);
 }
@@ -87,9 +83,9 @@ void PolygoneSurQuadrillage(Tzone* z, const char* liste) {
 void CercleSurQuadrillage(Tzone* z, double rayon) {
   PointCacheCh12(z, "A", 0, 0);
   PointCacheCh12(z, "B", rayon, 0);
-  AjouterCercle(z, "C1", "A", "B", jauneClair, styleTraitPlein, 2);
+  AjouterCercle(z, "C1", "A", "B", couleurJauneClair, styleTraitPlein, 2);
   ChangerRemplissage(z, "C1", remplissagePlein);
-  TracerQuadrillageCalculMentalExo544(z);
+  ReseauCarreauxCh12(z, -10, 20, clArgent);
   AjouterCercle(z, "C2", "A", "B", clNoir, styleTraitPlein, 2);
 }
 
@@ -105,8 +101,7 @@ void BaseTriangulaire(Tzone* z, const TserieExo544& s, bool equilateral) {
   PolygoneSurQuadrillage(z, "A B C");
   for (const TcoteEcrit& k : s.cotes7) {
     if (!k.nom) continue;
-    MesureAuMilieuCh12(z, k.nom, k.a, k.b, k.dx, k.dy);
-    ChangerEtiquette(z, k.nom, k.texte);
+    MesureNommeeCh12(z, k.nom, k.texte, k.a, k.b, k.dx, k.dy);
   }
 }
 
@@ -125,10 +120,6 @@ void EnonceExo544(TdonneesCommunes& c) {
   Tzone* z = c.zoneFigureEnonce;
   z->echelle /= 1.5;
   CalculerBornes(z);
-  AjouterPetitPoint(z, "q0", clNoir, -10, -10, 0, 0);
-  AjouterPetitPoint(z, "q1", clNoir, -10, -9, 0, 0);
-  AjouterPetitPoint(z, "q2", clNoir, -9, -10, 0, 0);
-  CacherObjets(z, {"q0", "q1", "q2"});
   PlacerHorloge(90, 100);
 
   DefinirExercice(c, "Calcul mental, série " + std::to_string(serie + 1), nbQuestionsExo544, 1);

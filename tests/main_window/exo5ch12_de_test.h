@@ -1,17 +1,21 @@
 // Le banc des exercices du chapitre 12 : celui du chapitre 6 (répondre, jouer
 // une série, relire cadres et calculatrice), et l'élève qui colorie des cases
-// du damier de l'énoncé (pour les essais et le balayage).
+// du damier de l'énoncé (pour les essais et le balayage) ; celui des aires sur
+// la figure, qui y pose des sommets et tape une réponse.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "exo5ch12_aires_de_test.h"
 #include "page_engine/grille_cases.h"
 #include "page_engine/zone.h"
 #include "platform/application.h"
 #include "platform/simulation.h"
+#include "pixels_figure_de_test.h"
 #include "test_exo5ch06_commun.h"
 
 // La case du damier à la ligne et à la colonne données (depuis 1, en haut à gauche).
@@ -57,8 +61,7 @@ class ExerciceCh12 : public ExerciceCh06 {
   void Colorier(const std::vector<int>& cases) { CliquerCasesDamierCh12(c, *f->zoneFigureEnonce, cases); }
   // La couleur peinte au point (x, y) de la figure de l'énoncé.
   TCouleur CouleurFigure(double x, double y) const {
-    const Tzone* z = c.zoneFigureEnonce;
-    return CapturerControle(*f->zoneFigureEnonce).Pixel(ZoneVersPixelX(z, x), ZoneVersPixelY(z, y));
+    return CouleurFigureEn(*f->zoneFigureEnonce, c.zoneFigureEnonce, x, y);
   }
   // Les pixels de cette couleur sur la ligne horizontale y, de x1 à x2.
   int PixelsSurLigne(double x1, double x2, double y, TCouleur couleur) const {
@@ -68,5 +71,18 @@ class ExerciceCh12 : public ExerciceCh06 {
     for (int px = ZoneVersPixelX(z, x1); px <= ZoneVersPixelX(z, x2); ++px)
       n += image.Pixel(px, ZoneVersPixelY(z, y)) == couleur ? 1 : 0;
     return n;
+  }
+};
+
+class ExerciceAiresCh12 : public ExerciceCh05 {
+ protected:
+  Tzone* Figure() const { return c.zoneFigureEnonce; }
+  void Placer(const TplacementsCh12& placements) {
+    for (const TplacementCh12& p : placements) DeplacerPoint(p.nom, p.x, p.y);
+  }
+  // La réponse tapée dans le champ 1, puis Entrée.
+  void Repondre(const std::string& t) {
+    Taper(1, t);
+    Entree();
   }
 };

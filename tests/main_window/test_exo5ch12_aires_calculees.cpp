@@ -6,20 +6,12 @@
 #include <string>
 
 #include "captures.h"
-#include "exercice_de_test.h"
 #include "exercise_engine/codes_reponses.h"
+#include "exo5ch12_de_test.h"
 
 namespace {
 
-class AiresCalculeesCh12 : public ExerciceDeTest {
- protected:
-  Tzone* Figure() const { return c.zoneFigureEnonce; }
-  bool Contient(const std::string& texte, const std::string& t) const { return texte.find(t) != std::string::npos; }
-  void Repondre(const std::string& t) {
-    Taper(1, t);
-    Entree();
-  }
-};
+class AiresCalculeesCh12 : public ExerciceAiresCh12 {};
 
 struct Tcas {
   int exercice, question;

@@ -8,30 +8,14 @@
 #include <string>
 
 #include "captures.h"
-#include "exercice_de_test.h"
 #include "exercise_engine/codes_reponses.h"
-#include "exo5ch12_aires_de_test.h"
+#include "exo5ch12_de_test.h"
 #include "page_engine/nombres.h"
 #include "page_engine/souris.h"
 
 namespace {
 
-class AiresMesureesCh12 : public ExerciceDeTest {
- protected:
-  Tzone* Figure() const { return c.zoneFigureEnonce; }
-  bool Contient(const std::string& texte, const std::string& t) const { return texte.find(t) != std::string::npos; }
-  bool Visible(const std::string& nom) const {
-    const Tobjet* o = Objet(Figure(), IndiceObjet(Figure(), nom));
-    return o && o->visible;
-  }
-  void Placer(const TplacementsCh12& placements) {
-    for (const TplacementCh12& p : placements) DeplacerPoint(p.nom, p.x, p.y);
-  }
-  void Repondre(const std::string& t) {
-    Taper(1, t);
-    Entree();
-  }
-};
+class AiresMesureesCh12 : public ExerciceAiresCh12 {};
 
 struct TcasMesure {
   int exercice;
@@ -57,8 +41,8 @@ TEST_F(AiresMesureesCh12, AireMesureeAcceptéeDansSaTolerance) {
     EXPECT_EQ(c.reponses[1].precision, k.tolerance);
     EXPECT_EQ(Figure()->outils[1].genre, k.outil);
     EXPECT_TRUE(Contient(TexteEnonce(), "Les graduations foncées donnent l'unité de longueur."));
-    EXPECT_TRUE(Visible("p2") || Visible("Ce1"));
-    EXPECT_FALSE(Visible("B"));
+    EXPECT_TRUE(Visible(Figure(), "p2") || Visible(Figure(), "Ce1"));
+    EXPECT_FALSE(Visible(Figure(), "B"));
     // Hors tolérance d'un rien : faux, sans point.
     Repondre(ReelEnTexteVirgule(k.aire + k.tolerance + 0.05));
     EXPECT_EQ(Verdict(), resultatFaux);

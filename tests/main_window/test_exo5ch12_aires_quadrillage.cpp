@@ -8,20 +8,12 @@
 #include <vector>
 
 #include "captures.h"
-#include "exercice_de_test.h"
 #include "exercise_engine/codes_reponses.h"
-#include "exo5ch12_aires_de_test.h"
+#include "exo5ch12_de_test.h"
 
 namespace {
 
-class AiresQuadrillageCh12 : public ExerciceDeTest {
- protected:
-  Tzone* Figure() const { return c.zoneFigureEnonce; }
-  bool Contient(const std::string& texte, const std::string& t) const { return texte.find(t) != std::string::npos; }
-  void Placer(const TplacementsCh12& placements) {
-    for (const TplacementCh12& p : placements) DeplacerPoint(p.nom, p.x, p.y);
-  }
-};
+class AiresQuadrillageCh12 : public ExerciceAiresCh12 {};
 
 // Une figure de l'élève et ce que la vérification en dit (nullptr : juste).
 struct Tessai {
