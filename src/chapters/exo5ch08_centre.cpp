@@ -90,7 +90,7 @@ void EnonceExo316(TdonneesCommunes& c) {
   CacherObjets(z, {"X", "fond", "f"});
 }
 
-void VerifierQuatriemeSommetExo316(TdonneesCommunes& c) {
+void ValiderExo316(TdonneesCommunes& c) {
   Tzone* z = c.zoneFigureEnonce;
   if (PointsConfondus(z, "D", "X")) return AccepterReponse(c);
   EcrireSolution(c, std::string(QuestionExo316(c).nom) + " n'est pas un parallélogramme :", 2.5);
@@ -98,8 +98,6 @@ void VerifierQuatriemeSommetExo316(TdonneesCommunes& c) {
   MontrerObjets(z, {"fond", "f"});
   AfficherFaux(c);
 }
-
-void ValiderExo316(TdonneesCommunes& c) { VerifierQuatriemeSommetExo316(c); }
 
 void ReessayerExo316(TdonneesCommunes& c) { CacherObjets(c.zoneFigureEnonce, {"fond", "f"}); }
 
@@ -142,7 +140,7 @@ void EnonceExo317(TdonneesCommunes& c) {
   CacherObjets(z, {"[AC]", "[BD]", "X", "fond"});
 }
 
-void VerifierCentreExo317(TdonneesCommunes& c) {
+void ValiderExo317(TdonneesCommunes& c) {
   if (PointsConfondus(c.zoneFigureEnonce, "O", "X")) return AccepterReponse(c);
   EcrireSolution(c,
                  c.question <= 1 ? "O n'est au milieu ni de [AC] ni de [BD]."
@@ -150,8 +148,6 @@ void VerifierCentreExo317(TdonneesCommunes& c) {
                  2.5);
   AfficherFaux(c);
 }
-
-void ValiderExo317(TdonneesCommunes& c) { VerifierCentreExo317(c); }
 
 void SolutionExo317(TdonneesCommunes& c) {
   Tzone* z = c.zoneFigureEnonce;
@@ -192,7 +188,7 @@ void EnonceExo318(TdonneesCommunes& c) {
   CacherObjets(z, {"[AC]", "[BD]", "X", "fond", "Z", "Y", "f"});
 }
 
-void VerifierSommetsParCentreExo318(TdonneesCommunes& c) {
+void ValiderExo318(TdonneesCommunes& c) {
   Tzone* z = c.zoneFigureEnonce;
   if (PointsConfondus(z, "C", "X") && PointsConfondus(z, "D", "Y")) return AccepterReponse(c);
   if (PointsConfondus(z, "D", "Z")) {
@@ -203,8 +199,6 @@ void VerifierSommetsParCentreExo318(TdonneesCommunes& c) {
   }
   AfficherFaux(c);
 }
-
-void ValiderExo318(TdonneesCommunes& c) { VerifierSommetsParCentreExo318(c); }
 
 void ReessayerExo318(TdonneesCommunes& c) { CacherObjet(c.zoneFigureEnonce, "f"); }
 

@@ -7,7 +7,6 @@
 
 #include "balayage.h"
 #include "exo5ch08_de_test.h"
-#include "exo5ch08_figures_de_test.h"
 
 namespace {
 

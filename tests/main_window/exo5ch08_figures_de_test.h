@@ -1,16 +1,63 @@
-// Les figures justes et fausses des constructions du chapitre 8 qu'on répond
-// en glissant des points (328 à 331, 333 à 337, 342, 343) : où l'élève pose
-// chaque point bleu. Le balayage et les essais des exercices les partagent.
+// Les figures que l'élève construit au chapitre 8 : où il pose chaque point
+// bleu pour une figure juste (ou fausse), et les cases justes de 308. Le
+// balayage et les essais des exercices les partagent.
 #pragma once
 
 #include <cmath>
-#include <sstream>
-#include <string>
 #include <vector>
 
-#include "exo5ch08_socle_de_test.h"
+#include "exo5ch08_banc_de_test.h"
 #include "page_engine/geometrie.h"
+#include "page_engine/zone.h"
 
+// Le cerf-volant de 311 : C à 7 de B dans la direction de 70 degrés, D le
+// symétrique de B par rapport à (AC), où l'on a AD = AB et DC = BC.
+inline TfigureCh08 CerfVolantExo311() {
+  const double ax = -3.5, ay = -3.5, bx = 0.5, by = -3.5;
+  const double t = 70 * std::acos(-1.0) / 180;
+  const double cx = bx + 7 * std::cos(t), cy = by + 7 * std::sin(t);
+  const double n = std::hypot(cx - ax, cy - ay), ux = (cx - ax) / n, uy = (cy - ay) / n;
+  const double p = (bx - ax) * ux + (by - ay) * uy;
+  return {{"C", cx, cy}, {"D", ax + 2 * p * ux - (bx - ax), ay + 2 * p * uy - (by - ay)}};
+}
+
+// Le rectangle de 312 : BC = 7, perpendiculaire à (AB), et D = A + BC.
+inline TfigureCh08 RectangleExo312(double longueurBC = 7) {
+  const double ax = -3.5, ay = -3.5, bx = 0.5, by = -4;
+  const double n = std::hypot(bx - ax, by - ay), vx = -(by - ay) / n, vy = (bx - ax) / n;
+  return {{"C", bx + longueurBC * vx, by + longueurBC * vy}, {"D", ax + longueurBC * vx, ay + longueurBC * vy}};
+}
+
+// Le carré de 314 : [AB] tourné d'un quart de tour.
+inline TfigureCh08 CarreExo314() { return {{"C", 2, 1}, {"D", -3, 1.5}}; }
+
+// Le losange de 313 sur le quadrillage, de diagonales 6 et 8.
+inline TfigureCh08 LosangeExo313() { return {{"A", 0, 3}, {"B", 4, 0}, {"C", 0, -3}, {"D", -4, 0}}; }
+
+// La figure juste de l'exercice de construction n (311 à 314) ; vide pour un autre.
+inline TfigureCh08 FigureJusteCh08(int n) {
+  switch (n) {
+    case 311:
+      return CerfVolantExo311();
+    case 312:
+      return RectangleExo312();
+    case 313:
+      return LosangeExo313();
+    case 314:
+      return CarreExo314();
+    default:
+      return {};
+  }
+}
+
+// Les cases justes de 308 : « On a » le premier fait donné, « et » le second,
+// « donc » la conclusion attendue (rangés par la mise en place).
+inline std::vector<int> CasesJustesExo308(const Tzone* z) {
+  return {3 * z->valeurs[4] - 2, 3 * z->valeurs[5] - 1, 3 * z->valeurs[6]};
+}
+
+// Les constructions qu'on répond en glissant des points (328 à 331, 333 à
+// 337, 342, 343).
 namespace figures_ch08 {
 
 // Le point à la distance d de (x, y) dans la direction angle (degrés).
@@ -78,27 +125,3 @@ inline TfigureCh08 FigureCh08(int n, bool juste) {
 }
 
 }  // namespace figures_ch08
-
-// Le banc des constructions : poser les points, relire la figure et les lignes.
-class ConstructionCh08 : public SocleCh08 {
- protected:
-  // Le titre de la page, sans les espaces qui le centrent.
-  std::string TitreLu() const {
-    const std::string t = Titre();
-    const std::size_t debut = t.find_first_not_of(' ');
-    return debut == std::string::npos ? "" : t.substr(debut);
-  }
-  // La figure juste (ou fausse) de l'exercice ouvert, puis « Valider ».
-  void Repondre(const TfigureCh08& figure) {
-    Poser(figure);
-    Valider();
-  }
-  bool Montre(const std::string& nom) const { return Visible(nom); }
-  // Les lignes de la zone de la solution, dans l'ordre.
-  std::vector<std::string> LignesSolution() const {
-    std::vector<std::string> r;
-    std::istringstream flux(TexteSolution());
-    for (std::string l; std::getline(flux, l);) r.push_back(l);
-    return r;
-  }
-};

@@ -26,12 +26,12 @@ class TracesAcquisCh08 : public ExerciceCh08 {
 struct TcasConstruction {
   const char* nom;
   int exercice;
-  TplacementsCh08 placements;
+  TfigureCh08 placements;
   std::string explication;  // vide : acceptée
 };
 
 TEST_F(TracesAcquisCh08, ConditionsDesPointsLibres) {
-  const TplacementsCh08 cerfVolant = CerfVolantExo311();
+  const TfigureCh08 cerfVolant = CerfVolantExo311();
   const TcasConstruction cas[] = {
       {"cerf-volant juste", 311, cerfVolant, ""},
       {"cerf-volant posé", 311, {},
@@ -57,7 +57,7 @@ TEST_F(TracesAcquisCh08, ConditionsDesPointsLibres) {
   for (const TcasConstruction& e : cas) {
     SCOPED_TRACE(e.nom);
     Ouvrir(e.exercice);
-    Placer(e.placements);
+    Poser(e.placements);
     Valider();
     if (e.explication.empty()) {
       EXPECT_EQ(Verdict(), resultatJuste);
@@ -114,7 +114,7 @@ TEST_F(TracesAcquisCh08, PointsSelonLEssai) {
       ASSERT_EQ(Verdict(), resultatFaux);
       Modifier();
     }
-    Placer(CarreExo314());
+    Poser(CarreExo314());
     Valider();
     EXPECT_EQ(Verdict(), resultatJuste);
     EXPECT_EQ(Points(), points);
@@ -125,7 +125,7 @@ TEST_F(TracesAcquisCh08, PointsSelonLEssai) {
 TEST_F(TracesAcquisCh08, LosangeSurLeQuadrillage) {
   const struct {
     const char* nom;
-    TplacementsCh08 placements;
+    TfigureCh08 placements;
     const char* message;  // nullptr : accepté
   } cas[] = {
       {"tel que posé", {}, "Un losange doit avoir 4 côtés de même longueur."},
@@ -141,7 +141,7 @@ TEST_F(TracesAcquisCh08, LosangeSurLeQuadrillage) {
     Ouvrir(313);
     EXPECT_EQ(Titre().find("Tracer un losange sur un quadrillage") != std::string::npos, true);
     EXPECT_EQ(Nomme("A")->etiquette.str(), "");
-    Placer(e.placements);
+    Poser(e.placements);
     Valider();
     if (!e.message) {
       EXPECT_EQ(Verdict(), resultatJuste);

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "exo5ch08_banc_de_test.h"
+#include "exo5ch08_de_test.h"
 
 namespace {
 
-class CentreCh08 : public FigureCh08 {};
+class CentreCh08 : public ExerciceCh08 {};
 
 // Question 2 nomme CADB : le sommet de ABCD est refusé, le quadrilatère C A D B
 // montré jusqu'à « Modifier » ; puis le bon sommet, à la deuxième tentative.

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <string>
 
-#include "exo5ch08_banc_de_test.h"
+#include "exo5ch08_de_test.h"
 #include "page_engine/couleurs.h"
 
 namespace {
 
-class ConstructionsCh08 : public FigureCh08 {
+class ConstructionsCh08 : public ExerciceCh08 {
  protected:
   // B à la distance 3 de O, l'angle AOB de angle degrés ; D = -B ; C = -A.
   void PoserDiagonales(double angle) {

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "exo5ch08_banc_de_test.h"
+#include "exo5ch08_de_test.h"
 
 namespace {
 
-class DeductionsCh08 : public FigureCh08 {
+class DeductionsCh08 : public ExerciceCh08 {
  protected:
   const Tzone* FigureSolution() const { return c.zoneFigureSolution; }
 };

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "exo5ch08_banc_de_test.h"
+#include "exo5ch08_de_test.h"
 
 namespace {
 
-class MesuresCh08 : public FigureCh08 {
+class MesuresCh08 : public ExerciceCh08 {
  protected:
   void Repondre(const char* a, const char* b, const char* d) {
     Taper(1, a);

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "exercise_engine/codes_reponses.h"
-#include "exo5ch08_figures_de_test.h"
+#include "exo5ch08_de_test.h"
 
 namespace {
 
-class CachesCh08 : public ConstructionCh08 {
+class CachesCh08 : public ExerciceCh08 {
  protected:
   bool CachesMontres(bool montres) const {
     for (const char* nom : {"f1", "f2", "f3", "f4", "f5", "f6", "N", "P"})
-      if (Montre(nom) != montres) return false;
+      if (Visible(nom) != montres) return false;
     return true;
   }
 };
@@ -34,7 +34,7 @@ TEST_F(CachesCh08, LeTriangleEtMSeulsSeVoient) {
             "Placer M de façon que le quadrilatère BNPC soit un carré.\n");
   EXPECT_TRUE(Figure()->quadrillage && Figure()->sansAxes && Figure()->fondVisible);
   EXPECT_TRUE(CachesMontres(false));
-  EXPECT_TRUE(Montre("f") && Montre("M"));
+  EXPECT_TRUE(Visible("f") && Visible("M"));
 }
 
 TEST_F(CachesCh08, ChaqueFauteEstExpliqueeEtLesParallelogrammesDevoiles) {

@@ -10,14 +10,14 @@
 #include "captures.h"
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/panneau_outils.h"
-#include "exo5ch08_figures_de_test.h"
+#include "exo5ch08_de_test.h"
 #include "page_engine/souris.h"
 
 namespace {
 
 using namespace figures_ch08;
 
-class ParticuliersCh08 : public ConstructionCh08 {};
+class ParticuliersCh08 : public ExerciceCh08 {};
 
 struct Tmiseenplace {
   int exercice;
@@ -145,7 +145,7 @@ TEST_F(ParticuliersCh08, ChaqueFigureEstJugeeEtLesFautesExpliqueesDansLOrdre) {
     if (k.juste) {
       EXPECT_EQ(Verdict(), resultatJuste);
       EXPECT_EQ(Points(), 3);
-      ASSERT_TRUE(Montre("p1")) << "ABCD en bleu";
+      ASSERT_TRUE(Visible("p1")) << "ABCD en bleu";
       EXPECT_EQ(Nomme("p1")->couleur, clBleu);
     } else {
       EXPECT_EQ(Verdict(), resultatFaux);
@@ -222,7 +222,7 @@ TEST_F(ParticuliersCh08, LaSolutionDitPourquoiLaFigureEstJuste) {
     EXPECT_EQ(LignesSolution(), k.lignes);
     for (const char* s : k.noirs) {
       ASSERT_TRUE(Nomme(s)) << s;
-      EXPECT_TRUE(Montre(s)) << s;
+      EXPECT_TRUE(Visible(s)) << s;
       EXPECT_EQ(Nomme(s)->couleur, clNoir) << s;
     }
   }
@@ -234,7 +234,7 @@ TEST_F(ParticuliersCh08, LeCarreDe331SeDessineAuDelaDeLaVue) {
   Ouvrir(331);
   EXPECT_GT(OrdonneeObjet(Figure(), "C"), Figure()->yMax);
   EXPECT_GT(OrdonneeObjet(Figure(), "D"), Figure()->yMax);
-  EXPECT_FALSE(Montre("[BD]") || IndiceObjet(Figure(), "[BD]"));
+  EXPECT_FALSE(Visible("[BD]") || IndiceObjet(Figure(), "[BD]"));
   Repondre({{"O", 0.15, 2.35}});
   ASSERT_EQ(Verdict(), resultatJuste);
   // Le côté [BC] en bleu passe par le haut de la boîte.

@@ -3,11 +3,11 @@
 // celles par défaut.
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "chapters/exo5ch08.h"
-#include "exercise_engine/codes_reponses.h"
 #include "exo5ch08_de_test.h"
 #include "table_de_test.h"
 
@@ -16,54 +16,49 @@ namespace {
 class TableCh08 : public TableDeTest<ExerciceCh08> {};
 
 // Une ligne par exercice construit : sa vérification propre (sinon celle par
-// défaut), sa solution propre (sinon texteSolution), sa remise en état avant
-// « Modifier », sa page de cours. Un nœud sans ligne (titre de série, racine,
-// exercice pas encore construit) ne pose rien.
-struct TexerciceConstruit {
-  int exercice;
-  bool verificationPropre;
-  bool solutionPropre;
-  bool remiseEnEtat;
-  int cours;
-};
+// défaut), sa solution propre (sinon texteSolution), sa page de cours. Un nœud
+// sans ligne (titre de série, racine, exercice pas encore construit) ne pose rien.
 const TexerciceConstruit construits[] = {
     // Revoir les acquis
-    {308, true, true, false, 0},
-    {309, false, true, false, 0},
-    {310, false, true, false, 0},
-    {311, true, false, false, 0},
-    {312, true, false, false, 0},
-    {313, true, false, false, 0},
-    {314, true, false, false, 0},
+    {308, true, true, 0},
+    {309, false, true, 0},
+    {310, false, true, 0},
+    {311, true, false, 0},
+    {312, true, false, 0},
+    {313, true, false, 0},
+    {314, true, false, 0},
     // Parallélogramme et centre de symétrie
-    {316, true, true, true, 1077},
-    {317, true, true, false, 1077},
-    {318, true, true, true, 1077},
-    {319, false, true, false, 1077},
-    {320, false, true, false, 1077},
+    {316, true, true, 1077},
+    {317, true, true, 1077},
+    {318, true, true, 1077},
+    {319, false, true, 1077},
+    {320, false, true, 1077},
     // Du quadrilatère au parallélogramme
-    {322, true, false, false, 1078},
-    {323, true, false, false, 1078},
-    {324, true, false, false, 1082},
-    {325, true, false, false, 1083},
-    {326, false, true, false, 1078},
+    {322, true, false, 1078},
+    {323, true, false, 1078},
+    {324, true, false, 1082},
+    {325, true, false, 1083},
+    {326, false, true, 1078},
     // Parallélogrammes particuliers
-    {328, true, false, false, 1078},
-    {329, true, false, false, 1079},
-    {330, true, false, false, 1079},
-    {331, true, false, false, 1079},
+    {328, true, false, 1078},
+    {329, true, false, 1079},
+    {330, true, false, 1079},
+    {331, true, false, 1079},
     // Du parallélogramme aux rectangle, losange, carré
-    {333, true, true, false, 1080},
-    {334, true, true, false, 1080},
-    {335, true, true, false, 1084},
-    {336, true, true, false, 1085},
-    {337, true, true, false, 1080},
-    {338, false, true, false, 1080},
-    {339, false, true, false, 1080},
-    {340, false, true, false, 1080},
-    {342, true, true, false, 1080},
-    {343, true, true, true, 1080},
+    {333, true, true, 1080},
+    {334, true, true, 1080},
+    {335, true, true, 1084},
+    {336, true, true, 1085},
+    {337, true, true, 1080},
+    {338, false, true, 1080},
+    {339, false, true, 1080},
+    {340, false, true, 1080},
+    {342, true, true, 1080},
+    {343, true, true, 1080},
 };
+
+// Les exercices dont la remise en état avant « Modifier » change la figure.
+const int remisesEnEtat[] = {316, 318, 343};
 
 // L'état visible de la figure de l'énoncé : ses objets et lesquels se montrent.
 std::string EtatFigure(const Tzone* z) {
@@ -73,27 +68,18 @@ std::string EtatFigure(const Tzone* z) {
 }
 
 TEST_F(TableCh08, ChaqueNoeudVaOuLaTableLeDit) {
-  for (int n = 306; n <= 343; ++n) {
-    SCOPED_TRACE("nœud " + std::to_string(n));
-    const std::optional<TexerciceConstruit> e = LigneConstruite(construits, n);
-    OuvrirNoeud(n, bool(e), e ? e->cours : 0);
+  ParcourirNoeuds(306, 343, construits, ValiderExoCh08, SolutionExoCh08);
+}
 
-    // Remise en état : la figure ne change que pour celles de la table.
+// Remise en état : la figure ne change que pour celles de la liste.
+TEST_F(TableCh08, SeulesLesRemisesEnEtatChangentLaFigure) {
+  for (int n = 306; n <= 343; ++n) {
+    if (std::find(std::begin(remisesEnEtat), std::end(remisesEnEtat), n) != std::end(remisesEnEtat)) continue;
+    SCOPED_TRACE("nœud " + std::to_string(n));
+    Ouvrir(n);
     const std::string avant = EtatFigure(Figure());
     ReessayerExoCh08();
-    if (!e || !e->remiseEnEtat) {
-      EXPECT_EQ(EtatFigure(Figure()), avant);
-    }
-
-    // Vérification : celle par défaut termine une question sans contrôle sans
-    // rien écrire ; une propre juge la figure telle que posée, et dit pourquoi
-    // elle la refuse.
-    const bool propre = e && e->verificationPropre;
-    EXPECT_EQ(ValiderSansControle(ValiderExoCh08).empty(), !propre);
-    EXPECT_EQ(c.questionTerminee, !propre);
-
-    // Solution : la propre écrit la sienne, celle par défaut texteSolution.
-    AttendreSolution(SolutionExoCh08, e && e->solutionPropre);
+    EXPECT_EQ(EtatFigure(Figure()), avant);
   }
 }
 

@@ -8,12 +8,12 @@
 
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/panneau_outils.h"
-#include "exo5ch08_figures_de_test.h"
+#include "exo5ch08_de_test.h"
 #include "page_engine/souris.h"
 
 namespace {
 
-class TransformationsCh08 : public ConstructionCh08 {};
+class TransformationsCh08 : public ExerciceCh08 {};
 
 TEST_F(TransformationsCh08, LeParallelogrammeSePoseSurLaDroiteVerte) {
   const struct {
@@ -34,9 +34,9 @@ TEST_F(TransformationsCh08, LeParallelogrammeSePoseSurLaDroiteVerte) {
     EXPECT_EQ(TexteEnonce(), "Placer le point M sur la droite verte de façon que le\n" + std::string(k.ligne3) + "\n");
     EXPECT_EQ(Figure()->outils[1].genre, k.outil);
     EXPECT_EQ(Nomme("(N1N2)")->couleur, clLime);
-    EXPECT_TRUE(Montre("p2"));
-    EXPECT_FALSE(Montre("[MN]"));
-    EXPECT_FALSE(Montre("m2"));
+    EXPECT_TRUE(Visible("p2"));
+    EXPECT_FALSE(Visible("[MN]"));
+    EXPECT_FALSE(Visible("m2"));
     EXPECT_DOUBLE_EQ(AbscisseObjet(Figure(), "M"), -4);
   }
 }
@@ -94,8 +94,8 @@ TEST_F(TransformationsCh08, LaSolutionMontreLesDiagonales) {
   Ouvrir(333);
   Repondre({{"M", -0.75, -3}});
   ASSERT_EQ(Verdict(), resultatJuste);
-  EXPECT_TRUE(Montre("[MN]"));
-  EXPECT_TRUE(Montre("m2"));
+  EXPECT_TRUE(Visible("[MN]"));
+  EXPECT_TRUE(Visible("m2"));
   EXPECT_EQ(Nomme("m2")->couleur, clRouge);
   EXPECT_EQ(LignesSolution(), (std::vector<std::string>{
                                   "Les diagonales du parallélogramme AMBN sont perpendiculaires.",
@@ -104,7 +104,7 @@ TEST_F(TransformationsCh08, LaSolutionMontreLesDiagonales) {
   Ouvrir(334);
   Repondre({{"M", 2.83, -3}});
   ASSERT_EQ(Verdict(), resultatJuste);
-  EXPECT_TRUE(Montre("[MN]"));
+  EXPECT_TRUE(Visible("[MN]"));
   // Un codage au milieu de chaque demi-diagonale.
   const struct {
     const char* milieu;
