@@ -32,6 +32,13 @@ extern const TgroupeExercices exercicesProblemesCh09;      // 380 à 387
 constexpr TCouleur couleurPointMobileCh09 = clBleu;
 constexpr TCouleur couleurAngleVertCh09 = clLime;
 
+// L'écart permis, en degrés, entre un angle que l'élève construit et celui voulu.
+constexpr double toleranceAngleCh09 = 1.2;
+
+// Les pages de cours que citent plusieurs fichiers du chapitre.
+constexpr int coursVocabulaireAnglesCh09 = 1088;
+constexpr int coursParallelesSecanteCh09 = 1089;
+
 // Les figures sur quadrillage (PlacerQuadrillageSansAxes, échelle divisée par 2 : la
 // vue de -10 à 10 environ) : les points de l'élève y vont de -9 à 9 par pas de
 // 1, de sorte que tout angle mesuré l'est entre points entiers et qu'une somme
@@ -41,6 +48,13 @@ constexpr double reductionQuadrillageCh09 = 2;
 void AjouterPointQuadrillageCh09(Tzone* z, const std::string& nom, TCouleur couleur, double x, double y);
 // La figure à deux angles : l'angle bleu AOB et l'angle vert CED, six points à glisser.
 void AjouterDeuxAnglesCh09(Tzone* z);
+// Les quatre façons d'y apparier un côté bleu et un côté vert, avec les deux
+// côtés qui restent (les points des côtés : O pour le bleu, E pour le vert).
+struct TappariementCh09 {
+  const char *bleu, *vert, *autreBleu, *autreVert;
+};
+constexpr TappariementCh09 appariementsCh09[] = {
+    {"A", "C", "B", "D"}, {"A", "D", "B", "C"}, {"B", "C", "A", "D"}, {"B", "D", "A", "C"}};
 // Le refus d'une vérification par test : son message à la ligne 2,5 de la
 // solution, le verdict faux ; rend false.
 bool RefuserCh09(TdonneesCommunes& c, const std::string& message);

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int coursParallelesSecante = 1089;
-
 // Ce qui sépare les deux exercices : le nom de la position, et le sens des
 // côtés qu'elle veut (contraires pour alternes-internes, le même pour
 // correspondants), avec le refus de chaque sens manqué.
@@ -32,7 +30,7 @@ bool Aigus(const TdonneesCommunes& c) { return c.question <= 1; }
 std::string Nature(const TdonneesCommunes& c) { return Aigus(c) ? "aigus" : "obtus"; }
 
 void PoserAnglesEgaux(TdonneesCommunes& c, const Tposition& p) {
-  DefinirExercice(c, p.titre, 2, 2, coursParallelesSecante);
+  DefinirExercice(c, p.titre, 2, 2, coursParallelesSecanteCh09);
   c.texteSolution = "";
   PlacerQuadrillageSansAxes(c, reductionQuadrillageCh09);
   EncadrerEnonce(c, 34, 3.5);
@@ -47,24 +45,21 @@ bool TesterPosition(TdonneesCommunes& c, const Tposition& position) {
   if (!DeuxVraisAnglesCh09(c)) return false;
   const Tzone* z = c.zoneFigureEnonce;
   if (PointsConfondus(z, "O", "E")) return RefuserCh09(c, "Les deux angles ont le même sommet.");
-  // Le côté bleu p et le côté vert s sur la sécante (OE) ; r et q les autres.
-  struct Tcas {
-    const char *p, *s, *r, *q;
-  };
-  const Tcas cas[] = {{"A", "C", "B", "D"}, {"A", "D", "B", "C"}, {"B", "C", "A", "D"}, {"B", "D", "A", "C"}};
-  const Tcas* secante = nullptr;
-  for (const Tcas& k : cas)
-    if (PointsAlignes(z, "O", k.p, "E") && PointsAlignes(z, "O", k.p, k.s)) {
+  // Le premier appariement dont les côtés bleu et vert sont sur la sécante (OE).
+  const TappariementCh09* secante = nullptr;
+  for (const TappariementCh09& k : appariementsCh09)
+    if (PointsAlignes(z, "O", k.bleu, "E") && PointsAlignes(z, "O", k.bleu, k.vert)) {
       secante = &k;
       break;
     }
   if (!secante) return RefuserCh09(c, "Les deux angles n'ont pas de côté commun.");
-  const Tcas& k = *secante;
-  if (!DroitesParalleles(z, "O", k.r, "E", k.q))
+  const TappariementCh09& k = *secante;
+  if (!DroitesParalleles(z, "O", k.autreBleu, "E", k.autreVert))
     return RefuserCh09(c, "Les côtés qui ne sont pas communs ne sont pas parallèles.");
-  if (MemeSens(z, "O", k.p, "E", k.s) != position.memeSens) return RefuserCh09(c, position.communsRefus);
-  if (MemeSens(z, "O", k.r, "E", k.q) != position.memeSens) return RefuserCh09(c, position.parallelesRefus);
-  const double x = MesurerAngle(z, k.p, "O", k.r);
+  if (MemeSens(z, "O", k.bleu, "E", k.vert) != position.memeSens) return RefuserCh09(c, position.communsRefus);
+  if (MemeSens(z, "O", k.autreBleu, "E", k.autreVert) != position.memeSens)
+    return RefuserCh09(c, position.parallelesRefus);
+  const double x = MesurerAngle(z, k.bleu, "O", k.autreBleu);
   if (Aigus(c) ? x < 89.99999 : x > 90.00001) return true;
   return RefuserCh09(c, Aigus(c) ? "Les deux angles ne sont pas aigus." : "Les deux angles ne sont pas obtus.");
 }

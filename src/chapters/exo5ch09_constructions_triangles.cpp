@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int coursSommeAngles = 1091;
-constexpr double toleranceAngle = 1.2;
 
 struct TconstructionTriangle {
   const char* titre;
@@ -66,14 +65,11 @@ void TirerAngles(Tzone* z, int rang) {
 void EnonceConstructionTriangle(TdonneesCommunes& c) {
   const int rang = Rang(c);
   const TconstructionTriangle& t = constructions[rang];
-  c.nbQuestions = 1;
+  DefinirExercice(c, t.titre, 1, 3, coursSommeAngles);
   c.reponseAcceptee = true;
   PlacerFigureEnonce(c);
   EncadrerEnonce(c, t.largeurCadre, 4);
-  c.baremeQuestion = 3;
   ImposerDeuxOutils(c, typeOutilRapporteur, typeOutilRapporteur);
-  c.titreExercice = t.titre;
-  c.coursARevoir = coursSommeAngles;
   EcrireEnonce(c, t.ligne2, 2);
   Tzone* z = c.zoneFigureEnonce;
   if (!z) return;
@@ -101,8 +97,8 @@ void EnonceConstructionTriangle(TdonneesCommunes& c) {
 // Le premier angle mal respecté (1 en B, 2 en C), 0 si aucun. L'angle en A
 // n'est jamais mesuré : de bons angles en B et en C le donnent.
 int AngleManque(const Tzone* z) {
-  if (std::fabs(MesurerAngle(z, "A", "B", "C") - z->valeurs[1]) >= toleranceAngle) return 1;
-  if (std::fabs(MesurerAngle(z, "B", "C", "A") - z->valeurs[2]) >= toleranceAngle) return 2;
+  if (std::fabs(MesurerAngle(z, "A", "B", "C") - z->valeurs[1]) >= toleranceAngleCh09) return 1;
+  if (std::fabs(MesurerAngle(z, "B", "C", "A") - z->valeurs[2]) >= toleranceAngleCh09) return 2;
   return 0;
 }
 

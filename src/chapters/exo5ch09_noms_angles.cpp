@@ -11,15 +11,13 @@
 
 namespace {
 
-constexpr int coursVocabulaireAngles = 1088;
-
 // Le code d'une question : lettres 1 à 3, l'angle donné ; 4 à 6, l'angle
 // attendu (5 son sommet, 4 un point d'un côté, 6 et la suite ceux de l'autre).
 const char* const codesExo357[] = {"EABGBAD", "FBACABH", "ABGEABH"};
 const char* const codesExo358[] = {"FBHEABH", "ABGDAC", "EADFBAD"};
 
 void PoserPhrase(TdonneesCommunes& c, const char* titre, const char* code, const char* fin) {
-  DefinirExercice(c, titre, 3, 1, coursVocabulaireAngles);
+  DefinirExercice(c, titre, 3, 1, coursVocabulaireAnglesCh09);
   c.pointsConnus = "ABCDEFGH";
   UnChampReponse(c, typeReponseNomAngle);
   EncadrerEnonce(c, 43, 4);

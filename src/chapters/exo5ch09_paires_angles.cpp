@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int coursVocabulaireAngles = 1088;
-
 // Un point noir fixe de la figure et le décalage de son étiquette.
 struct TpointFixe {
   const char* nom = nullptr;
@@ -154,7 +152,7 @@ const TsommeAngles& QuestionSomme(const TdonneesCommunes& c) {
   return c.exercice == 354 ? LigneDeTable(sommesExo354, c.question) : LigneDeTable(sommesExo353, c.question);
 }
 void PoserSerieSommes(TdonneesCommunes& c, const char* titre) {
-  DefinirExercice(c, titre, 3, c.question >= 3 ? 3 : 2, coursVocabulaireAngles);
+  DefinirExercice(c, titre, 3, c.question >= 3 ? 3 : 2, coursVocabulaireAnglesCh09);
   c.texteSolution = "";
   PoserSomme(c, QuestionSomme(c));
 }
@@ -186,7 +184,7 @@ bool DeuxAnglesMemeSommet(TdonneesCommunes& c) {
 }
 
 void EnonceExo355(TdonneesCommunes& c) {
-  DefinirExercice(c, "Angles opposés par le sommet", 2, 2, coursVocabulaireAngles);
+  DefinirExercice(c, "Angles opposés par le sommet", 2, 2, coursVocabulaireAnglesCh09);
   c.texteSolution = "";
   if (c.question <= 1)
     PoserDeuxAngles(c, 28, 4.5,
@@ -219,7 +217,7 @@ void SolutionExo355(TdonneesCommunes& c) {
 }
 
 void EnonceExo356(TdonneesCommunes& c) {
-  DefinirExercice(c, "Angles adjacents", 2, 2, coursVocabulaireAngles);
+  DefinirExercice(c, "Angles adjacents", 2, 2, coursVocabulaireAnglesCh09);
   const bool complementaires = c.question <= 1;
   PoserDeuxAngles(c, 29, 3.5,
                   {{2, "Placer les deux angles en position"},
@@ -231,22 +229,19 @@ void EnonceExo356(TdonneesCommunes& c) {
 bool TesterAdjacentsExo356(TdonneesCommunes& c) {
   if (!DeuxAnglesMemeSommet(c)) return false;
   const Tzone* z = c.zoneFigureEnonce;
-  // Le côté commun q (bleu), l'autre côté bleu r, l'autre côté vert s.
-  struct Tcas {
-    const char *q, *vert, *r, *s;
-  };
-  const Tcas cas[] = {{"A", "C", "B", "D"}, {"A", "D", "B", "C"}, {"B", "C", "A", "D"}, {"B", "D", "A", "C"}};
-  const Tcas* commun = nullptr;
-  for (const Tcas& k : cas)
-    if (PointsAlignes(z, "O", k.q, k.vert) && MemeSens(z, "O", k.q, "O", k.vert)) {
+  // Le premier appariement dont les côtés bleu et vert sont confondus : le côté commun.
+  const TappariementCh09* commun = nullptr;
+  for (const TappariementCh09& k : appariementsCh09)
+    if (PointsAlignes(z, "O", k.bleu, k.vert) && MemeSens(z, "O", k.bleu, "O", k.vert)) {
       commun = &k;
       break;
     }
   if (!commun) return RefuserCh09(c, "Les deux angles n'ont pas de côté commun.");
-  if (MesurerAngleOriente(z, commun->r, "O", commun->q) * MesurerAngleOriente(z, commun->q, "O", commun->s) < 0)
+  const char *q = commun->bleu, *r = commun->autreBleu, *s = commun->autreVert;
+  if (MesurerAngleOriente(z, r, "O", q) * MesurerAngleOriente(z, q, "O", s) < 0)
     return RefuserCh09(c, "Les deux angles sont contenus l'un dans l'autre.");
   const bool complementaires = c.question <= 1;
-  const double somme = MesurerAngle(z, commun->r, "O", commun->q) + MesurerAngle(z, commun->s, "O", commun->q);
+  const double somme = MesurerAngle(z, r, "O", q) + MesurerAngle(z, s, "O", q);
   if (Egal(somme, complementaires ? 90 : 180)) return true;
   return RefuserCh09(c, complementaires ? "Les deux angles sont bien adjacents, mais pas complémentaires."
                                         : "Les deux angles sont bien adjacents, mais pas supplémentaires.");

@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr int coursParallelesSecante = 1089;
-// L'écart permis entre les deux angles que l'élève rend égaux.
-constexpr double toleranceAngle = 1.2;
-
 // ---------------------------------------------------------------- 362
 
 // Par question : les angles marqués en B et en C, le cadre, l'angle cherché.
@@ -33,7 +29,7 @@ const TcalculExo362 calculsExo362[] = {{55, 56, 4, 55}, {56, 57, 4, 57}, {61, 62
 void EnonceExo362(TdonneesCommunes& c) {
   const int q = RangQuestion(c, 3);
   const TcalculExo362& k = calculsExo362[q];
-  DefinirExercice(c, "Calculs d'angles avec deux parallèles et une sécante", 3, 1, coursParallelesSecante);
+  DefinirExercice(c, "Calculs d'angles avec deux parallèles et une sécante", 3, 1, coursParallelesSecanteCh09);
   UnChampReponse(c, typeReponseDecimal);
   PlacerFigureEnonce(c);
   EncadrerEnonce(c, 31, k.hauteurCadre);
@@ -101,14 +97,12 @@ void SolutionExo362(TdonneesCommunes& c) { EcrireLignesBaliseesSolution(c, solut
 
 // Ce que les deux constructions partagent : une question de 3 points à réponse
 // « acceptée », la règle imposée, les points A et B donnés.
-Tzone* PoserConstruction(TdonneesCommunes& c, double largeurCadre) {
-  c.nbQuestions = 1;
+Tzone* PoserConstruction(TdonneesCommunes& c, const char* titre, double largeurCadre) {
+  DefinirExercice(c, titre, 1, 3, coursParallelesSecanteCh09);
   c.reponseAcceptee = true;
   PlacerFigureEnonce(c);
   EncadrerEnonce(c, largeurCadre, 4);
-  c.baremeQuestion = 3;
   ImposerOutil(c, typeOutilRegle);
-  c.coursARevoir = coursParallelesSecante;
   EcrireEnonce(c, "La règle peut glisser ou pivoter.", 9);
   Tzone* z = c.zoneFigureEnonce;
   if (!z) return nullptr;
@@ -133,10 +127,9 @@ void JugerAnglesEgaux(TdonneesCommunes& c, bool egaux, std::initializer_list<con
 }
 
 void EnonceExo363(TdonneesCommunes& c) {
-  Tzone* z = PoserConstruction(c, 30);
+  Tzone* z = PoserConstruction(c, "Angles formés par deux parallèles et une sécante - Construction 1", 30);
   EcrireEnonce(c, "Placer le point M du cercle de façon", 2);
   EcrireEnonce(c, "que : $3ABC$1 = $3BCM$1.", 3.5);
-  c.titreExercice = "Angles formés par deux parallèles et une sécante - Construction 1";
   if (!z) return;
   AjouterPoint(z, "C", clNoir, -3.5, 3.5, -1.2, 0.3);
   AjouterPoint(z, "D0", clNoir, 1.5, 1.5, 0, 0);
@@ -152,7 +145,7 @@ void EnonceExo363(TdonneesCommunes& c) {
 void ValiderExo363(TdonneesCommunes& c) {
   const Tzone* z = c.zoneFigureEnonce;
   const double ecart = std::fabs(MesurerAngle(z, "A", "B", "C") - MesurerAngle(z, "B", "C", "M"));
-  JugerAnglesEgaux(c, ecart <= toleranceAngle, {"A", "B", "C", "B", "C", "M"},
+  JugerAnglesEgaux(c, ecart <= toleranceAngleCh09, {"A", "B", "C", "B", "C", "M"},
                    "Les angles $3ABC$1 et $3BCM$1 ne sont pas égaux.");
 }
 
@@ -162,10 +155,9 @@ void SolutionExo363(TdonneesCommunes& c) {
 }
 
 void EnonceExo364(TdonneesCommunes& c) {
-  Tzone* z = PoserConstruction(c, 30.5);
+  Tzone* z = PoserConstruction(c, "Angles formés par deux parallèles et une sécante - Construction 2", 30.5);
   EcrireEnonce(c, "Placer le point N sur le segment [CB]", 2);
   EcrireEnonce(c, "de façon que : $3ACB$1 = $3MNB$1.", 3.5);
-  c.titreExercice = "Angles formés par deux parallèles et une sécante - Construction 2";
   if (!z) return;
   AjouterPoint(z, "C", clNoir, -1, 3.5, -1.2, 0.3);
   AjouterSegment(z, "B", "C", clLime);
@@ -177,13 +169,13 @@ void EnonceExo364(TdonneesCommunes& c) {
 void ValiderExo364(TdonneesCommunes& c) {
   const Tzone* z = c.zoneFigureEnonce;
   // Seule la direction vue de B compte : N au-delà de C passe ce premier test.
-  if (MesurerAngle(z, "C", "B", "N") >= toleranceAngle) {
+  if (MesurerAngle(z, "C", "B", "N") >= toleranceAngleCh09) {
     AjouterLigneSolution(c, "Le point N n'est pas sur le segment [CB]");
     AfficherFaux(c);
     return;
   }
   const double ecart = std::fabs(MesurerAngle(z, "A", "C", "B") - MesurerAngle(z, "M", "N", "B"));
-  JugerAnglesEgaux(c, ecart < toleranceAngle, {"A", "C", "M", "N", "C", "B"},
+  JugerAnglesEgaux(c, ecart < toleranceAngleCh09, {"A", "C", "M", "N", "C", "B"},
                    "Les angles $3ACB$1 et $3MNB$1 ne sont pas égaux.");
 }
 

@@ -11,6 +11,7 @@
 #include "exercise_engine/construction_question.h"
 #include "exercise_engine/panneau_outils.h"
 #include "page_engine/constructions.h"
+#include "page_engine/couleurs.h"
 #include "page_engine/createurs.h"
 #include "page_engine/hasard.h"
 #include "page_engine/nombres.h"
@@ -181,9 +182,9 @@ void FigureExo385(Tzone* z, const double* r) {
   Ecrire(z, Degres(r[4]), "D", -1, -2.5);
 }
 
-// Les tirages de l'exercice, rangés dans reels[1] à reels[5] ; rend x.
-double TirerExo380(TdonneesCommunes& c) {
-  double r[6] = {};
+// Les tirages de l'exercice dans r[1] à r[5], gardés dans reels[1] à reels[5]
+// pour la solution ; rend x.
+double TirerExo380(TdonneesCommunes& c, double (&r)[6]) {
   double x = 0;
   switch (c.exercice) {
     case 380:
@@ -247,9 +248,7 @@ void EnonceExo380(TdonneesCommunes& c) {
   const int rang = c.exercice - 380;
   if (rang < 0 || rang > 5) return;
   const TproblemeExo380& p = problemesExo380[rang];
-  c.titreExercice = "Petits problèmes de calcul - exercice " + ReelEnTexte(rang + 1);
-  c.coursARevoir = 0;
-  c.baremeQuestion = c.exercice == 385 ? 5 : 3;
+  DefinirExercice(c, "Petits problèmes de calcul - exercice " + ReelEnTexte(rang + 1), 1, c.exercice == 385 ? 5 : 3);
   UnChampReponse(c, typeReponseDecimal);
   PlacerFigureEnonce(c);
   EncadrerEnonce(c, p.largeurCadre, p.hauteurCadre);
@@ -259,12 +258,11 @@ void EnonceExo380(TdonneesCommunes& c) {
   EcrireEnonce(c, "Calculer x.", ligne);
   EcrireRemarqueHasard(c, 10);
 
-  const double x = TirerExo380(c);
+  double r[6] = {};
+  const double x = TirerExo380(c, r);
   c.valeursAttendues[1] = x;
   c.texteSolution = "";
   Tzone* z = c.zoneFigureEnonce;
-  double r[6] = {};
-  for (int k = 1; k <= 5; ++k) r[k] = Donnee(c, k);
   switch (c.exercice) {
     case 380: FigureExo380(z, r); break;
     case 381: FigureExo381(z, r); break;
@@ -332,7 +330,6 @@ void PoserConstruction(TdonneesCommunes& c, const char* titre, double largeurCad
 
 // 386 : le triangle DAM est isocèle en D quand (AM) partage l'angle en A en
 // deux angles égaux (alternes-internes avec les parallèles (AB) et (DC)).
-constexpr double toleranceAngleExo386 = 1.2;
 
 void EnonceExo386(TdonneesCommunes& c) {
   PoserConstruction(c, "Construire un triangle isocèle dans un parallélogramme", 42,
@@ -348,13 +345,12 @@ void EnonceExo386(TdonneesCommunes& c) {
   z->reels[1] = 0.8 * AbscisseObjet(z, "D") + 0.2 * AbscisseObjet(z, "A");
   z->reels[2] = OrdonneeObjet(z, "D");
   AjouterPolygone(z, "p2", "A B C D", clNoir);
-  AjouterDemiPlan(z, "m1", 3, z->reels[1], TCouleur{0xE0E0E0});
+  AjouterDemiPlan(z, "m1", demiPlanGauche, z->reels[1], couleurGrisClair);
   CacherObjet(z, "D");
   AjouterPointGrille(z, "M", clBleu, 0, z->reels[2], z->reels[1], AbscisseObjet(z, "C"), 0.001, z->reels[2],
                      z->reels[2], 1, -0.4, -1.3);
   PlacerOutil(z, 1, "A", "B");
   z->outils[1].positionFixe = true;
-  c.coursARevoir = 0;
   DefinirAimants(z, "A");
 }
 
@@ -368,7 +364,7 @@ void EcrireParalleles386(TdonneesCommunes& c) {
 
 void ValiderExo386(TdonneesCommunes& c) {
   const Tzone* z = c.zoneFigureEnonce;
-  if (std::fabs(MesurerAngle(z, "D", "A", "M") - MesurerAngle(z, "M", "A", "B")) < toleranceAngleExo386)
+  if (std::fabs(MesurerAngle(z, "D", "A", "M") - MesurerAngle(z, "M", "A", "B")) < toleranceAngleCh09)
     return AccepterReponse(c);
   EcrireParalleles386(c);
   EcrireSolution(c, "Or les angles $3DAM$1 et $3MAB$1 n'ont pas la même mesure.", 5.5);
@@ -424,7 +420,6 @@ void EnonceExo387(TdonneesCommunes& c) {
   AjouterMilieu(z, "J", "B", "D", 0, 0, clNoir);
   CacherObjet(z, "I");
   CacherObjet(z, "J");
-  c.coursARevoir = 0;
 }
 
 bool DiagonaleVaut387(const Tzone* z, const char* a, const char* b) {
@@ -432,7 +427,7 @@ bool DiagonaleVaut387(const Tzone* z, const char* a, const char* b) {
 }
 
 bool AngleVaut387(const Tzone* z, const char* a, const char* o, const char* b) {
-  return std::fabs(MesurerAngle(z, a, o, b) - 28) < 1.2;
+  return std::fabs(MesurerAngle(z, a, o, b) - 28) < toleranceAngleCh09;
 }
 
 void ValiderExo387(TdonneesCommunes& c) {

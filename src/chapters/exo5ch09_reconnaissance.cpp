@@ -21,7 +21,6 @@ namespace {
 
 constexpr int coursReconnaissance = 1090;
 constexpr int coursReconnaitreParalleles = 1094;
-constexpr double toleranceAngle = 1.2;
 
 // ---------------------------------------------------------------- 366 et 367
 
@@ -53,18 +52,15 @@ const TtriangleMasque& TriangleMasque(const TdonneesCommunes& c) { return triang
 void EnonceTriangleMasque(TdonneesCommunes& c) {
   const TtriangleMasque& t = TriangleMasque(c);
   const bool droiteVerte = c.exercice == 367;
-  c.nbQuestions = 1;
+  DefinirExercice(c, t.titre, 1, 3, coursReconnaissance);
   c.reponseAcceptee = true;
   PlacerFigureEnonce(c);
   EncadrerEnonce(c, 42.5, 6);
-  c.baremeQuestion = 3;
   ImposerOutil(c, typeOutilRapporteur);
   EcrireEnonce(c, "Le triangle ABC est en partie masqué. M est un point", 2);
   EcrireEnonce(c, t.ligne3, 3);
   EcrireEnonce(c, t.ligne45, 4.5);
   EcrireEnonce(c, "Placer N sur la parallèle à (BC) passant par M.", 5.5);
-  c.titreExercice = t.titre;
-  c.coursARevoir = coursReconnaissance;
   Tzone* z = c.zoneFigureEnonce;
   if (!z) return;
   z->outils[1].rayon = 4.0;
@@ -100,7 +96,7 @@ void EnonceTriangleMasque(TdonneesCommunes& c) {
 void ValiderTriangleMasque(TdonneesCommunes& c) {
   const TtriangleMasque& t = TriangleMasque(c);
   const double angle = MesurerAngle(c.zoneFigureEnonce, "N", "M", t.cote);
-  if (std::fabs(angle - t.angleB) < toleranceAngle) return AccepterReponse(c);
+  if (std::fabs(angle - t.angleB) < toleranceAngleCh09) return AccepterReponse(c);
   AjouterLigneSolution(c, t.refus);
   AjouterLigneSolution(c, "Donc les droites (MN) et (BC) ne sont pas parallèles.");
   AfficherFaux(c);
@@ -147,8 +143,7 @@ void Droites(Tzone* z, std::initializer_list<const char*> paires) {
 
 void EnonceExo368(TdonneesCommunes& c) {
   const TmarquesExo368& m = marquesExo368[RangQuestion(c, 5)];
-  c.nbQuestions = 5;
-  c.baremeQuestion = 1;
+  DefinirExercice(c, "Reconnaissance angulaire du parallélisme - Raisonnement", 5, 1, coursReconnaitreParalleles);
   c.validerVisible = false;
   PoserCasesOuiNon(c);
   c.caseJuste = m.caseJuste;
@@ -157,8 +152,6 @@ void EnonceExo368(TdonneesCommunes& c) {
   EcrireEnonce(c, "Les angles marqués en bleu sur la figure sont égaux.", 2);
   EcrireEnonce(c, "Peut$-on en déduire que  les droites (AB) et (DC)", 3);
   EcrireEnonce(c, "sont parallèles ?", 4);
-  c.titreExercice = "Reconnaissance angulaire du parallélisme - Raisonnement";
-  c.coursARevoir = coursReconnaitreParalleles;
   Tzone* z = c.zoneFigureEnonce;
   if (!z) return;
   // ABCD est un parallélogramme.

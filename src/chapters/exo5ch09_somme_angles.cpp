@@ -99,15 +99,12 @@ void SolutionExo370(TdonneesCommunes& c) {
 // Ce que les trois mises en place partagent : une question de 4 points à
 // réponse « acceptée », le rapporteur de rayon 4, la remarque du hasard.
 Tzone* PoserMesureEtCalcul(TdonneesCommunes& c, double largeurCadre, double hauteurCadre, const char* titre) {
-  c.nbQuestions = 1;
+  DefinirExercice(c, titre, 1, 4, coursQuadrilateres);
   c.reponseAcceptee = true;
   PlacerFigureEnonce(c);
   EncadrerEnonce(c, largeurCadre, hauteurCadre);
-  c.baremeQuestion = 4;
   EcrireRemarqueHasard(c, 8);
   ImposerOutil(c, typeOutilRapporteur);
-  c.titreExercice = titre;
-  c.coursARevoir = coursQuadrilateres;
   Tzone* z = c.zoneFigureEnonce;
   if (z) z->outils[1].rayon = 4.0;
   return z;

@@ -7,16 +7,13 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
-#include "exercice_de_test.h"
+#include "exo5ch08_socle_de_test.h"
 #include "page_engine/zone.h"
 
-struct TplacementCh09 {
-  const char* nom;
-  double x, y;
-};
-using TfigureCh09 = std::vector<TplacementCh09>;
+// Un point glissé et sa place : ceux du socle du chapitre 8.
+using TplacementCh09 = TplacementCh08;
+using TfigureCh09 = TfigureCh08;
 
 namespace figures_ch09 {
 
@@ -72,11 +69,7 @@ inline TfigureCh09 FigureJuste(const TdonneesCommunes& c) {
 
 }  // namespace figures_ch09
 
-class ExerciceCh09 : public ExerciceDeTest {
+class ExerciceCh09 : public SocleCh08 {
  protected:
-  Tzone* Figure() const { return c.zoneFigureEnonce; }
-  void Placer(const TfigureCh09& figure) {
-    for (const TplacementCh09& p : figure) DeplacerPoint(p.nom, p.x, p.y);
-  }
-  void PlacerJuste() { Placer(figures_ch09::FigureJuste(c)); }
+  void PlacerJuste() { Poser(figures_ch09::FigureJuste(c)); }
 };

@@ -77,7 +77,7 @@ TEST_F(AcquisCh09, DessinerUnAngleDeNomDonne) {
     SCOPED_TRACE(e.nom);
     Ouvrir(347, {12, 2, 14});
     ASSERT_NE(TexteEnonce().find("dessiner en vert l'angle $3CMO$1."), std::string::npos);
-    Placer(e.figure);
+    Poser(e.figure);
     Valider();
     if (e.refus) {
       EXPECT_EQ(Verdict(), resultatFaux);

@@ -51,7 +51,7 @@ TEST_F(AnglesEgauxCh09, ChaqueConditionEtSonRefus) {
   for (const Tcas& e : cas) {
     SCOPED_TRACE(e.nom);
     OuvrirQuestion(e.exercice, e.question);
-    Placer(e.figure);
+    Poser(e.figure);
     Valider();
     EXPECT_EQ(Verdict(), resultatFaux);
     EXPECT_NE(TexteSolution().find(e.refus), std::string::npos) << TexteSolution();

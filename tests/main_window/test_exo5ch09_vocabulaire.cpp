@@ -27,7 +27,7 @@ class VocabulaireCh09 : public ExerciceCh09 {
                  std::to_string(e.question) + ")");
     OuvrirQuestion(e.exercice, e.question);
     if (e.refus || !e.figure.empty())
-      Placer(e.figure);
+      Poser(e.figure);
     else
       PlacerJuste();
     Valider();
