@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "exo5ch08_socle_de_test.h"
+#include "exo5ch08_banc_de_test.h"
 #include "page_engine/zone.h"
 
 // Un point glissé et sa place : ceux du socle du chapitre 8.
@@ -69,7 +69,7 @@ inline TfigureCh09 FigureJuste(const TdonneesCommunes& c) {
 
 }  // namespace figures_ch09
 
-class ExerciceCh09 : public SocleCh08 {
+class ExerciceCh09 : public FigureCh08 {
  protected:
   void PlacerJuste() { Poser(figures_ch09::FigureJuste(c)); }
 };
