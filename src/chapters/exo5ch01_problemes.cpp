@@ -141,8 +141,8 @@ void EnonceExo67(TdonneesCommunes& c) {
 void SolutionExo67(TdonneesCommunes& c) {
   Tzone* z = c.zoneFigureEnonce;
   EcrireSolution(c, "Voir la solution en rose sur la figure.", 2.5);
-  for (const char* nom : {"M1", "M6", "M7", "M9"}) MontrerObjet(z, nom);
-  for (const char* nom : {"a", "b", "c"}) CacherObjet(z, nom);
+  MontrerObjets(z, {"M1", "M6", "M7", "M9"});
+  CacherObjets(z, {"a", "b", "c"});
 }
 
 const TexerciceChapitre lignes[] = {

@@ -88,7 +88,7 @@ void EnonceExo309(TdonneesCommunes& c) {
   AjouterSimilitude(z, "B", "O", "A", z->reels[1], z->reels[2], 0, 0, clNoir);
   AjouterPointSurDroite(z, "C", "O", "A", -z->reels[3], 0, 0, clNoir);
   AjouterPointSurDroite(z, "D", "O", "B", -z->reels[4], 0, 0, clNoir);
-  for (const char* p : {"A", "B", "C", "D", "O", "I"}) CacherObjet(z, p);
+  CacherObjets(z, {"A", "B", "C", "D", "O", "I"});
 
   if (EstUnDe(code, {carreExo309, rectangleExo309})) {
     AjouterAngleDroit(z, "m1", "A", "B", "D", 0.5, clNoir, 0);

@@ -110,7 +110,7 @@ void ValiderExo313(TdonneesCommunes& c) {
     AfficherFauxMessage(c, "Les diagonales du losange n'ont pas les bonnes dimensions.");
     return;
   }
-  for (const char* p : {"A", "B", "C", "D"}) CacherObjet(z, p);
+  CacherObjets(z, {"A", "B", "C", "D"});
   AjouterSegment(z, "A", "C", clRouge);
   AjouterSegment(z, "B", "D", clRouge);
   c.texteSolution = "Le quadrilatère est bien un losange avec une diagonale de 6 et l'autre de 8.";

@@ -101,7 +101,7 @@ void EnonceExo319(TdonneesCommunes& c) {
   AjouterQuatriemeSommet(z, "A", "C", "O", "O", -1.3, -1.2, clNoir);
   AjouterQuatriemeSommet(z, "B", "C", "O", "E", 0.3, -1.2, clNoir);
   AjouterQuatriemeSommet(z, "D", "B", "A", "C", -1.3, 0.1, clNoir);
-  for (const char* nom : {"E", "F1", "C1", "F2", "C2"}) CacherObjet(z, nom);
+  CacherObjets(z, {"E", "F1", "C1", "F2", "C2"});
   DessinerParallelogrammeMasque(z, -0.4);
   c.titreExercice = "Utiliser des longueurs égales dans un parallélogramme";
 }
@@ -159,7 +159,7 @@ void EnonceExo320(TdonneesCommunes& c) {
   AjouterDroite(z, "A", "F", clNoir, styleTraitPlein, 1);
   AjouterDroite(z, "O", "E", clNoir, styleTraitPlein, 1);
   AjouterParallele(z, "D1", "C", "(OE)", clNoir, styleTraitPlein, 1);
-  for (const char* nom : {"(AF)", "(OE)", "D1"}) CacherObjet(z, nom);
+  CacherObjets(z, {"(AF)", "(OE)", "D1"});
   AjouterIntersection(z, "D", "(AF)", "D1", -1.3, 0.1, clNoir);
   AjouterQuatriemeSommet(z, "B", "D", "C", "A", 0.3, -1.2, clNoir);
   DessinerParallelogrammeMasque(z, -2);

@@ -192,7 +192,7 @@ void EnonceExo349(TdonneesCommunes& c) {
   AjouterRotation(z, "A2", "C", "B", -t.acb, 0, 0, clNoir);
   AjouterDroite(z, "B", "A1", clNoir, styleTraitPlein, 1);
   AjouterDroite(z, "C", "A2", clNoir, styleTraitPlein, 1);
-  for (const char* nom : {"A1", "A2", "(BA1)", "(CA2)"}) CacherObjet(z, nom);
+  CacherObjets(z, {"A1", "A2", "(BA1)", "(CA2)"});
   AjouterIntersection(z, "A", "(BA1)", "(CA2)", -0.2, -1.1, clNoir);
   AjouterPolygone(z, "t1", "A B C", clNoir);
 

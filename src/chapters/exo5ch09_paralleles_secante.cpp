@@ -78,7 +78,7 @@ void EnonceExo362(TdonneesCommunes& c) {
     EcrireEnonce(c, "Les longueurs BD et BA sont égales.", 3.5);
     EcrireEnonce(c, "Calculer la mesure de l'angle $3BDA$N.", 5);
   }
-  for (const char* nom : {"b1", "c1"}) CacherObjet(z, nom);
+  CacherObjets(z, {"b1", "c1"});
   for (const char* nom : {"B", "C", "b2", "c2"}) ChangerEpaisseur(z, nom, 0);
 }
 

@@ -71,7 +71,7 @@ void EnonceTriangleMasque(TdonneesCommunes& c) {
   AjouterRotation(z, "B2", "C", "A", t.angleC, 0, 0, clNoir);
   AjouterDroite(z, "A", "B1", clNoir, styleTraitPlein, 1);
   AjouterDroite(z, "C", "B2", clNoir, styleTraitPlein, 1);
-  for (const char* nom : {"B1", "B2", "(AB1)", "(CB2)"}) CacherObjet(z, nom);
+  CacherObjets(z, {"B1", "B2", "(AB1)", "(CB2)"});
   AjouterIntersection(z, "B", "(AB1)", "(CB2)", 0.3, -0.6, clNoir);
   AjouterPolygone(z, "p2", "A B C", clNoir);
   AjouterPointSurDroite(z, "M", "A", "B", 0.6, -1.1, -0.2, clNoir);

@@ -124,7 +124,7 @@ void TracerTriangleBase(Tzone* z, double angleB, double angleC) {
   AjouterRotation(z, "A2", "C", "B", -angleC, 0, 0, clNoir);
   AjouterDroite(z, "B", "A1", clNoir, styleTraitPlein, 1);
   AjouterDroite(z, "C", "A2", clNoir, styleTraitPlein, 1);
-  for (const char* nom : {"A1", "A2", "(BA1)", "(CA2)"}) CacherObjet(z, nom);
+  CacherObjets(z, {"A1", "A2", "(BA1)", "(CA2)"});
   AjouterIntersection(z, "A", "(BA1)", "(CA2)", -1, 0.6, clNoir);
 }
 

@@ -46,7 +46,7 @@ void AjouterQuadrillageCh13(Tzone* z) {
   AjouterPetitPoint(z, "q0", clNoir, -10, -10, 0, 0);
   AjouterPetitPoint(z, "q1", clNoir, -10, -9, 0, 0);
   AjouterPetitPoint(z, "q2", clNoir, -9, -10, 0, 0);
-  for (const char* q : {"q0", "q1", "q2"}) CacherObjet(z, q);
+  CacherObjets(z, {"q0", "q1", "q2"});
   AjouterReseau(z, "q", "q0", "q1", "q2", 20, 20, clArgent);
   z->echelle /= 2;
   CalculerBornes(z);
@@ -66,7 +66,7 @@ void AjouterPatronPrismeCh13(Tzone* z) {
   AjouterQuatriemeSommet(z, "B1", "A1", "A", "B", 0, 0, clNoir);
   ReporterLongueur(z, "H", "B", "B1", "B", "C", 0, 0, clNoir);
   AjouterSymetriqueAxial(z, "G", "D1", "H", 0, 0, clNoir);
-  for (const char* p : {"E", "F", "I", "J", "B1", "H", "G"}) CacherObjet(z, p);
+  CacherObjets(z, {"E", "F", "I", "J", "B1", "H", "G"});
   AjouterPolygone(z, "p1", contourPatron, couleurPatron);
   ChangerRemplissage(z, "p1", remplissagePlein);
   AjouterQuadrillageCh13(z);
