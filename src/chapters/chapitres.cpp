@@ -20,6 +20,7 @@
 #include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/construction_question.h"
 #include "exercise_engine/verifications.h"
+#include "page_engine/createurs.h"
 #include "page_engine/zone.h"
 
 namespace {
@@ -160,6 +161,11 @@ double EcrireLignesBaliseesSolution(TdonneesCommunes& c, std::span<const TligneB
     derniere = l.ligne;
   }
   return derniere;
+}
+
+void AjouterPointCache(Tzone* z, const std::string& nom, double x, double y) {
+  AjouterPoint(z, nom, clNoir, x, y, 0, 0);
+  CacherObjet(z, nom);
 }
 
 void PlacerQuadrillageSansAxes(TdonneesCommunes& c, double reduction, double rapport) {

@@ -116,6 +116,9 @@ void EcrireLignesSolution(TdonneesCommunes& c, std::initializer_list<TligneTexte
 // reduction (la vue s'élargit d'autant) ; rapport : largeur sur hauteur.
 void PlacerQuadrillageSansAxes(TdonneesCommunes& c, double reduction, double rapport = 1);
 
+// Un point noir caché en (x, y) : il ne porte qu'une construction.
+void AjouterPointCache(Tzone* z, const std::string& nom, double x, double y);
+
 // n champs de réponse standard (1 à 3), étiquetés « Réponse : » seul, sinon
 // « Réponse a : », « Réponse b : », « Réponse c : », tous du même genre.
 void DefinirChamps(TdonneesCommunes& c, int n, unsigned char genre);

@@ -19,11 +19,6 @@
 
 namespace {
 
-// Un point de construction, caché.
-void AjouterPointCache(Tzone* z, const std::string& nom, double x, double y) {
-  AjouterPoint(z, nom, clNoir, x, y, 0, 0);
-  CacherObjet(z, nom);
-}
 
 // Un point que l'élève glisse sur les nœuds d'un pas donné du carré [-4,8 ; 4,8].
 void AjouterPointReseau(Tzone* z, const std::string& nom, double x, double y, double pas) {

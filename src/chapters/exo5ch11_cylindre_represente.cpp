@@ -16,7 +16,7 @@
 
 namespace {
 
-void AjouterPointCache(Tzone* z, const std::string& nom, double x, double y) {
+void AjouterPetitPointCache(Tzone* z, const std::string& nom, double x, double y) {
   AjouterPetitPoint(z, nom, clNoir, x, y, 0, 0);
   CacherObjet(z, nom);
 }
@@ -47,10 +47,10 @@ void EnonceExo487(TdonneesCommunes& c) {
   PoserCylindre(c, "Représentation d'un cylindre de révolution avec la hauteur de face", 2);
   Tzone* z = c.zoneFigureEnonce;
   if (!z) return;
-  AjouterPointCache(z, "O1", 0, -5);
-  AjouterPointCache(z, "C1", 5, -8);
-  AjouterPointCache(z, "O2", 0, 4);
-  AjouterPointCache(z, "B1", AbscisseObjet(z, "C1"), OrdonneeObjet(z, "O1"));
+  AjouterPetitPointCache(z, "O1", 0, -5);
+  AjouterPetitPointCache(z, "C1", 5, -8);
+  AjouterPetitPointCache(z, "O2", 0, 4);
+  AjouterPetitPointCache(z, "B1", AbscisseObjet(z, "C1"), OrdonneeObjet(z, "O1"));
   AjouterSymetriqueCentral(z, "C2", "O1", "C1", 0, 0, clNoir);
   AjouterQuatriemeSommet(z, "B2", "O1", "B1", "O2", 0, 0, clNoir);
   AjouterSymetriqueCentral(z, "D1", "O1", "B1", 0, 0, clNoir);
@@ -101,7 +101,7 @@ void EnonceExo488(TdonneesCommunes& c) {
   if (!z) return;
   AjouterPoint(z, "O1", clRouge, 2, 2, 0, 0);
   ChangerEtiquette(z, "O1", "");
-  AjouterPointCache(z, "B1", -3, 7);
+  AjouterPetitPointCache(z, "B1", -3, 7);
   AjouterPoint(z, "O2", clNoir, -2, -2, 0, 0);
   CacherObjet(z, "O2");
   AjouterSymetriqueCentral(z, "D1", "O1", "B1", 0, 0, clNoir);

@@ -42,7 +42,7 @@ const TaxeCylindre axes[] = {
 
 const TaxeCylindre& AxeCourant(const TdonneesCommunes& c) { return LigneDeTable(axes, c.question); }
 
-void AjouterPointCache(Tzone* z, const std::string& nom, double x, double y) {
+void AjouterPetitPointCache(Tzone* z, const std::string& nom, double x, double y) {
   AjouterPetitPoint(z, nom, clNoir, x, y, 0, 0);
   CacherObjet(z, nom);
 }
@@ -80,10 +80,10 @@ void EnonceExo486(TdonneesCommunes& c) {
 
   z->valeurs[1] = axe.moitieVisible;
   z->valeurs[2] = axe.moitieCachee;
-  AjouterPointCache(z, "O1", axe.o1x * w, axe.o1y * h);
-  AjouterPointCache(z, "O2", axe.o2x * w, axe.o2y * h);
-  AjouterPointCache(z, "H1", -w, -h);
-  AjouterPointCache(z, "coin1", axe.coinX * w, axe.coinY * h);
+  AjouterPetitPointCache(z, "O1", axe.o1x * w, axe.o1y * h);
+  AjouterPetitPointCache(z, "O2", axe.o2x * w, axe.o2y * h);
+  AjouterPetitPointCache(z, "H1", -w, -h);
+  AjouterPetitPointCache(z, "coin1", axe.coinX * w, axe.coinY * h);
   for (const char* p : {"H2", "H3", "H4", "coin2"}) {
     const std::string nom = p;
     if (nom == "H3")

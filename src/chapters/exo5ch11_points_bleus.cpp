@@ -16,12 +16,6 @@
 
 namespace {
 
-// Un point caché, fixe.
-void AjouterPointCache(Tzone* z, const std::string& nom, double x, double y) {
-  AjouterPoint(z, nom, clNoir, x, y, 0, 0);
-  CacherObjet(z, nom);
-}
-
 // Juste : les points bleus ne montrent plus leur carré.
 void EffacerCarres(Tzone* z, std::initializer_list<const char*> noms) {
   for (const char* n : noms) ChangerEpaisseur(z, n, 0);

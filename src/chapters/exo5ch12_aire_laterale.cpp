@@ -19,12 +19,12 @@ namespace {
 
 // Le prisme à base triangulaire rectangle, vu de face, en fuite selon (4, 4).
 void FigurePrismeTriangle(Tzone* z) {
-  PointCacheCh12(z, "A", -4, -4);
-  PointCacheCh12(z, "B", 0, -4);
-  PointCacheCh12(z, "C", -4, -1);
-  PointCacheCh12(z, "D", 0, 3);
-  PointCacheCh12(z, "E", 4, 0);
-  PointCacheCh12(z, "F", 0, 0);
+  AjouterPointCache(z, "A", -4, -4);
+  AjouterPointCache(z, "B", 0, -4);
+  AjouterPointCache(z, "C", -4, -1);
+  AjouterPointCache(z, "D", 0, 3);
+  AjouterPointCache(z, "E", 4, 0);
+  AjouterPointCache(z, "F", 0, 0);
   AjouterPolygone(z, "p1", "A B E D C", couleurVertPaleCh12);
   ChangerRemplissage(z, "p1", remplissagePlein);
   for (const char* p : {"A", "D", "E"}) AjouterSegmentStyle(z, "F", p, clNoir, styleTraitPointille, 1);
@@ -44,7 +44,7 @@ void FigurePentagone(Tzone* z) {
   AjouterPetitPoint(z, "C", clNoir, 3.3, -0.8, 0.3, 0.3);
   AjouterPetitPoint(z, "D", clNoir, -0.5, -3, -0.5, 0.3);
   AjouterPetitPoint(z, "E", clNoir, -3.8, 0, -1.5, -0.5);
-  PointCacheCh12(z, "F", 0, 0);
+  AjouterPointCache(z, "F", 0, 0);
   AjouterPolygone(z, "p2", "A B C D E", clNoir);
   MesureAuMilieuCh12(z, "3,8 cm", "A", "B", 0.5, -1.5);
   MesureAuMilieuCh12(z, "2,4 cm", "B", "C", 0.5, -0.5);
@@ -57,9 +57,9 @@ void FigurePentagone(Tzone* z) {
 
 // Le prisme à base hexagonale régulière de côté 3, en fuite selon A vers A1.
 void FigurePrismeHexagone(Tzone* z) {
-  PointCacheCh12(z, "O", -1, -1);
-  PointCacheCh12(z, "A", -1, 2);
-  PointCacheCh12(z, "A1", 1.5, 4);
+  AjouterPointCache(z, "O", -1, -1);
+  AjouterPointCache(z, "A", -1, 2);
+  AjouterPointCache(z, "A1", 1.5, 4);
   const char* suite = "ABCDEF";
   for (int k = 1; k < 6; ++k) {
     const std::string nom(1, suite[k]);

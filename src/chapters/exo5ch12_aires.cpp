@@ -57,9 +57,9 @@ void EnonceExo503(TdonneesCommunes& c) {
   Tzone* z = c.zoneFigureEnonce;
   // L'angle droit en A, le coin haut droit du bloc.
   const double r = bloc.lignes, k = bloc.colonnes;
-  PointCacheCh12(z, "A", k - 5, 5);
-  PointCacheCh12(z, "B", k - 5, 5 - r);
-  PointCacheCh12(z, "C", -5, 5);
+  AjouterPointCache(z, "A", k - 5, 5);
+  AjouterPointCache(z, "B", k - 5, 5 - r);
+  AjouterPointCache(z, "C", -5, 5);
   AjouterPolygone(z, "p0", "A B C", couleurConstruction);
   ChangerRemplissage(z, "p0", remplissageHachuresMontantes);
   AjouterPolygone(z, "p1", "A B C", couleurTriangleExo503);

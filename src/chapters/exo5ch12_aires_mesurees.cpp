@@ -62,11 +62,11 @@ struct TaireMesuree {
 double Coordonnee(int n, double pas, double depart) { return Hasard(n) * pas + depart; }
 
 double FigureExo516(Tzone* z) {
-  PointCacheCh12(z, "A", -3.5, -3.5);
+  AjouterPointCache(z, "A", -3.5, -3.5);
   const double xb = Coordonnee(15, 0.1, 3), yb = Coordonnee(15, 0.1, -3);
   const double xc = Coordonnee(15, 0.1, 3), yc = Coordonnee(15, 0.1, 3);
-  PointCacheCh12(z, "B", xb, yb);
-  PointCacheCh12(z, "C", xc, yc);
+  AjouterPointCache(z, "B", xb, yb);
+  AjouterPointCache(z, "C", xc, yc);
   AjouterQuatriemeSommet(z, "D", "B", "A", "C", 0, 0, clNoir);
   CacherObjet(z, "D");
   AjouterPolygone(z, "p2", "A B C D", clNoir);
@@ -75,11 +75,11 @@ double FigureExo516(Tzone* z) {
 }
 
 double FigureExo523(Tzone* z) {
-  PointCacheCh12(z, "A", -4, -4);
+  AjouterPointCache(z, "A", -4, -4);
   const double xb = Coordonnee(22, 0.1, 2.5), yb = Coordonnee(25, 0.1, -3);
   const double xc = Coordonnee(40, 0.1, -3), yc = Coordonnee(25, 0.1, 2);
-  PointCacheCh12(z, "B", xb, yb);
-  PointCacheCh12(z, "C", xc, yc);
+  AjouterPointCache(z, "B", xb, yb);
+  AjouterPointCache(z, "C", xc, yc);
   AjouterPolygone(z, "p2", "A B C", clNoir);
   PoserHauteur(z);
   return DistancePoints(z, "A", "B") * DistancePoints(z, "C", "H") / 2;
@@ -89,7 +89,7 @@ double FigureExo523(Tzone* z) {
 double FigureExo533(Tzone* z) {
   AjouterPoint(z, "A", clNoir, 0, 0, 0, 0);
   ChangerEtiquette(z, "A", "");
-  PointCacheCh12(z, "B", Coordonnee(13, 0.2, 2.4), 0);
+  AjouterPointCache(z, "B", Coordonnee(13, 0.2, 2.4), 0);
   AjouterCercle(z, "Ce1", "A", "B", clNoir, 1, 1);
   const double r = DistancePoints(z, "A", "B");
   return r * r * std::acos(-1.0);

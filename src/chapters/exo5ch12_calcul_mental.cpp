@@ -121,9 +121,9 @@ void AjouterSurfaceExo510(Tzone* z, const char* sommets) {
 void AjouterRectangleExo510(Tzone* z, int w, int h) {
   z->valeurs[1] = w;
   z->valeurs[2] = h;
-  PointCacheCh12(z, "A", -5, -5);
-  PointCacheCh12(z, "B", w - 5, -5);
-  PointCacheCh12(z, "C", -5, h - 5);
+  AjouterPointCache(z, "A", -5, -5);
+  AjouterPointCache(z, "B", w - 5, -5);
+  AjouterPointCache(z, "C", -5, h - 5);
 }
 
 void PoserCadreExo510(TdonneesCommunes& c, double largeur, const char* ligne2, const char* ligne35) {
@@ -150,7 +150,7 @@ void EnonceExo510(TdonneesCommunes& c) {
       PoserCadreExo510(c, 38, "Unité de longueur : le côté d'un carreau.",
                        "Calculer mentalement le périmètre du rectangle.");
       AjouterRectangleExo510(z, d.w1, d.h1);
-      PointCacheCh12(z, "D", d.w1 - 5, d.h1 - 5);
+      AjouterPointCache(z, "D", d.w1 - 5, d.h1 - 5);
       AjouterSurfaceExo510(z, "A B D C");
       const std::string p = ReelEnTexteVirgule(2 * (d.w1 + d.h1));
       c.valeursAttendues[1] = 2 * (d.w1 + d.h1);
@@ -160,7 +160,7 @@ void EnonceExo510(TdonneesCommunes& c) {
     case 2: {
       PoserCadreExo510(c, 32.5, "Unité d'aire : 1 carreau.", "Calculer mentalement l'aire du rectangle.");
       AjouterRectangleExo510(z, d.w2, d.h2);
-      PointCacheCh12(z, "D", d.w2 - 5, d.h2 - 5);
+      AjouterPointCache(z, "D", d.w2 - 5, d.h2 - 5);
       AjouterSurfaceExo510(z, "A B D C");
       const std::string a = ReelEnTexteVirgule(d.w2 * d.h2);
       c.valeursAttendues[1] = d.w2 * d.h2;
@@ -209,8 +209,8 @@ void EnonceExo510(TdonneesCommunes& c) {
                              {4, "de la surface colorée."}});
       AjouterRectangleExo510(z, d.w10, d.h10);
       z->valeurs[3] = d.b10;
-      PointCacheCh12(z, "D", d.w10 + d.b10 - 5, d.h10 - 5);
-      PointCacheCh12(z, "E", d.w10 - 5, d.h10 - 5);
+      AjouterPointCache(z, "D", d.w10 + d.b10 - 5, d.h10 - 5);
+      AjouterPointCache(z, "E", d.w10 - 5, d.h10 - 5);
       AjouterSurfaceExo510(z, "A B D C");
       AjouterSegment(z, "B", "E", clBleu);
       CacherObjet(z, "[BE]");

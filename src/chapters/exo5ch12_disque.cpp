@@ -53,9 +53,9 @@ double AireExo534(double grand, double petit) { return (grand * grand - petit * 
 
 // Au dixième des mesures de l'énoncé : une unité de la zone pour 10 mm.
 void FigureExo534(Tzone* z, double grand, double petit) {
-  PointCacheCh12(z, "O", 0, 0);
-  PointCacheCh12(z, "A1", grand / 10, 0);
-  PointCacheCh12(z, "B1", petit / 10, 0);
+  AjouterPointCache(z, "O", 0, 0);
+  AjouterPointCache(z, "A1", grand / 10, 0);
+  AjouterPointCache(z, "B1", petit / 10, 0);
   const double angles[] = {90, 180, -90};
   for (int k = 2; k <= 4; ++k) {
     for (const char* p : {"A", "B"}) {

@@ -4,11 +4,6 @@
 #include "page_engine/constructions.h"
 #include "page_engine/createurs.h"
 
-void PointCacheCh12(Tzone* z, const std::string& nom, double x, double y) {
-  AjouterPoint(z, nom, clNoir, x, y, 0, 0);
-  CacherObjet(z, nom);
-}
-
 void MesureAuMilieuCh12(Tzone* z, const std::string& texte, const std::string& a, const std::string& b, double dx,
                     double dy) {
   AjouterMilieu(z, texte, a, b, dx, dy, clNoir);

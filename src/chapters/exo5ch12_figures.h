@@ -10,8 +10,6 @@
 // Le vert pâle des surfaces dessinées (croquis, faces vues des prismes).
 constexpr TCouleur couleurVertPaleCh12{0xE0FFE0};
 
-// Un point noir de construction, caché dès sa création.
-void PointCacheCh12(Tzone* z, const std::string& nom, double x, double y);
 // Une mesure écrite au milieu de [ab] : le milieu sans carré, nommé par le
 // texte qu'il montre.
 void MesureAuMilieuCh12(Tzone* z, const std::string& texte, const std::string& a, const std::string& b, double dx,

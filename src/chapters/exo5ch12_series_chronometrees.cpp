@@ -81,8 +81,8 @@ void PolygoneSurQuadrillage(Tzone* z, const char* liste) {
 }
 
 void CercleSurQuadrillage(Tzone* z, double rayon) {
-  PointCacheCh12(z, "A", 0, 0);
-  PointCacheCh12(z, "B", rayon, 0);
+  AjouterPointCache(z, "A", 0, 0);
+  AjouterPointCache(z, "B", rayon, 0);
   AjouterCercle(z, "C1", "A", "B", couleurJauneClair, styleTraitPlein, 2);
   ChangerRemplissage(z, "C1", remplissagePlein);
   ReseauCarreauxCh12(z, -10, 20, clArgent);
@@ -90,13 +90,13 @@ void CercleSurQuadrillage(Tzone* z, double rayon) {
 }
 
 void BaseTriangulaire(Tzone* z, const TserieExo544& s, bool equilateral) {
-  PointCacheCh12(z, "A", -5, -5);
-  PointCacheCh12(z, "B", s.xB7, s.yB7);
+  AjouterPointCache(z, "A", -5, -5);
+  AjouterPointCache(z, "B", s.xB7, s.yB7);
   if (equilateral) {
     AjouterRotation(z, "C", "A", "B", 60, 0, 0, clNoir);
     CacherObjet(z, "C");
   } else {
-    PointCacheCh12(z, "C", s.xC7, s.yC7);
+    AjouterPointCache(z, "C", s.xC7, s.yC7);
   }
   PolygoneSurQuadrillage(z, "A B C");
   for (const TcoteEcrit& k : s.cotes7) {
@@ -106,9 +106,9 @@ void BaseTriangulaire(Tzone* z, const TserieExo544& s, bool equilateral) {
 }
 
 void BaseHexagonale(Tzone* z, const TserieExo544& s) {
-  PointCacheCh12(z, "A", -5, -5);
+  AjouterPointCache(z, "A", -5, -5);
   const char* noms[] = {"B", "C", "D", "E", "F"};
-  for (int k = 0; k < 5; ++k) PointCacheCh12(z, noms[k], s.hexagone[k][0], s.hexagone[k][1]);
+  for (int k = 0; k < 5; ++k) AjouterPointCache(z, noms[k], s.hexagone[k][0], s.hexagone[k][1]);
   PolygoneSurQuadrillage(z, "A B C D E F");
 }
 
@@ -142,15 +142,15 @@ void EnonceExo544(TdonneesCommunes& c) {
       EncadrerEnonce(c, 38, 3.5);
       EcrireLignesEnonce(c, {{2, rang == 0 ? uniteLongueur : "Unité d'aire : 1 carreau."},
                              {3, "Calculer mentalement l'aire du parallélogramme."}});
-      PointCacheCh12(z, "A", -5, -5);
+      AjouterPointCache(z, "A", -5, -5);
       if (rang == 0) {
-        PointCacheCh12(z, "B", n[0] - 5, -5);
-        PointCacheCh12(z, "D", n[0] - 3, n[1] - 5);
-        PointCacheCh12(z, "C", -3, n[1] - 5);
+        AjouterPointCache(z, "B", n[0] - 5, -5);
+        AjouterPointCache(z, "D", n[0] - 3, n[1] - 5);
+        AjouterPointCache(z, "C", -3, n[1] - 5);
       } else {
-        PointCacheCh12(z, "B", n[0] - 5, -4);
-        PointCacheCh12(z, "D", n[0] - 5, n[1] - 4);
-        PointCacheCh12(z, "C", -5, n[1] - 5);
+        AjouterPointCache(z, "B", n[0] - 5, -4);
+        AjouterPointCache(z, "D", n[0] - 5, n[1] - 4);
+        AjouterPointCache(z, "C", -5, n[1] - 5);
       }
       PolygoneSurQuadrillage(z, "A B D C");
       solution = "Base : " + (rang == 0 ? t1 : t2) + " ; Hauteur : " + (rang == 0 ? t2 : t1) +
@@ -161,13 +161,13 @@ void EnonceExo544(TdonneesCommunes& c) {
       attendu = n[0] * n[1] / 2.0;
       EncadrerEnonce(c, 31, 3.5);
       EcrireLignesEnonce(c, {{2, "Unité d'aire : 1 carreau."}, {3, "Calculer mentalement l'aire du triangle."}});
-      PointCacheCh12(z, "A", -5, -5);
+      AjouterPointCache(z, "A", -5, -5);
       if (rang == 2) {
-        PointCacheCh12(z, "B", n[0] - 5, -5);
-        PointCacheCh12(z, "C", n[2] - 5, n[1] - 5);
+        AjouterPointCache(z, "B", n[0] - 5, -5);
+        AjouterPointCache(z, "C", n[2] - 5, n[1] - 5);
       } else {
-        PointCacheCh12(z, "B", n[0] - 5, n[2] - 5);
-        PointCacheCh12(z, "C", -5, n[1] - 5);
+        AjouterPointCache(z, "B", n[0] - 5, n[2] - 5);
+        AjouterPointCache(z, "C", -5, n[1] - 5);
       }
       PolygoneSurQuadrillage(z, "A B C");
       solution = "Base : " + (rang == 2 ? t1 : t2) + " ; Hauteur : " + (rang == 2 ? t2 : t1) +

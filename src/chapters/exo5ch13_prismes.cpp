@@ -18,11 +18,6 @@ constexpr const char* contourPatron = "A C B H G E F D J I";
 
 }  // namespace
 
-void PointCacheCh13(Tzone* z, const char* nom, double x, double y) {
-  AjouterPoint(z, nom, clNoir, x, y, 0, 0);
-  CacherObjet(z, nom);
-}
-
 Tzone* PlacerFigureDecaleeCh13(TdonneesCommunes& c, int dx, int dy, double reduction) {
   PlacerFigureEnonce(c);
   Tzone* z = c.zoneFigureEnonce;
@@ -60,7 +55,7 @@ void AjouterPatronPrismeCh13(Tzone* z) {
   CacherObjet(z, "D1");
   AjouterSymetriqueAxial(z, "E", "D1", "B", 0, 0, clNoir);
   AjouterSymetriqueAxial(z, "F", "D1", "C", 0, 0, clNoir);
-  PointCacheCh13(z, "A1", -6, 3);
+  AjouterPointCache(z, "A1", -6, 3);
   ReporterLongueur(z, "I", "A", "A1", "A", "C", 0, 0, clNoir);
   AjouterSymetriqueAxial(z, "J", "D1", "I", 0, 0, clNoir);
   AjouterQuatriemeSommet(z, "B1", "A1", "A", "B", 0, 0, clNoir);

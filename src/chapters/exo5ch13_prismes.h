@@ -10,8 +10,6 @@
 #include "page_engine/objets.h"
 #include "page_engine/zone.h"
 
-// Un point noir caché, repère d'une construction.
-void PointCacheCh13(Tzone* z, const char* nom, double x, double y);
 
 // La figure de l'énoncé décalée de (dx, dy) pixels (vers la droite et vers le
 // haut), l'échelle divisée par reduction ; rend la zone.

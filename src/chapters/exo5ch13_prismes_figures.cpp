@@ -75,12 +75,12 @@ void AngleDroit(Tzone* z, const char* nom, const char* sommet, const char* a, co
 
 // q1 : le prisme à base triangulaire rectangle en A, en perspective.
 void FigurePrismeTriangulaire(Tzone* z) {
-  PointCacheCh13(z, "A", -4, -4);
-  PointCacheCh13(z, "B", 0, -4);
-  PointCacheCh13(z, "C", -4, -1);
-  PointCacheCh13(z, "D", 0, 3);
-  PointCacheCh13(z, "E", 4, 0);
-  PointCacheCh13(z, "F", 0, 0);
+  AjouterPointCache(z, "A", -4, -4);
+  AjouterPointCache(z, "B", 0, -4);
+  AjouterPointCache(z, "C", -4, -1);
+  AjouterPointCache(z, "D", 0, 3);
+  AjouterPointCache(z, "E", 4, 0);
+  AjouterPointCache(z, "F", 0, 0);
   AjouterPolygone(z, "p1", "A B E D C", TCouleur{0xE0FFE0});
   ChangerRemplissage(z, "p1", remplissagePlein);
   AjouterPolygone(z, "p2", "A B E D C", clNoir);
@@ -95,8 +95,8 @@ void FigurePrismeTriangulaire(Tzone* z) {
 
 // q2 : le triangle rectangle isocèle (un angle de 45°).
 void FigureTriangleRectangle(Tzone* z) {
-  PointCacheCh13(z, "A", -3, -3);
-  PointCacheCh13(z, "C", -3, 3);
+  AjouterPointCache(z, "A", -3, -3);
+  AjouterPointCache(z, "C", -3, 3);
   AjouterPetitPoint(z, "B", clNoir, 3, -3, -5, -1.3);
   ChangerEtiquette(z, "B", "45°");
   AjouterPolygone(z, "p1", "A B C", clNoir);
@@ -113,7 +113,7 @@ void FigureLosange(Tzone* z) {
   AjouterPetitPoint(z, "C", clNoir, 2.5, 0, 0.5, -0.5);
   AjouterPetitPoint(z, "B", clNoir, 0, 2, -0.5, -1.3);
   AjouterPetitPoint(z, "D", clNoir, 0, -2, -0.5, 0.3);
-  PointCacheCh13(z, "O", 0, 0);
+  AjouterPointCache(z, "O", 0, 0);
   AjouterPolygone(z, "p1", "A B C D", clNoir);
   AjouterSegment(z, "A", "C", clNoir);
   AjouterSegment(z, "B", "D", clNoir);
@@ -122,10 +122,10 @@ void FigureLosange(Tzone* z) {
 
 // q5 : le parallélogramme et sa hauteur [BH] sur (DC).
 void FigureParallelogrammeHauteurDC(Tzone* z) {
-  PointCacheCh13(z, "A", -4, -2);
-  PointCacheCh13(z, "B", -2, 2);
-  PointCacheCh13(z, "C", 4, 2);
-  PointCacheCh13(z, "D", 2, -2);
+  AjouterPointCache(z, "A", -4, -2);
+  AjouterPointCache(z, "B", -2, 2);
+  AjouterPointCache(z, "C", 4, 2);
+  AjouterPointCache(z, "D", 2, -2);
   AjouterDroite(z, "D", "C", clNoir, styleTraitPlein, 1);
   CacherObjet(z, "(DC)");
   AjouterPerpendiculaire(z, "d1", "B", "(DC)", clNoir, styleTraitPlein, 1);
@@ -142,11 +142,11 @@ void FigureParallelogrammeHauteurDC(Tzone* z) {
 
 // q6 : le parallélogramme et sa hauteur [BH] sur [AD].
 void FigureParallelogrammeHauteurAD(Tzone* z) {
-  PointCacheCh13(z, "A", -4, -2);
-  PointCacheCh13(z, "B", -2, 2);
-  PointCacheCh13(z, "H", -2, -2);
-  PointCacheCh13(z, "C", 4, 2);
-  PointCacheCh13(z, "D", 2, -2);
+  AjouterPointCache(z, "A", -4, -2);
+  AjouterPointCache(z, "B", -2, 2);
+  AjouterPointCache(z, "H", -2, -2);
+  AjouterPointCache(z, "C", 4, 2);
+  AjouterPointCache(z, "D", 2, -2);
   AjouterPolygone(z, "p1", "A B C D", clNoir);
   AjouterSegment(z, "B", "H", clNoir);
   AngleDroit(z, "a1", "H", "B", "D");
@@ -257,10 +257,10 @@ void EnonceExo569(TdonneesCommunes& c) {
   c.valeursAttendues[1] = h;
   c.valeursAttendues[2] = z->reels[5];
   c.valeursAttendues[3] = h * z->reels[5];
-  PointCacheCh13(z, "A", -5, 3);
-  PointCacheCh13(z, "B", b - 5, 3);
-  PointCacheCh13(z, "C", x, t + 3);
-  PointCacheCh13(z, "D", -5, 3 - h);
+  AjouterPointCache(z, "A", -5, 3);
+  AjouterPointCache(z, "B", b - 5, 3);
+  AjouterPointCache(z, "C", x, t + 3);
+  AjouterPointCache(z, "D", -5, 3 - h);
   AjouterPatronPrismeCh13(z);
   AjouterCodageSegment(z, "c1", "I", "A", 0.5, clRouge, codageSegmentDouble);
   AjouterCodageSegment(z, "c2", "A", "C", 0.5, clRouge, codageSegmentDouble);

@@ -59,7 +59,7 @@ void EnonceExo583(TdonneesCommunes& c) {
   z->valeurs[2] = hauteurTriangle;
   z->valeurs[3] = hauteur;
   z->valeurs[4] = volume;
-  PointCacheCh13(z, "A", -5, 3);
+  AjouterPointCache(z, "A", -5, 3);
   // B reste à droite de A, C au-dessus de (AB), D sous A : longueurs positives.
   AjouterPointGrille(z, "B", couleurPointMobile, -2, 3, -4, 9, 1, 3, 3, 1, 0, 0);
   AjouterPointGrille(z, "C", couleurPointMobile, -3, 7, -4, 9, 1, 4, 9, 1, 0, 0);
