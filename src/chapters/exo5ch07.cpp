@@ -33,10 +33,7 @@ void SolutionExoCh07() { DistribuerSolution(groupes); }
 void ReessayerExoCh07() { DistribuerReessai(groupes); }
 
 void PoserExerciceCh07(TdonneesCommunes& c, const TexerciceCh07& e) {
-  c.titreExercice = e.titre ? e.titre : "";
-  c.nbQuestions = e.nbQuestions;
-  c.baremeQuestion = e.bareme;
-  c.coursARevoir = e.cours;
+  DefinirExercice(c, e.titre ? e.titre : "", e.nbQuestions, e.bareme, e.cours);
 }
 
 void AjouterPointsCachesCh07(Tzone* z, std::span<const TpointCh07> points) {
@@ -49,19 +46,6 @@ void AjouterPointsCachesCh07(Tzone* z, std::span<const TpointCh07> points) {
 void EcrireEnonceCh07(TdonneesCommunes& c, double largeur, double hauteur, std::span<const TligneBalisee> lignes) {
   EncadrerEnonce(c, largeur, hauteur);
   EcrireLignesBaliseesEnonce(c, lignes);
-}
-
-void PlacerFigureCh07(TdonneesCommunes& c, double diviseur, bool quadrillage) {
-  PlacerFigureEnonce(c);
-  Tzone* z = c.zoneFigureEnonce;
-  if (!z) return;
-  if (quadrillage) {
-    z->fondVisible = true;
-    z->quadrillage = true;
-    z->sansAxes = true;
-  }
-  if (diviseur > 0) z->echelle /= diviseur;
-  CalculerBornes(z);
 }
 
 void AjouterPointBleuCh07(Tzone* z, const std::string& nom, double x, double y, int borne) {
@@ -107,8 +91,6 @@ void PoserCasesOuiNonCh07(TdonneesCommunes& c, int caseAttendue) {
   c.casesAttendues.Vider();
   c.casesAttendues.Ajouter(caseAttendue);
 }
-
-void ReessayerExo270(TdonneesCommunes& c) { CacherObjets(c.zoneFigureEnonce, {"fond2", "f2"}); }
 
 void RefuserReponseCh07(TdonneesCommunes& c, TlignesSolutionCh07 lignes) {
   for (const auto& [ligne, texte] : lignes)

@@ -96,7 +96,7 @@ void EnonceExo277(TdonneesCommunes& c) {
   c.nbQuestions = 3;
   c.baremeQuestion = 3;
   c.coursARevoir = coursSymetrieAxiale;
-  PlacerFigureCh07(c, 1.5, true);
+  PlacerQuadrillageSansAxes(c, 1.5);
   Tzone* z = c.zoneFigureEnonce;
 
   AjouterPointGrille(z, "A2", clBleu, -6, -7, -7, 7, 1, -7, 7, 1, 0, 0);

@@ -89,7 +89,7 @@ void EnonceExo296(TdonneesCommunes& c) {
   const TligneBalisee enonce[] = {
       {2, "Déplacer les points bleus de façon telle que"}, {3, figure.ligne3}, {4, "par rapport au point O."}};
   EcrireEnonceCh07(c, 38, 4.5, enonce);
-  PlacerFigureCh07(c, 1.5, true);
+  PlacerQuadrillageSansAxes(c, 1.5);
   Tzone* z = c.zoneFigureEnonce;
   AjouterPointBleuCh07(z, "A2", -6, -7, 7);
   AjouterPointBleuCh07(z, "B2", -3, -7, 7);
