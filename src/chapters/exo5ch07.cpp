@@ -7,6 +7,8 @@
 #include "page_engine/constructions.h"
 #include "page_engine/createurs.h"
 #include "page_engine/hasard.h"
+#include "page_engine/nombres.h"
+#include "page_engine/primitives.h"
 #include "page_engine/zone.h"
 
 namespace {
@@ -70,6 +72,36 @@ void AjouterPolygonePleinCh07(Tzone* z, const std::string& fond, const std::stri
   AjouterPolygone(z, fond, sommets, couleur);
   ChangerRemplissage(z, fond, remplissage);
   AjouterPolygone(z, contour, sommets, clNoir);
+}
+
+void AjouterObjetUsuelCh07(Tzone* z, TobjetUsuelCh07 objet, const std::string& a, const std::string& b,
+                           const std::string& cercle, TCouleur couleur) {
+  switch (objet) {
+    case TobjetUsuelCh07::demiDroite:
+      return AjouterDemiDroite(z, a, b, couleur, styleTraitPlein, 1);
+    case TobjetUsuelCh07::droite:
+      return AjouterDroite(z, a, b, couleur, styleTraitPlein, 1);
+    case TobjetUsuelCh07::cercle:
+      return AjouterCercle(z, cercle, a, b, couleur, styleTraitPlein, 1);
+    case TobjetUsuelCh07::segment:
+      return AjouterSegmentStyle(z, a, b, couleur, styleTraitPlein, 1);
+  }
+}
+
+bool ObjetRougeImageCh07(const Tzone* z, TobjetUsuelCh07 objet) {
+  auto Confondus = [z](const char* a, const char* b) { return PointsConfondus(z, a, b); };
+  switch (objet) {
+    case TobjetUsuelCh07::demiDroite:
+      return Confondus("A2", "A1") && !Confondus("A2", "B2") && PointsAlignes(z, "A1", "B1", "B2") &&
+             MemeSens(z, "A1", "B1", "A2", "B2");
+    case TobjetUsuelCh07::droite:
+      return PointsAlignes(z, "A1", "B1", "A2") && PointsAlignes(z, "A1", "B1", "B2") && !Confondus("A2", "B2");
+    case TobjetUsuelCh07::cercle:
+      return Confondus("A2", "A1") && Egal(RayonObjet(z, "C1"), RayonObjet(z, "C2"));
+    case TobjetUsuelCh07::segment:
+      return (Confondus("A2", "A1") && Confondus("B2", "B1")) || (Confondus("A2", "B1") && Confondus("B2", "A1"));
+  }
+  return false;
 }
 
 bool DroitePasseParCh07(const Tzone* z, const std::string& a, const std::string& b,

@@ -79,6 +79,15 @@ void AjouterImagesCacheesCh07(Tzone* z, TsymetrieCh07 symetrie, const std::strin
 void AjouterPolygonePleinCh07(Tzone* z, const std::string& fond, const std::string& contour,
                               const std::string& sommets, TCouleur couleur, int remplissage);
 
+// Les objets usuels dont l'élève trace l'image en glissant deux points bleus.
+enum class TobjetUsuelCh07 { segment, demiDroite, droite, cercle };
+// L'objet sur les points a et b ; le cercle, nommé cercle, de centre a passant par b.
+void AjouterObjetUsuelCh07(Tzone* z, TobjetUsuelCh07 objet, const std::string& a, const std::string& b,
+                           const std::string& cercle, TCouleur couleur);
+// L'objet rouge sur A2 et B2 (le cercle « C2 ») est l'image du vert, connue
+// par les images cachées A1 et B1 de ses points (le cercle « C1 »).
+bool ObjetRougeImageCh07(const Tzone* z, TobjetUsuelCh07 objet);
+
 // Comparaisons par noms d'objets. La droite (ab) de l'élève passe à moins de
 // 0,15 de chacun des points (a et b confondus : aucune droite) ; elle est la
 // droite (pq) quand a et b sont tous deux alignés avec p et q (confondus sur
