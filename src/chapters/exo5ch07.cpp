@@ -7,6 +7,8 @@
 #include "page_engine/constructions.h"
 #include "page_engine/createurs.h"
 #include "page_engine/hasard.h"
+#include "page_engine/nombres.h"
+#include "page_engine/primitives.h"
 #include "page_engine/zone.h"
 
 namespace {
@@ -33,10 +35,7 @@ void SolutionExoCh07() { DistribuerSolution(groupes); }
 void ReessayerExoCh07() { DistribuerReessai(groupes); }
 
 void PoserExerciceCh07(TdonneesCommunes& c, const TexerciceCh07& e) {
-  c.titreExercice = e.titre ? e.titre : "";
-  c.nbQuestions = e.nbQuestions;
-  c.baremeQuestion = e.bareme;
-  c.coursARevoir = e.cours;
+  DefinirExercice(c, e.titre ? e.titre : "", e.nbQuestions, e.bareme, e.cours);
 }
 
 void AjouterPointsCachesCh07(Tzone* z, std::span<const TpointCh07> points) {
@@ -49,19 +48,6 @@ void AjouterPointsCachesCh07(Tzone* z, std::span<const TpointCh07> points) {
 void EcrireEnonceCh07(TdonneesCommunes& c, double largeur, double hauteur, std::span<const TligneBalisee> lignes) {
   EncadrerEnonce(c, largeur, hauteur);
   EcrireLignesBaliseesEnonce(c, lignes);
-}
-
-void PlacerFigureCh07(TdonneesCommunes& c, double diviseur, bool quadrillage) {
-  PlacerFigureEnonce(c);
-  Tzone* z = c.zoneFigureEnonce;
-  if (!z) return;
-  if (quadrillage) {
-    z->fondVisible = true;
-    z->quadrillage = true;
-    z->sansAxes = true;
-  }
-  if (diviseur > 0) z->echelle /= diviseur;
-  CalculerBornes(z);
 }
 
 void AjouterPointBleuCh07(Tzone* z, const std::string& nom, double x, double y, int borne) {
@@ -88,6 +74,36 @@ void AjouterPolygonePleinCh07(Tzone* z, const std::string& fond, const std::stri
   AjouterPolygone(z, contour, sommets, clNoir);
 }
 
+void AjouterObjetUsuelCh07(Tzone* z, TobjetUsuelCh07 objet, const std::string& a, const std::string& b,
+                           const std::string& cercle, TCouleur couleur) {
+  switch (objet) {
+    case TobjetUsuelCh07::demiDroite:
+      return AjouterDemiDroite(z, a, b, couleur, styleTraitPlein, 1);
+    case TobjetUsuelCh07::droite:
+      return AjouterDroite(z, a, b, couleur, styleTraitPlein, 1);
+    case TobjetUsuelCh07::cercle:
+      return AjouterCercle(z, cercle, a, b, couleur, styleTraitPlein, 1);
+    case TobjetUsuelCh07::segment:
+      return AjouterSegmentStyle(z, a, b, couleur, styleTraitPlein, 1);
+  }
+}
+
+bool ObjetRougeImageCh07(const Tzone* z, TobjetUsuelCh07 objet) {
+  auto Confondus = [z](const char* a, const char* b) { return PointsConfondus(z, a, b); };
+  switch (objet) {
+    case TobjetUsuelCh07::demiDroite:
+      return Confondus("A2", "A1") && !Confondus("A2", "B2") && PointsAlignes(z, "A1", "B1", "B2") &&
+             MemeSens(z, "A1", "B1", "A2", "B2");
+    case TobjetUsuelCh07::droite:
+      return PointsAlignes(z, "A1", "B1", "A2") && PointsAlignes(z, "A1", "B1", "B2") && !Confondus("A2", "B2");
+    case TobjetUsuelCh07::cercle:
+      return Confondus("A2", "A1") && Egal(RayonObjet(z, "C1"), RayonObjet(z, "C2"));
+    case TobjetUsuelCh07::segment:
+      return (Confondus("A2", "A1") && Confondus("B2", "B1")) || (Confondus("A2", "B1") && Confondus("B2", "A1"));
+  }
+  return false;
+}
+
 bool DroitePasseParCh07(const Tzone* z, const std::string& a, const std::string& b,
                         std::initializer_list<const char*> points) {
   // Deux points confondus ne font pas de droite (leur écart serait nul partout).
@@ -107,8 +123,6 @@ void PoserCasesOuiNonCh07(TdonneesCommunes& c, int caseAttendue) {
   c.casesAttendues.Vider();
   c.casesAttendues.Ajouter(caseAttendue);
 }
-
-void ReessayerExo270(TdonneesCommunes& c) { CacherObjets(c.zoneFigureEnonce, {"fond2", "f2"}); }
 
 void RefuserReponseCh07(TdonneesCommunes& c, TlignesSolutionCh07 lignes) {
   for (const auto& [ligne, texte] : lignes)

@@ -63,11 +63,6 @@ void PoserExerciceCh07(TdonneesCommunes& c, const TexerciceCh07& exercice);
 // Le cadre de l'énoncé (largeur en colonnes, hauteur en lignes) et ses lignes.
 void EcrireEnonceCh07(TdonneesCommunes& c, double largeur, double hauteur, std::span<const TligneBalisee> lignes);
 
-// La figure de l'énoncé, échelle divisée par diviseur pour voir plus d'unités ;
-// avec quadrillage, le fond quadrillé sans axes (une figure qui trace son
-// propre réseau s'en passe).
-void PlacerFigureCh07(TdonneesCommunes& c, double diviseur, bool quadrillage);
-
 // Un point bleu que l'élève glisse de nœud en nœud (pas 1, x et y de -borne à
 // borne), sans étiquette.
 void AjouterPointBleuCh07(Tzone* z, const std::string& nom, double x, double y, int borne);
@@ -84,6 +79,15 @@ void AjouterImagesCacheesCh07(Tzone* z, TsymetrieCh07 symetrie, const std::strin
 void AjouterPolygonePleinCh07(Tzone* z, const std::string& fond, const std::string& contour,
                               const std::string& sommets, TCouleur couleur, int remplissage);
 
+// Les objets usuels dont l'élève trace l'image en glissant deux points bleus.
+enum class TobjetUsuelCh07 { segment, demiDroite, droite, cercle };
+// L'objet sur les points a et b ; le cercle, nommé cercle, de centre a passant par b.
+void AjouterObjetUsuelCh07(Tzone* z, TobjetUsuelCh07 objet, const std::string& a, const std::string& b,
+                           const std::string& cercle, TCouleur couleur);
+// L'objet rouge sur A2 et B2 (le cercle « C2 ») est l'image du vert, connue
+// par les images cachées A1 et B1 de ses points (le cercle « C1 »).
+bool ObjetRougeImageCh07(const Tzone* z, TobjetUsuelCh07 objet);
+
 // Comparaisons par noms d'objets. La droite (ab) de l'élève passe à moins de
 // 0,15 de chacun des points (a et b confondus : aucune droite) ; elle est la
 // droite (pq) quand a et b sont tous deux alignés avec p et q (confondus sur
@@ -98,10 +102,6 @@ bool MemeDroiteCh07(const Tzone* z, const std::string& a, const std::string& b, 
 constexpr int caseOuiCh07 = 1;
 constexpr int caseNonCh07 = 2;
 void PoserCasesOuiNonCh07(TdonneesCommunes& c, int caseAttendue);
-// « Modifier » après un « Oui » refusé : l'image hachurée « fond2 », « f2 » de
-// la figure verte par l'axe ou le centre de l'élève se cache de nouveau.
-void ReessayerExo270(TdonneesCommunes& c);
-
 // Les verdicts des vérifications propres du chapitre. Juste : AccepterReponse
 // (barème moins les essais de plus). Faux : les lignes d'explication aux
 // lignes données de la solution (un texte vide n'écrit rien), puis la réponse

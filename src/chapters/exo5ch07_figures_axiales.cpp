@@ -19,7 +19,7 @@ constexpr int coursSymetrieAxiale = 1145;
 
 // Ce qui change d'un exercice à l'autre de 277 à 279.
 struct TobjetAImager {
-  int exercice;
+  TobjetUsuelCh07 objet;
   const char* titre;
   double largeurCadre;
   const char* lignes[3];
@@ -28,21 +28,21 @@ struct TobjetAImager {
 };
 
 const TobjetAImager objetsExo277[] = {
-    {277,
+    {TobjetUsuelCh07::demiDroite,
      "Image d'une demi-droite par une symétrie axiale",
      35,
      {" Déplacer les points bleus de façon que la", "demi$-droite rouge soit la symétrique de la",
       "demi$-droite verte par rapport à la droite (d)."},
      "Les deux demi$-droites sont bien symétriques par rapport à la droite (d).",
      "Les deux demi$-droites ne sont pas symétriques par rapport à la droite (d)."},
-    {278,
+    {TobjetUsuelCh07::droite,
      "Image d'une droite par une symétrie axiale",
      33.5,
      {"Déplacer les points bleus de façon que la", "droite rouge soit la symétrique de la droite",
       "verte par rapport à la droite (d)."},
      "Les deux droites sont bien symétriques par rapport à la droite (d).",
      "Les deux droites ne sont pas symétriques par rapport à la droite (d)."},
-    {279,
+    {TobjetUsuelCh07::cercle,
      "Image d'un cercle par une symétrie axiale",
      33,
      {"Déplacer les points bleus de façon que le", "cercle rouge soit le symétrique du cercle",
@@ -66,17 +66,6 @@ const TaxeExo277 axesDroites277[] = {
 const TaxeExo277 axesCercles279[] = {
     {-4, -1, -4, 6, 0, 2, -0.5}, {-3, 4, -3, 1, 2, 2, 0.2}, {3, 2, -1, 2, 2, -2, -1.5}};
 
-// La demi-droite, la droite ou le cercle de centre a passant par b.
-void AjouterObjetExo277(Tzone* z, int exercice, const std::string& a, const std::string& b,
-                        const std::string& cercle, TCouleur couleur) {
-  if (exercice == 277)
-    AjouterDemiDroite(z, a, b, couleur, styleTraitPlein, 1);
-  else if (exercice == 278)
-    AjouterDroite(z, a, b, couleur, styleTraitPlein, 1);
-  else
-    AjouterCercle(z, cercle, a, b, couleur, styleTraitPlein, 1);
-}
-
 // L'axe (d), nommé par le point O, et les points verts avec leurs images cachées.
 void PlacerAxeEtPointsVertsExo277(Tzone* z, const TaxeExo277& a) {
   AjouterPointComplet(z, "O", "(d)", 0, 0, 0.3, a.dyEtiquette, clNoir, 0);
@@ -96,7 +85,7 @@ void EnonceExo277(TdonneesCommunes& c) {
   c.nbQuestions = 3;
   c.baremeQuestion = 3;
   c.coursARevoir = coursSymetrieAxiale;
-  PlacerFigureCh07(c, 1.5, true);
+  PlacerQuadrillageSansAxes(c, 1.5);
   Tzone* z = c.zoneFigureEnonce;
 
   AjouterPointGrille(z, "A2", clBleu, -6, -7, -7, 7, 1, -7, 7, 1, 0, 0);
@@ -108,28 +97,14 @@ void EnonceExo277(TdonneesCommunes& c) {
   c.titreExercice = e.titre;
   c.texteSolution = e.texteSolution;
 
-  AjouterObjetExo277(z, e.exercice, "A2", "B2", "C2", clRouge);
-  PlacerAxeEtPointsVertsExo277(z, LigneDeTable(e.exercice == 279 ? axesCercles279 : axesDroites277, c.question));
-  AjouterObjetExo277(z, e.exercice, "A", "B", "C1", clLime);
-}
-
-// L'objet rouge contre l'image de l'objet vert, connue par A1 et B1.
-bool ObjetRougeJusteExo277(const TdonneesCommunes& c) {
-  const Tzone* z = c.zoneFigureEnonce;
-  switch (ObjetExo277(c).exercice) {
-    case 277:
-      return PointsConfondus(z, "A2", "A1") && !PointsConfondus(z, "A2", "B2") &&
-             PointsAlignes(z, "A1", "B1", "B2") && MemeSens(z, "A1", "B1", "A2", "B2");
-    case 278:
-      return PointsAlignes(z, "A1", "B1", "A2") && PointsAlignes(z, "A1", "B1", "B2") &&
-             !PointsConfondus(z, "A2", "B2");
-    default:
-      return PointsConfondus(z, "A2", "A1") && Egal(RayonObjet(z, "C1"), RayonObjet(z, "C2"));
-  }
+  AjouterObjetUsuelCh07(z, e.objet, "A2", "B2", "C2", clRouge);
+  const bool cercle = e.objet == TobjetUsuelCh07::cercle;
+  PlacerAxeEtPointsVertsExo277(z, LigneDeTable(cercle ? axesCercles279 : axesDroites277, c.question));
+  AjouterObjetUsuelCh07(z, e.objet, "A", "B", "C1", clLime);
 }
 
 void ValiderExo277(TdonneesCommunes& c) {
-  if (ObjetRougeJusteExo277(c)) return AccepterReponse(c);
+  if (ObjetRougeImageCh07(c.zoneFigureEnonce, ObjetExo277(c).objet)) return AccepterReponse(c);
   // Une ligne pour que l'élève sache ce qui est jugé, avant de corriger.
   EcrireSolution(c, ObjetExo277(c).texteFaux, premiereLigneSolution);
   AfficherFaux(c);

@@ -15,8 +15,6 @@ namespace {
 constexpr int coursFiguresCentrales = 1091;
 
 constexpr int exoSegment = 296;
-constexpr int exoDemiDroite = 297;
-constexpr int exoDroite = 298;
 constexpr int exoCercle = 299;
 
 struct TobjetVert {
@@ -24,6 +22,7 @@ struct TobjetVert {
 };
 
 struct TfigureExo296 {
+  TobjetUsuelCh07 objet;
   const char* ligne3;
   const char* titre;
   const char* solution;
@@ -32,19 +31,23 @@ struct TfigureExo296 {
 
 // Dans l'ordre des exercices, de 296 à 299.
 const TfigureExo296 figuresExo296[] = {
-    {"le segment rouge soit symétrique du vert",
+    {TobjetUsuelCh07::segment,
+     "le segment rouge soit symétrique du vert",
      "Symétrique d'un segment par une symétrie centrale",
      "Les deux segments sont bien symétriques par rapport à O.",
      {{-2, -4, 3, 3}, {1, 5, 4, 6}, {4, 2, 2, 4}}},
-    {"la demi$-droite rouge soit symétrique de la verte",
+    {TobjetUsuelCh07::demiDroite,
+     "la demi$-droite rouge soit symétrique de la verte",
      "Symétrique d'une demi-droite par une symétrie centrale",
      "Les deux demi$-droites sont bien symétriques par rapport à O.",
      {{4, 3, 1, 5}, {3, -2, 5, 0}, {0, 3, 4, 0}}},
-    {"la droite rouge soit symétrique de la verte",
+    {TobjetUsuelCh07::droite,
+     "la droite rouge soit symétrique de la verte",
      "Symétrique d'une droite par une symétrie centrale",
      "Les deux droites sont bien symétriques par rapport à O.",
      {{4, 3, 5, 1}, {2, -5, 1, 3}, {3, -2, 5, 5}}},
-    {"le cercle rouge soit symétrique du vert",
+    {TobjetUsuelCh07::cercle,
+     "le cercle rouge soit symétrique du vert",
      "Symétrique d'un cercle par une symétrie centrale",
      "Les deux cercles sont bien symétriques par rapport à O.",
      {{5, 2, 8, 2}, {4, -3, 10, -3}, {-6, 3, 0, 0}}},
@@ -53,25 +56,6 @@ const TfigureExo296 figuresExo296[] = {
 const TfigureExo296& FigureExo296(const TdonneesCommunes& c) {
   const int rang = c.exercice < exoSegment ? 0 : c.exercice > exoCercle ? 3 : c.exercice - exoSegment;
   return figuresExo296[rang];
-}
-
-// L'objet de l'exercice sur deux points : le second est un point du bord du cercle.
-void AjouterObjetExo296(Tzone* z, int exercice, const std::string& a, const std::string& b,
-                        const std::string& cercle, TCouleur couleur) {
-  switch (exercice) {
-    case exoDemiDroite:
-      AjouterDemiDroite(z, a, b, couleur, styleTraitPlein, 1);
-      break;
-    case exoDroite:
-      AjouterDroite(z, a, b, couleur, styleTraitPlein, 1);
-      break;
-    case exoCercle:
-      AjouterCercle(z, cercle, a, b, couleur, styleTraitPlein, 1);
-      break;
-    default:
-      AjouterSegmentStyle(z, a, b, couleur, styleTraitPlein, 1);
-      break;
-  }
 }
 
 // Les points verts A et B, sans étiquette, et leurs images cachées A1 et B1.
@@ -89,49 +73,44 @@ void EnonceExo296(TdonneesCommunes& c) {
   const TligneBalisee enonce[] = {
       {2, "Déplacer les points bleus de façon telle que"}, {3, figure.ligne3}, {4, "par rapport au point O."}};
   EcrireEnonceCh07(c, 38, 4.5, enonce);
-  PlacerFigureCh07(c, 1.5, true);
+  PlacerQuadrillageSansAxes(c, 1.5);
   Tzone* z = c.zoneFigureEnonce;
   AjouterPointBleuCh07(z, "A2", -6, -7, 7);
   AjouterPointBleuCh07(z, "B2", -3, -7, 7);
   AjouterPoint(z, "O", clNoir, 0, 0, 0.2, 0.2);
-  AjouterObjetExo296(z, c.exercice, "A2", "B2", "C2", clRouge);
+  AjouterObjetUsuelCh07(z, figure.objet, "A2", "B2", "C2", clRouge);
   PlacerObjetVertExo296(z, LigneDeTable(figure.questions, c.question));
-  AjouterObjetExo296(z, c.exercice, "A", "B", "C1", clLime);
+  AjouterObjetUsuelCh07(z, figure.objet, "A", "B", "C1", clLime);
 }
 
 // L'objet rouge est-il l'image du vert ? Sinon explication dit la première
 // propriété qui manque (rien quand la demi-droite ou la droite n'a qu'un point).
 bool VerifierImageCentraleExo296(const TdonneesCommunes& c, std::string& explication) {
   const Tzone* z = c.zoneFigureEnonce;
+  const TobjetUsuelCh07 objet = FigureExo296(c).objet;
+  if (ObjetRougeImageCh07(z, objet)) return true;
   auto Confondus = [z](const char* a, const char* b) { return PointsConfondus(z, a, b); };
-  switch (c.exercice) {
-    case exoDemiDroite:
-      if (Confondus("A2", "A1") && !Confondus("A2", "B2") && PointsAlignes(z, "A1", "B1", "B2") &&
-          MemeSens(z, "A1", "B1", "A2", "B2"))
-        return true;
+  switch (objet) {
+    case TobjetUsuelCh07::demiDroite:
       explication = Confondus("A2", "B2")              ? "La demi$-droite n'est pas définie."
                     : !Confondus("A2", "A1")           ? "Les origines des deux demi$-droites ne sont pas symétriques."
                     : !PointsAlignes(z, "A1", "B1", "B2") ? "Les deux demi$-droites ne sont pas parallèles."
                                                           : "Les deux demi$-droites ne sont pas de sens contraires.";
-      return false;
-    case exoDroite:
-      if (PointsAlignes(z, "A1", "B1", "A2") && PointsAlignes(z, "A1", "B1", "B2") && !Confondus("A2", "B2"))
-        return true;
+      break;
+    case TobjetUsuelCh07::droite:
       explication = Confondus("A2", "B2")                          ? ""
                     : DroitesParalleles(z, "A1", "B1", "A2", "B2") ? "Les deux droites ne sont pas équidistantes du centre."
                                                                    : "Les deux droites ne sont pas parallèles.";
-      return false;
-    case exoCercle:
-      if (Confondus("A2", "A1") && Egal(RayonObjet(z, "C1"), RayonObjet(z, "C2"))) return true;
+      break;
+    case TobjetUsuelCh07::cercle:
       explication = Confondus("A2", "A1") ? "Les deux cercles n'ont pas le même rayon."
                                           : "Les centres des cercles ne sont pas symétriques.";
-      return false;
-    default:
-      if ((Confondus("A2", "A1") && Confondus("B2", "B1")) || (Confondus("A2", "B1") && Confondus("B2", "A1")))
-        return true;
+      break;
+    case TobjetUsuelCh07::segment:
       explication = "Les extrémités des segments ne sont pas toutes deux symétriques.";
-      return false;
+      break;
   }
+  return false;
 }
 
 void ValiderExo296(TdonneesCommunes& c) {

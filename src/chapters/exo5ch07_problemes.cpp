@@ -104,7 +104,7 @@ void PoserPointPlace(Tzone* z, const std::string& nom, const std::string& cible)
 
 void EnonceProblemeCh07(TdonneesCommunes& c) {
   const TproblemeCh07& p = ProblemeCh07(c);
-  const int q = c.question < 1 ? 1 : c.question > 3 ? 3 : c.question;
+  const int q = RangQuestion(c, 3) + 1;
   PoserExerciceCh07(c, {p.titre, 3, 4, 0});
   PlacerFigureEnonce(c);
   Tzone* z = c.zoneFigureEnonce;

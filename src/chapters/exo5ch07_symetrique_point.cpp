@@ -165,7 +165,7 @@ void EnonceQuatrePointsCh07(TdonneesCommunes& c, const TquatrePointsCh07& e) {
   const bool axiale = Axiale(e.symetrie);
   PoserExerciceCh07(c, e.exercice);
   EcrireEnonceCh07(c, 36, 3.5, e.enonce);
-  PlacerFigureCh07(c, 2, true);
+  PlacerQuadrillageSansAxes(c, 2);
   Tzone* z = c.zoneFigureEnonce;
   for (int k = 0; k < 4; ++k)
     AjouterPointGrille(z, std::string(lettresQuatrePoints[k]) + "'", couleurPointMobile, -5 + k, -9, -9, 9, 1, -9, 9,

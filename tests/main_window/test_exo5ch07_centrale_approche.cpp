@@ -8,15 +8,12 @@
 
 #include "captures.h"
 #include "exercise_engine/codes_reponses.h"
-#include "test_exo5ch05_commun.h"
+#include "test_exo5ch07_commun.h"
 
 namespace {
 
-class CentraleApprocheCh07 : public ExerciceCh05 {
+class CentraleApprocheCh07 : public ExerciceCh07 {
  protected:
-  Tzone* Z() const { return c.zoneFigureEnonce; }
-  double X(const std::string& nom) const { return AbscisseObjet(Z(), nom); }
-  double Y(const std::string& nom) const { return OrdonneeObjet(Z(), nom); }
   // Les six sommets bleus aux places données, dans l'ordre A1 à F1.
   void TracerFigure(const std::vector<std::pair<double, double>>& places) {
     const char* noms[] = {"A1", "B1", "C1", "D1", "E1", "F1"};
@@ -61,8 +58,8 @@ TEST_F(CentraleApprocheCh07, Exo288FigureParDemiTourAutourDeO) {
   EXPECT_EQ(c.coursARevoir, 1066);
   EXPECT_TRUE(Contient(TexteEnonce(), " En déplaçant les points bleus, tracer\n"));
   EXPECT_TRUE(Contient(TexteEnonce(), "jaune par rapport au point O."));
-  EXPECT_TRUE(Visible(Z(), "O"));
-  EXPECT_FALSE(Visible(Z(), "p2"));
+  EXPECT_TRUE(Montre("O"));
+  EXPECT_FALSE(Montre("p2"));
 }
 
 // ---------------------------------------------------------------- 289
@@ -72,7 +69,7 @@ class CentreSymetrieCh07 : public CentraleApprocheCh07 {
   void Choisir(int k) {
     if (!c.cases[k].choisie) CliquerCase(k);
   }
-  bool Hachuree() const { return Visible(Z(), "fond2") && Visible(Z(), "f2"); }
+  bool Hachuree() const { return Montre("fond2") && Montre("f2"); }
 };
 
 TEST_F(CentreSymetrieCh07, CentreBleuSurLeVraiCentre) {
@@ -153,8 +150,8 @@ TEST_F(CentraleApprocheCh07, Exo290LongueursEtAngleConserves) {
   // F hors de la vue : le triangle n'est qu'en partie dessiné.
   EXPECT_NEAR(X("F"), 2, 1e-9);
   EXPECT_NEAR(Y("F"), -6, 1e-9);
-  EXPECT_LT(Y("F"), Z()->yMin);
-  EXPECT_NEAR(DistancePoints(Z(), "F", "D"), DistancePoints(Z(), "A", "B"), 1e-9);
+  EXPECT_LT(Y("F"), Figure()->yMin);
+  EXPECT_NEAR(DistancePoints(Figure(), "F", "D"), DistancePoints(Figure(), "A", "B"), 1e-9);
   Repondre({"4,1", "4", "56°"});
   EXPECT_EQ(Verdict(), resultatJuste);
   EXPECT_EQ(Points(), 3);

@@ -9,19 +9,16 @@
 
 #include "exercise_engine/codes_reponses.h"
 #include "page_engine/souris.h"
-#include "test_exo5ch05_commun.h"
+#include "test_exo5ch07_commun.h"
 
 namespace {
 
-class EquidistanceCh07 : public ExerciceCh05 {
+class EquidistanceCh07 : public ExerciceCh07 {
  protected:
-  Tzone* Z() const { return c.zoneFigureEnonce; }
-  double X(const std::string& nom) const { return AbscisseObjet(Z(), nom); }
-  double Y(const std::string& nom) const { return OrdonneeObjet(Z(), nom); }
   void Poser(const std::string& nom, const std::string& cible, double dx = 0) {
     DeplacerPoint(nom, X(cible) + dx, Y(cible));
   }
-  const Toutil& Outil(int k) const { return Z()->outils[k]; }
+  const Toutil& Outil(int k) const { return Figure()->outils[k]; }
 };
 
 // ---------------------------------------------------------------- 282
@@ -35,7 +32,7 @@ TEST_F(EquidistanceCh07, Exo282PointTournantSurLeCercle) {
   EXPECT_NEAR(X("E0"), 1.67, 0.01);
   EXPECT_NEAR(Y("E0"), 1.22, 0.01);
   EXPECT_TRUE(Contient(TexteEnonce(), "Placer E à 5 cm de B."));
-  ASSERT_EQ(Z()->nbOutils, 1);
+  ASSERT_EQ(Figure()->nbOutils, 1);
   EXPECT_EQ(Outil(1).genre, typeOutilEquerre);
   EXPECT_EQ(Outil(1).x, 3.0);
   EXPECT_EQ(Outil(1).positionPerpendiculaire, 0.8);
@@ -43,7 +40,7 @@ TEST_F(EquidistanceCh07, Exo282PointTournantSurLeCercle) {
   DeplacerPoint("E", -5.67, -1.22);
   EXPECT_NEAR(X("E"), -3 + 5 * std::cos(-112 * M_PI / 180), 1e-6);
   EXPECT_NEAR(Y("E"), 3 + 5 * std::sin(-112 * M_PI / 180), 1e-6);
-  EXPECT_NEAR(DistancePoints(Z(), "A", "E"), 5, 1e-9);
+  EXPECT_NEAR(DistancePoints(Figure(), "A", "E"), 5, 1e-9);
   Valider();
   EXPECT_EQ(Verdict(), resultatFaux);
   EXPECT_TRUE(Contient(TexteSolution(), "E n'est pas placé sur la médiatrice du segment [AB]."));
@@ -58,7 +55,7 @@ TEST_F(EquidistanceCh07, Exo282PointTournantSurLeCercle) {
 
 TEST_F(EquidistanceCh07, Exo282QuestionDeuxAuCompas) {
   OuvrirQuestion(282, 2);
-  EXPECT_FALSE(Visible(Z(), "I"));
+  EXPECT_FALSE(Montre("I"));
   EXPECT_EQ(Outil(1).genre, typeOutilCompas);
   EXPECT_TRUE(Contient(TexteEnonce(), "Placer E sur la médiatrice de [AB]."));
   Valider();
@@ -83,7 +80,7 @@ TEST_F(EquidistanceCh07, SymetriqueAuxInstrumentsReglesAuSecondEssai) {
                         Tcas{284, typeOutilCompas, "A comme B doivent être équidistants de C et D."}}) {
     SCOPED_TRACE(k.exercice);
     Ouvrir(k.exercice);
-    ASSERT_EQ(Z()->nbOutils, 2);
+    ASSERT_EQ(Figure()->nbOutils, 2);
     EXPECT_EQ(Outil(1).genre, typeOutilCompas);
     EXPECT_EQ(Outil(2).genre, k.genre2);
     EXPECT_TRUE(Outil(1).positionFixe && Outil(2).positionFixe);
@@ -101,9 +98,9 @@ TEST_F(EquidistanceCh07, SymetriqueAuxInstrumentsReglesAuSecondEssai) {
     Valider();
     // Au second : le compas en A s'ouvre à AC ; l'équerre passe par C, le
     // compas en B ne change pas.
-    EXPECT_NEAR(Outil(1).rayon, DistancePoints(Z(), "A", "C"), 1e-9);
+    EXPECT_NEAR(Outil(1).rayon, DistancePoints(Figure(), "A", "C"), 1e-9);
     if (k.exercice == 283)
-      EXPECT_NEAR(Outil(2).positionPerpendiculaire, EcartPointDroite(Z(), "B", "C", "D0"), 1e-9);
+      EXPECT_NEAR(Outil(2).positionPerpendiculaire, EcartPointDroite(Figure(), "B", "C", "D0"), 1e-9);
     else {
       EXPECT_EQ(Outil(2).rayon, rayon2);
       EXPECT_EQ(Outil(2).positionPerpendiculaire, perpendiculaire);
@@ -141,7 +138,7 @@ TEST_F(EquidistanceCh07, QuestionOuverteDEmbleeGardeLesInstrumentsImposes) {
   Valider();
   ASSERT_EQ(Verdict(), resultatJuste);
   OuvrirQuestion(284, 2);
-  ASSERT_EQ(Z()->nbOutils, 2);
+  ASSERT_EQ(Figure()->nbOutils, 2);
   EXPECT_EQ(Outil(2).genre, typeOutilCompas);
   EXPECT_EQ(Outil(2).x, X("B"));
 }
@@ -151,12 +148,12 @@ TEST_F(EquidistanceCh07, QuestionOuverteDEmbleeGardeLesInstrumentsImposes) {
 TEST_F(EquidistanceCh07, Exo285MediatricePassantParMEtN) {
   Ouvrir(285);
   EXPECT_TRUE(Contient(Titre(), "Symétrie axiale - Médiatrice à la règle et au compas"));
-  EXPECT_TRUE(Z()->rayonsLies);
+  EXPECT_TRUE(Figure()->rayonsLies);
   EXPECT_NEAR(X("A"), -3, 1e-9);
   EXPECT_NEAR(Y("A"), -1.8, 1e-9);
   EXPECT_NEAR(X("B"), 3, 1e-9);
-  EXPECT_NEAR(DistancePoints(Z(), "M", "A"), DistancePoints(Z(), "M", "B"), 1e-9);
-  EXPECT_NEAR(DistancePoints(Z(), "N", "A"), DistancePoints(Z(), "N", "B"), 1e-9);
+  EXPECT_NEAR(DistancePoints(Figure(), "M", "A"), DistancePoints(Figure(), "M", "B"), 1e-9);
+  EXPECT_NEAR(DistancePoints(Figure(), "N", "A"), DistancePoints(Figure(), "N", "B"), 1e-9);
 
   // C posé sur D : la droite n'existe pas.
   DeplacerPoint("D", 1, 1);
@@ -191,15 +188,15 @@ TEST_F(EquidistanceCh07, Exo286AngleEtTroisCompas) {
   for (const Tcas& k : {Tcas{1, 0, 44}, Tcas{2, 0, 136}, Tcas{3, 20, 84}, Tcas{4, 20, 96}}) {
     SCOPED_TRACE(k.question);
     OuvrirQuestion(286, k.question, {k.tirage});
-    EXPECT_EQ(Z()->valeurs[1], k.angle);
-    EXPECT_NEAR(MesurerAngle(Z(), "B", "A", "C"), k.angle, 1e-6);
+    EXPECT_EQ(Figure()->valeurs[1], k.angle);
+    EXPECT_NEAR(MesurerAngle(Figure(), "B", "A", "C"), k.angle, 1e-6);
   }
-  ASSERT_EQ(Z()->nbOutils, 3);
+  ASSERT_EQ(Figure()->nbOutils, 3);
   for (int s = 1; s <= 3; ++s) {
     EXPECT_EQ(Outil(s).genre, typeOutilCompas);
     EXPECT_EQ(Outil(s).rayon, 4);
   }
-  EXPECT_TRUE(Z()->rayonsLies);
+  EXPECT_TRUE(Figure()->rayonsLies);
   EXPECT_TRUE(Contient(TexteEnonce(), "Les compas gardent automatiquement la même ouverture."));
 }
 
@@ -211,7 +208,7 @@ TEST_F(EquidistanceCh07, Exo286DemiDroiteSurLaBissectrice) {
   EXPECT_TRUE(Contient(TexteSolution(), "La demi$-droite est mal placée."));
   Modifier();
   // Tournée à l'opposé de l'angle, sur la droite de la bissectrice : acceptée.
-  const double l = DistancePoints(Z(), "A", "C1");
+  const double l = DistancePoints(Figure(), "A", "C1");
   DeplacerPoint("R", X("A") - 1.4 * (X("C1") - X("A")) / l, Y("A") - 1.4 * (Y("C1") - Y("A")) / l);
   ASSERT_LT((X("R") - X("A")) * (X("C1") - X("A")) + (Y("R") - Y("A")) * (Y("C1") - Y("A")), 0);  // à l'opposé
   Valider();

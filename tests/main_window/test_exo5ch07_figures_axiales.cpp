@@ -8,13 +8,12 @@
 
 #include "exercise_engine/codes_reponses.h"
 #include "page_engine/souris.h"
-#include "test_exo5ch05_commun.h"
+#include "test_exo5ch07_commun.h"
 
 namespace {
 
-class FiguresAxialesCh07 : public ExerciceCh05 {
+class FiguresAxialesCh07 : public ExerciceCh07 {
  protected:
-  Tzone* Z() const { return c.zoneFigureEnonce; }
   // La question q de l'exercice n, les points bleus A2 puis B2 glissés, validée.
   void Jouer(int n, int q, std::pair<double, double> a2, std::pair<double, double> b2) {
     OuvrirQuestion(n, q);
@@ -47,24 +46,24 @@ TEST_F(FiguresAxialesCh07, EnonceFigureEtPointsDeDepart) {
     EXPECT_EQ(c.baremeQuestion, 3);
     EXPECT_EQ(c.coursARevoir, 1145);
     EXPECT_TRUE(Contient(TexteEnonce(), k.ligne));
-    EXPECT_TRUE(Z()->fondVisible && Z()->sansAxes);
-    const Tobjet* rouge = Objet(Z(), IndiceObjet(Z(), k.objetRouge));
-    const Tobjet* vert = Objet(Z(), IndiceObjet(Z(), k.objetVert));
+    EXPECT_TRUE(Figure()->fondVisible && Figure()->sansAxes);
+    const Tobjet* rouge = Objet(Figure(), IndiceObjet(Figure(), k.objetRouge));
+    const Tobjet* vert = Objet(Figure(), IndiceObjet(Figure(), k.objetVert));
     ASSERT_TRUE(rouge && vert);
     EXPECT_EQ(rouge->couleur, clRouge);
     EXPECT_EQ(vert->couleur, clLime);
-    EXPECT_TRUE(Visible(Z(), "(OT)"));
-    EXPECT_FALSE(Visible(Z(), "A1"));
-    EXPECT_EQ(AbscisseObjet(Z(), "A2"), -6);
-    EXPECT_EQ(OrdonneeObjet(Z(), "B2"), -7);
-    EXPECT_EQ(Objet(Z(), IndiceObjet(Z(), "O"))->etiquette.str(), "(d)");
+    EXPECT_TRUE(Montre("(OT)"));
+    EXPECT_FALSE(Montre("A1"));
+    EXPECT_EQ(X("A2"), -6);
+    EXPECT_EQ(Y("B2"), -7);
+    EXPECT_EQ(Objet(Figure(), IndiceObjet(Figure(), "O"))->etiquette.str(), "(d)");
   }
   // L'axe tourne : vertical, puis y = x, puis y = -x.
   OuvrirQuestion(277, 3);
-  EXPECT_EQ(AbscisseObjet(Z(), "T"), 2);
-  EXPECT_EQ(OrdonneeObjet(Z(), "T"), -2);
-  EXPECT_NEAR(AbscisseObjet(Z(), "A1"), 3, 1e-9);
-  EXPECT_NEAR(OrdonneeObjet(Z(), "A1"), 2, 1e-9);
+  EXPECT_EQ(X("T"), 2);
+  EXPECT_EQ(Y("T"), -2);
+  EXPECT_NEAR(X("A1"), 3, 1e-9);
+  EXPECT_NEAR(Y("A1"), 2, 1e-9);
 }
 
 TEST_F(FiguresAxialesCh07, ObjetRougeJugeContreLImageDeLObjetVert) {
@@ -131,8 +130,8 @@ TEST_F(FiguresAxialesCh07, FauxPuisJusteAuSecondEssaiEtSolution) {
 class AxeAngleCh07 : public FiguresAxialesCh07 {
  protected:
   void Placer(const std::string& r, const std::string& s) {
-    DeplacerPoint("R", AbscisseObjet(Z(), r), OrdonneeObjet(Z(), r));
-    DeplacerPoint("S", AbscisseObjet(Z(), s), OrdonneeObjet(Z(), s));
+    DeplacerPoint("R", X(r), Y(r));
+    DeplacerPoint("S", X(s), Y(s));
     Valider();
   }
 };
@@ -144,17 +143,17 @@ TEST_F(AxeAngleCh07, AngleTireEtRapporteurImpose) {
   for (const Tcas& k : {Tcas{1, 0, 44}, Tcas{1, 20, 84}, Tcas{2, 0, 136}, Tcas{2, 20, 96}}) {
     SCOPED_TRACE(k.angle);
     OuvrirQuestion(280, k.question, {k.tirage});
-    EXPECT_EQ(Z()->valeurs[1], k.angle);
-    EXPECT_NEAR(MesurerAngle(Z(), "B", "A", "C"), k.angle, 1e-6);
-    EXPECT_NEAR(MesurerAngle(Z(), "B", "A", "C1"), k.angle / 2.0, 1e-6);
+    EXPECT_EQ(Figure()->valeurs[1], k.angle);
+    EXPECT_NEAR(MesurerAngle(Figure(), "B", "A", "C"), k.angle, 1e-6);
+    EXPECT_NEAR(MesurerAngle(Figure(), "B", "A", "C1"), k.angle / 2.0, 1e-6);
   }
   EXPECT_TRUE(Contient(Titre(), "Axe de symétrie avec un rapporteur"));
   EXPECT_TRUE(Contient(TexteEnonce(), "verte soit l'axe de symétrie de l'angle $3BAC$1."));
-  ASSERT_EQ(Z()->nbOutils, 1);
-  EXPECT_EQ(Z()->outils[1].genre, typeOutilRapporteur);
-  EXPECT_FALSE(Z()->outils[1].viseeVisible);
-  EXPECT_EQ(Z()->outils[1].rayon, 4.0);
-  EXPECT_EQ(Z()->nbAimants, 3);
+  ASSERT_EQ(Figure()->nbOutils, 1);
+  EXPECT_EQ(Figure()->outils[1].genre, typeOutilRapporteur);
+  EXPECT_FALSE(Figure()->outils[1].viseeVisible);
+  EXPECT_EQ(Figure()->outils[1].rayon, 4.0);
+  EXPECT_EQ(Figure()->nbAimants, 3);
 }
 
 TEST_F(AxeAngleCh07, DroiteParLaBissectriceSeuleJuste) {
@@ -173,7 +172,7 @@ TEST_F(AxeAngleCh07, DroiteParLaBissectriceSeuleJuste) {
 TEST_F(AxeAngleCh07, RSurSLaDroiteNEstPasDefinie) {
   Ouvrir(280, {10});
   DeplacerPoint("S", 0, 0);
-  DeplacerPoint("R", AbscisseObjet(Z(), "S"), OrdonneeObjet(Z(), "S"));
+  DeplacerPoint("R", X("S"), Y("S"));
   Valider();
   EXPECT_EQ(Verdict(), resultatFaux);
   EXPECT_TRUE(Contient(TexteSolution(), "la droite verte n'est pas définie"));

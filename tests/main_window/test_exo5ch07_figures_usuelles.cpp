@@ -71,9 +71,9 @@ class RectangleCh07 : public FiguresUsuellesCh07 {
  protected:
   // Le symétrique de A par rapport à l'axe rouge (OI).
   std::pair<double, double> ImageDeA() const {
-    const double xi = AbscisseObjet(Figure(), "I"), yi = OrdonneeObjet(Figure(), "I");
+    const double xi = X("I"), yi = Y("I");
     const double n = std::hypot(xi, yi), ux = xi / n, uy = yi / n;
-    const double xa = AbscisseObjet(Figure(), "A"), ya = OrdonneeObjet(Figure(), "A");
+    const double xa = X("A"), ya = Y("A");
     const double p = xa * ux + ya * uy;
     return {2 * p * ux - xa, 2 * p * uy - ya};
   }

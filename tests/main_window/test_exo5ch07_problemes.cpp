@@ -51,8 +51,8 @@ TEST_F(ProblemesCh07, LePointEEstJugeAQuinzeCentiemesPres) {
 
 TEST_F(ProblemesCh07, LePointEDuLosangeEstLeSymetriqueDeD) {
   Ouvrir(304);
-  EXPECT_NEAR(AbscisseObjet(Figure(), "E0"), -4.89, 0.01);
-  EXPECT_NEAR(OrdonneeObjet(Figure(), "E0"), 3.45, 0.01);
+  EXPECT_NEAR(X("E0"), -4.89, 0.01);
+  EXPECT_NEAR(Y("E0"), 3.45, 0.01);
 }
 
 TEST_F(ProblemesCh07, LaSecondeQuestionMontreEPlaceEtFAPlacer) {
@@ -69,8 +69,8 @@ TEST_F(ProblemesCh07, LaSecondeQuestionMontreEPlaceEtFAPlacer) {
     EXPECT_NEAR(Figure()->outils[1].x, -4, 0.05);
     EXPECT_NEAR(Figure()->outils[1].y, -4, 0.05);
     EXPECT_TRUE(Contient(TexteEnonce(), "2/ Placer le point F."));
-    EXPECT_EQ(AbscisseObjet(Figure(), "F"), -3.5);
-    EXPECT_EQ(OrdonneeObjet(Figure(), "F"), 3.5);
+    EXPECT_EQ(X("F"), -3.5);
+    EXPECT_EQ(Y("F"), 3.5);
     EXPECT_TRUE(PointsConfondus(Figure(), "E", "E0"));
     EXPECT_EQ(CouleurAuPoint("E"), clNoir);
     // E est fixe : le glisser ne le bouge pas.

@@ -7,11 +7,10 @@
 #include "captures.h"
 #include "page_engine/zone.h"
 #include "pixels_figure_de_test.h"
-#include "test_exo5ch05_commun.h"
+#include "test_exo5ch07_commun.h"
 
-class SymetrieCentraleCh07 : public ExerciceCh05 {
+class SymetrieCentraleCh07 : public ExerciceCh07 {
  protected:
-  Tzone* Figure() const { return c.zoneFigureEnonce; }
   // La couleur que peint la figure de l'énoncé en (x, y) de la zone.
   TCouleur CouleurEn(double x, double y) const { return CouleurFigureEn(*f->zoneFigureEnonce, Figure(), x, y); }
   // Un trait fin de cette couleur passe-t-il à un pixel près de (x, y) ?
@@ -20,10 +19,10 @@ class SymetrieCentraleCh07 : public ExerciceCh05 {
   }
   // La couleur peinte au point nommé.
   TCouleur CouleurAuPoint(const std::string& nom) const {
-    return CouleurEn(AbscisseObjet(Figure(), nom), OrdonneeObjet(Figure(), nom));
+    return CouleurEn(X(nom), Y(nom));
   }
   // Glisse le point nommé sur la position d'un autre (caché ou non).
   void GlisserSur(const std::string& nom, const std::string& cible, double dx = 0, double dy = 0) {
-    DeplacerPoint(nom, AbscisseObjet(Figure(), cible) + dx, OrdonneeObjet(Figure(), cible) + dy);
+    DeplacerPoint(nom, X(cible) + dx, Y(cible) + dy);
   }
 };
