@@ -39,10 +39,7 @@ void PoserExerciceCh07(TdonneesCommunes& c, const TexerciceCh07& e) {
 }
 
 void AjouterPointsCachesCh07(Tzone* z, std::span<const TpointCh07> points) {
-  for (const TpointCh07& p : points) {
-    AjouterPoint(z, p.nom, clNoir, p.x, p.y, 0, 0);
-    CacherObjet(z, p.nom);
-  }
+  for (const TpointCh07& p : points) AjouterPointCache(z, p.nom, p.x, p.y);
 }
 
 void EcrireEnonceCh07(TdonneesCommunes& c, double largeur, double hauteur, std::span<const TligneBalisee> lignes) {
