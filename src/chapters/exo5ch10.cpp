@@ -58,6 +58,11 @@ void PoserConstructionCh10(TdonneesCommunes& c, double largeur, double hauteur) 
   EncadrerEnonce(c, largeur, hauteur);
 }
 
+void ContourTriangleCh10(Tzone* z) {
+  for (const char* nom : {"A", "B", "C"}) ChangerEpaisseur(z, nom, 0);
+  AjouterPolygone(z, "p1", "A B C", clNoir);
+}
+
 // ---------------------------------------------------------------- calculs d'angles
 
 void PoserCalculsAnglesCh10(TdonneesCommunes& c, const std::string& titre, int cours, double largeur,

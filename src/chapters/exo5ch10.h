@@ -51,6 +51,8 @@ bool VerifierConditionsCh10(TdonneesCommunes& c, std::initializer_list<Tconditio
 // l'énoncé placée, la réponse « acceptée », pas de ligne de succès encore, et
 // le cadre de l'énoncé (largeur en colonnes, hauteur en lignes).
 void PoserConstructionCh10(TdonneesCommunes& c, double largeur, double hauteur);
+// Les sommets A, B et C posés sans carré et le contour « p1 » du triangle.
+void ContourTriangleCh10(Tzone* z);
 
 // ---------------------------------------------------------------- calculs d'angles
 //

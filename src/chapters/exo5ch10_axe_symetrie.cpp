@@ -69,9 +69,7 @@ const TtriangleAxe& TriangleCourant(const TdonneesCommunes& c) {
 void EnonceTriangleAxe(TdonneesCommunes& c) {
   const TtriangleAxe& t = TriangleCourant(c);
   DefinirExercice(c, t.titre, 1, 3, 0);
-  PlacerFigureEnonce(c);
-  c.reponseAcceptee = true;
-  c.texteSolution.clear();
+  PoserConstructionCh10(c, t.largeur, t.hauteur);
   ImposerDeuxOutils(c, typeOutilRegleGraduee, typeOutilRapporteur);
   Tzone* z = c.zoneFigureEnonce;
   AjouterPoint(z, "A", clNoir, -3.5, -3.5, -1.3, 0.1);
@@ -83,7 +81,6 @@ void EnonceTriangleAxe(TdonneesCommunes& c) {
   AjouterPointLibre(z, "C", couleurPointMobile, -4, 3);
   DeplacerEtiquette(z, "C", -1.3, -1.2);
   DefinirAimants(z, "A B C");
-  EncadrerEnonce(c, t.largeur, t.hauteur);
   EcrireLignesBaliseesEnonce(c, t.enonce);
 }
 

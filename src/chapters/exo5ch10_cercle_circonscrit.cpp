@@ -25,10 +25,7 @@ constexpr const char* lignePlacerO = "Placer O au centre du cercle circonscrit a
 
 void PoserConstruction(TdonneesCommunes& c, const char* titre, double hauteur) {
   DefinirExercice(c, titre, 1, 3, 1101);
-  PlacerFigureEnonce(c);
-  c.reponseAcceptee = true;
-  c.texteSolution.clear();
-  EncadrerEnonce(c, hauteur > 3 ? 45.5 : 45, hauteur);
+  PoserConstructionCh10(c, hauteur > 3 ? 45.5 : 45, hauteur);
 }
 
 void EnonceExo426(TdonneesCommunes& c) {
@@ -50,13 +47,12 @@ void EnonceExo426(TdonneesCommunes& c) {
   ReporterLongueur(z, "B1", "B", "A", "A", "A1", 0, 0, clNoir);
   ReporterLongueur(z, "C1", "C", "A", "A", "A1", 0, 0, clNoir);
   for (const char* p : {"A1", "B1", "C1"}) CacherObjet(z, p);
-  AjouterPolygone(z, "p1", "A B C", clNoir);
+  ContourTriangleCh10(z);
   AjouterCercle(z, "Ce1", "A", "A1", couleurCerclesGris, styleTraitPlein, 1);
   AjouterCercle(z, "Ce2", "B", "B1", couleurCerclesGris, styleTraitPlein, 1);
   AjouterCercle(z, "Ce3", "C", "C1", couleurCerclesGris, styleTraitPlein, 1);
   AjouterPointLibre(z, "O", couleurPointMobile, -3, 3.5);
   DeplacerEtiquette(z, "O", 0.3, -1.2);
-  for (const char* sommet : {"A", "B", "C"}) ChangerEpaisseur(z, sommet, 0);
 }
 
 void EnonceExo428(TdonneesCommunes& c) {
@@ -68,11 +64,10 @@ void EnonceExo428(TdonneesCommunes& c) {
   AjouterPoint(z, "B", clNoir, 3.6, -4, 0.3, 0.1);
   // AC = 8,4 et l'angle BAC de 70°.
   AjouterSimilitude(z, "C", "A", "B", 70, 7.0 / 6, 0.3, -1.2, clNoir);
-  AjouterPolygone(z, "p1", "A B C", clNoir);
+  ContourTriangleCh10(z);
   AjouterPointLibre(z, "O", couleurPointMobile, -3, 3.5);
   DeplacerEtiquette(z, "O", 0.3, -1.2);
   DefinirAimants(z, "A B C");
-  for (const char* sommet : {"A", "B", "C"}) ChangerEpaisseur(z, sommet, 0);
 }
 
 bool MemesDistances(const Tzone* z, const char* p, const char* q) {
@@ -89,18 +84,12 @@ void ValiderExo426(TdonneesCommunes& c) {
   } conditions[] = {{"A", "B", "On doit avoir OA = OB."},
                     {"A", "C", "On doit avoir OA = OC."},
                     {"B", "C", "On doit avoir OB = OC."}};
-  bool juste = true;
-  for (int k = 1; k <= 3; ++k) {
-    z->drapeaux[k] = MemesDistances(z, conditions[k - 1].p, conditions[k - 1].q) ? 1 : 0;
-    juste = juste && z->drapeaux[k];
-  }
-  if (!juste) {
-    for (int k = 1; k <= 3; ++k)
-      if (!z->drapeaux[k]) AjouterLigneSolution(c, conditions[k - 1].ligne);
-    return AfficherFaux(c);
-  }
-  AccepterReponse(c);
-  c.texteSolution = "Le centre du cercle circonscrit est à l'intersection des trois médiatrices.";
+  const auto egales = [&](int k) -> TconditionCh10 {
+    return {MemesDistances(z, conditions[k].p, conditions[k].q), conditions[k].ligne};
+  };
+  if (!VerifierConditionsCh10(c, {egales(0), egales(1), egales(2)},
+                              "Le centre du cercle circonscrit est à l'intersection des trois médiatrices."))
+    return;
   AjouterMediatrice(z, "M1", "A", "B", couleurPointMobile, styleTraitPlein, 1);
   AjouterMediatrice(z, "M2", "B", "C", couleurPointMobile, styleTraitPlein, 1);
   AjouterMediatrice(z, "M3", "A", "C", couleurPointMobile, styleTraitPlein, 1);

@@ -36,8 +36,8 @@ void Sommet(Tzone* z, const char* nom, double x, double y, double dx, double dy)
 
 // Sur le triangle ABC posé : ses côtés (droites grises cachées), ses hauteurs
 // H1, H2, H3 cachées (H3 de la couleur donnée), l'orthocentre H0, les pieds
-// I, J, K et leurs angles droits m1 à m3, cachés ; le contour « p1 », le point
-// H de l'élève, les sommets sans carré et les aimants.
+// I, J, K et leurs angles droits m1 à m3, cachés ; les sommets sans carré, le
+// contour « p1 », le point H de l'élève et les aimants.
 void AjouterHauteurs(Tzone* z, TCouleur couleurH3) {
   for (const auto& [a, b] : {std::pair{"A", "B"}, {"B", "C"}, {"A", "C"}}) {
     AjouterDroite(z, a, b, clArgent, styleTraitPlein, 1);
@@ -54,9 +54,8 @@ void AjouterHauteurs(Tzone* z, TCouleur couleurH3) {
   AjouterAngleDroit(z, "m2", "J", "A", "B", 0.3, clBleu, 1);
   AjouterAngleDroit(z, "m3", "K", "B", "C", 0.3, couleurH3, 1);
   CacherObjets(z, {"H1", "H2", "H3", "H0", "I", "J", "K", "m1", "m2", "m3"});
-  AjouterPolygone(z, "p1", "A B C", clNoir);
+  ContourTriangleCh10(z);
   AjouterPointLibre(z, "H", couleurPointMobile, -3, 3.5);
-  SansCarre(z, {"A", "B", "C"});
   DefinirAimants(z, "A B C");
 }
 
@@ -64,10 +63,7 @@ void AjouterHauteurs(Tzone* z, TCouleur couleurH3) {
 Tzone* PoserOrthocentre(TdonneesCommunes& c, const char* titre, int cours, int outil, double ligneConsigne,
                         double hauteurCadre) {
   DefinirExercice(c, titre, 1, 3, cours);
-  c.reponseAcceptee = true;
-  c.texteSolution = "";
-  PlacerFigureEnonce(c);
-  EncadrerEnonce(c, 31, hauteurCadre);
+  PoserConstructionCh10(c, 31, hauteurCadre);
   EcrireEnonce(c, "Placer H orthocentre du triangle ABC.", ligneConsigne);
   ImposerDeuxOutils(c, outil, outil);
   return c.zoneFigureEnonce;
@@ -131,19 +127,14 @@ void ValiderExo432(TdonneesCommunes& c) {
   } angles[] = {{"I", "B", "Les droites (AH) et (BC) doivent être perpendiculaires."},
                 {"J", "C", "Les droites (BH) et (AC) doivent être perpendiculaires."},
                 {"K", "A", "Les droites (CH) et (AB) doivent être perpendiculaires."}};
-  bool toutes = true;
-  for (int pas = 1; toutes; ++pas) {
+  bool droits[3] = {true, true, true};
+  for (int pas = 1; droits[0] && droits[1] && droits[2]; ++pas) {
     const double t = 3.2 - 0.2 * pas;
     z->reels[1] = t;
-    for (int k = 0; k < 3; ++k) {
-      const double ecart = std::fabs(MesurerAngle(z, "H", angles[k].pied, angles[k].sommet) - 90);
-      z->drapeaux[k + 1] = ecart < t;
-      toutes = toutes && z->drapeaux[k + 1];
-    }
+    for (int k = 0; k < 3; ++k)
+      droits[k] = std::fabs(MesurerAngle(z, "H", angles[k].pied, angles[k].sommet) - 90) < t;
   }
-  for (int k = 0; k < 3; ++k)
-    if (!z->drapeaux[k + 1]) AjouterLigneSolution(c, angles[k].ligne);
-  AfficherFaux(c);
+  JugerConditions(c, {{droits[0], angles[0].ligne}, {droits[1], angles[1].ligne}, {droits[2], angles[2].ligne}});
 }
 
 // ---------------------------------------------------------------- 434

@@ -31,23 +31,16 @@ constexpr int codageAB = codageSegmentDouble, codageBC = codageSegmentSimple, co
 Tzone* PoserMediane(TdonneesCommunes& c, const char* titre, double largeur, double hauteur,
                     std::initializer_list<TligneTexte> lignes) {
   DefinirExercice(c, titre, 1, 3, coursMedianes);
-  c.reponseAcceptee = true;
-  c.texteSolution = "";
-  PlacerFigureEnonce(c);
-  EncadrerEnonce(c, largeur, hauteur);
+  PoserConstructionCh10(c, largeur, hauteur);
   EcrireLignesEnonce(c, lignes);
   return c.zoneFigureEnonce;
 }
 
-// Les sommets noirs (étiquettes seules) et le contour « p1 ».
+// Les sommets noirs (étiquettes seules).
 void Triangle(Tzone* z, double ax, double ay, double bx, double by, double cx, double cy) {
   AjouterPoint(z, "A", clNoir, ax, ay, -1.3, 0.1);
   AjouterPoint(z, "B", clNoir, bx, by, 0.3, 0.1);
   AjouterPoint(z, "C", clNoir, cx, cy, -0.4, -1.2);
-}
-void Contour(Tzone* z) {
-  for (const char* nom : {"A", "B", "C"}) ChangerEpaisseur(z, nom, 0);
-  AjouterPolygone(z, "p1", "A B C", clNoir);
 }
 
 // Les deux codages égaux des moitiés [PM] et [MQ] d'un côté.
@@ -81,7 +74,7 @@ void EnonceExo438(TdonneesCommunes& c) {
   CacherObjet(z, "(AB)");
   AjouterIntersection(z, "J", "(AB)", "(CO)", 0, 0, clNoir);
   CacherObjet(z, "J");
-  Contour(z);
+  ContourTriangleCh10(z);
 }
 
 void ValiderExo438(TdonneesCommunes& c) {
@@ -117,7 +110,7 @@ void EnonceExo439(TdonneesCommunes& c) {
   CoderMoities(z, "m3", "m4", "B", "J", "C", codageBC);
   CoderMoities(z, "m5", "m6", "A", "K", "C", codageAC);
   AjouterPointLibre(z, "G", couleurPointMobile, -3, -4.5);
-  Contour(z);
+  ContourTriangleCh10(z);
   DefinirAimants(z, "A B C I J K");
 }
 
@@ -131,18 +124,12 @@ void ValiderExo439(TdonneesCommunes& c) {
   } medianes[] = {{"A", "J", "Le centre de gravité doit se trouver sur la médiane issue de A."},
                   {"B", "K", "Le centre de gravité doit se trouver sur la médiane issue de B."},
                   {"C", "I", "Le centre de gravité doit se trouver sur la médiane issue de C."}};
-  bool toutes = true;
-  for (int k = 0; k < 3; ++k) {
-    z->drapeaux[k + 1] = MesurerAngle(z, medianes[k].sommet, "G", medianes[k].milieu) > 177.5;
-    toutes = toutes && z->drapeaux[k + 1];
-  }
-  if (!toutes) {
-    for (int k = 0; k < 3; ++k)
-      if (!z->drapeaux[k + 1]) AjouterLigneSolution(c, medianes[k].ligne);
-    return AfficherFaux(c);
-  }
-  AccepterReponse(c);
-  c.texteSolution = "Le centre de gravité G est à l'intersection des médianes du triangle ABC.";
+  const auto sur = [&](int k) -> TconditionCh10 {
+    return {MesurerAngle(z, medianes[k].sommet, "G", medianes[k].milieu) > 177.5, medianes[k].ligne};
+  };
+  if (!VerifierConditionsCh10(c, {sur(0), sur(1), sur(2)},
+                              "Le centre de gravité G est à l'intersection des médianes du triangle ABC."))
+    return;
   for (const auto& m : medianes) AjouterSegment(z, m.sommet, m.milieu, clBleu);
   ChangerEpaisseur(z, "G", 0);
 }
@@ -167,7 +154,7 @@ void EnonceExo440(TdonneesCommunes& c) {
   AjouterSimilitude(z, "C", "I", "B", z->valeurs[1], z->valeurs[2] / 35.0, -0.4, -1.2, clNoir);
   AjouterPointLibre(z, "G", couleurPointMobile, -3, 4);
   CoderMoities(z, "m1", "m2", "A", "I", "B", codageAB);
-  Contour(z);
+  ContourTriangleCh10(z);
   DefinirAimants(z, "A B C I");
 }
 

@@ -21,20 +21,11 @@ namespace {
 
 constexpr int outilEquerre = 2;
 
-// Les sommets sans carré et le contour « p1 ».
-void Contour(Tzone* z) {
-  for (const char* nom : {"A", "B", "C"}) ChangerEpaisseur(z, nom, 0);
-  AjouterPolygone(z, "p1", "A B C", clNoir);
-}
-
 // ---------------------------------------------------------------- 443
 
 void EnonceExo443(TdonneesCommunes& c) {
   DefinirExercice(c, "Les 3 centres dans un même triangle", 1, 6);
-  c.reponseAcceptee = true;
-  c.texteSolution = "";
-  PlacerFigureEnonce(c);
-  EncadrerEnonce(c, 43, 5.5);
+  PoserConstructionCh10(c, 43, 5.5);
   EcrireLignesEnonce(c, {{2, "I est le milieu de [AB]. J est le milieu de [AC]."},
                          {3, "Placer O centre du cercle circonscrit au triangle ABC."},
                          {4, "Placer H orthocentre du triangle ABC."},
@@ -79,7 +70,7 @@ void EnonceExo443(TdonneesCommunes& c) {
   AjouterPointLibre(z, "G", couleurPointMobile, -4, 4.5);
   AjouterPointLibre(z, "O", couleurPointMobile, 0.5, 4.5);
   AjouterPointLibre(z, "H", couleurPointMobile, 4, 4.5);
-  Contour(z);
+  ContourTriangleCh10(z);
   DefinirAimants(z, "A B C I");
 }
 
@@ -93,15 +84,10 @@ void ValiderExo443(TdonneesCommunes& c) {
   } centres[] = {{"G", "G0", "Le centre de gravité G est mal placé."},
                  {"H", "H0", "L'orthocentre H est mal placé."},
                  {"O", "O0", "Le centre O du cercle circonscrit est mal placé."}};
-  bool tous = true;
-  for (int k = 0; k < 3; ++k) {
-    z->drapeaux[k + 1] = DistancePoints(z, centres[k].point, centres[k].centre) < 0.15;
-    tous = tous && z->drapeaux[k + 1];
-  }
-  if (tous) return AccepterReponse(c);
-  for (int k = 0; k < 3; ++k)
-    if (!z->drapeaux[k + 1]) AjouterLigneSolution(c, centres[k].ligne);
-  AfficherFaux(c);
+  const auto place = [&](int k) -> TconditionConstruction {
+    return {DistancePoints(z, centres[k].point, centres[k].centre) < 0.15, centres[k].ligne};
+  };
+  VerifierConditions(c, {place(0), place(1), place(2)});
 }
 
 void SolutionExo443(TdonneesCommunes& c) {
@@ -225,7 +211,7 @@ void EnonceExo444(TdonneesCommunes& c) {
                            {8, "Calculer : a. $3BAH$1    b. $3HAC$1"}});
     AjouterOrthocentreExo444(z);
   }
-  Contour(z);
+  ContourTriangleCh10(z);
 }
 
 void SolutionExo444(TdonneesCommunes& c) {

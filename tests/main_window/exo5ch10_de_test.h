@@ -1,5 +1,5 @@
-// Le banc des exercices du chapitre 10 : le banc des exercices, les lectures
-// de la figure et des textes que leurs essais répètent, et les triangles
+// Le banc des exercices du chapitre 10 : le banc des figures du chapitre 8,
+// les lectures de la figure que leurs essais répètent, et les triangles
 // justes que l'élève construit (pour les essais et le balayage).
 #pragma once
 
@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "captures.h"
-#include "exercice_de_test.h"
+#include "exo5ch08_banc_de_test.h"
 #include "exercise_engine/codes_reponses.h"
 #include "page_engine/zone.h"
 
@@ -27,11 +26,8 @@ inline TpointCh10 PointParAngleCh10(const Tzone* z, double angle, double longueu
 }
 
 // Un point de la figure et l'endroit où l'élève le pose.
-struct TplacementCh10 {
-  const char* nom;
-  double x, y;
-};
-using TplacementsCh10 = std::vector<TplacementCh10>;
+using TplacementCh10 = TplacementCh08;
+using TplacementsCh10 = TfigureCh08;
 
 // Le triangle juste des constructions sur des mesures tirées (398 à 415),
 // relu dans les mesures que la mise en place a rangées : A reste où il est,
@@ -131,25 +127,14 @@ inline TplacementsCh10 FigureJusteCh10(const Tzone* z, int exercice, int questio
   }
 }
 
-class ExerciceCh10 : public ExerciceDeTest {
+class ExerciceCh10 : public FigureCh08 {
  protected:
-  Tzone* Figure() const { return c.zoneFigureEnonce; }
-  bool EnonceContient(const std::string& t) const { return TexteEnonce().find(t) != std::string::npos; }
-  bool SolutionContient(const std::string& t) const { return TexteSolution().find(t) != std::string::npos; }
-  bool Visible(const std::string& nom) const {
-    const Tobjet* o = Objet(Figure(), IndiceObjet(Figure(), nom));
-    return o && o->visible;
-  }
   double X(const std::string& nom) const { return AbscisseObjet(Figure(), nom); }
   double Y(const std::string& nom) const { return OrdonneeObjet(Figure(), nom); }
   void PoserSur(const std::string& nom, const std::string& cible, double dx = 0, double dy = 0) {
     DeplacerPoint(nom, X(cible) + dx, Y(cible) + dy);
   }
   void PoserEn(const std::string& nom, TpointCh10 p) { DeplacerPoint(nom, p.x, p.y); }
-  void Placer(const TplacementsCh10& placements) {
-    for (const TplacementCh10& p : placements) DeplacerPoint(p.nom, p.x, p.y);
-  }
-  void Capturer(const std::string& nom) { EnregistrerCapture(CapturerControle(*f->PageExercice), nom); }
   // Valide, vérifie le verdict ; faux, « Modifier » rouvre la question.
   void ValiderEtAttendre(bool juste) {
     Valider();

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "exo5ch08_banc_de_test.h"
+#include "exo5ch10_de_test.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ const Ttriangle triangles[] = {
     {420, 7, 30, "On donne : AB = 7 cm.", "L'angle $3BAC$1 doit mesurer 60°."},
 };
 
-class AxeSymetrieCh10 : public FigureCh08 {
+class AxeSymetrieCh10 : public ExerciceCh10 {
  protected:
   // Le point nommé à la distance d de A, à angle degrés de l'axe (A vers I),
   // compté dans le sens trigonométrique.

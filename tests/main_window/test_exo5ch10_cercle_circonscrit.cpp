@@ -7,12 +7,11 @@
 #include <cmath>
 #include <string>
 
-#include "exo5ch08_banc_de_test.h"
 #include "exo5ch10_de_test.h"
 
 namespace {
 
-class CercleCirconscritCh10 : public FigureCh08 {
+class CercleCirconscritCh10 : public ExerciceCh10 {
  protected:
   double Distance(double x, double y, const char* p) const {
     return std::hypot(x - AbscisseObjet(Figure(), p), y - OrdonneeObjet(Figure(), p));

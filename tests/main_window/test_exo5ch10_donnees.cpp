@@ -48,7 +48,7 @@ TEST_F(DonneesCh10, ChaqueQuestionConstruiteJuste) {
     if (k.ab == 0) {
       EXPECT_NEAR(DistancePoints(Figure(), "A", "B"), k.exercice == 419 ? 7 : ab, 1e-9);
     }
-    Placer(FigureJusteCh10(Figure(), k.exercice, k.question));
+    Poser(FigureJusteCh10(Figure(), k.exercice, k.question));
     ValiderEtAttendre(true);
     EXPECT_EQ(Points(), k.bareme);
     EXPECT_EQ(TriangleNoir(), k.exercice >= 418);

@@ -7,16 +7,14 @@
 #include <cmath>
 #include <string>
 
-#include "exo5ch08_banc_de_test.h"
+#include "exo5ch10_de_test.h"
 
 namespace {
 
 const double pi = std::acos(-1.0);
 
-class HauteursCh10 : public FigureCh08 {
+class HauteursCh10 : public ExerciceCh10 {
  protected:
-  double X(const char* nom) const { return AbscisseObjet(Figure(), nom); }
-  double Y(const char* nom) const { return OrdonneeObjet(Figure(), nom); }
   // H glissé à (dx, dy) de l'orthocentre exact.
   void PoserH(double dx, double dy) { DeplacerPoint("H", X("H0") + dx, Y("H0") + dy); }
   // H glissé à l'intersection des demi-droites issues de A et de B faisant

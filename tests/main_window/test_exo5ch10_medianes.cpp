@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "exo5ch08_banc_de_test.h"
+#include "exo5ch10_de_test.h"
 
 namespace {
 
-class MedianesCh10 : public FigureCh08 {
+class MedianesCh10 : public ExerciceCh10 {
  protected:
-  double X(const char* nom) const { return AbscisseObjet(Figure(), nom); }
-  double Y(const char* nom) const { return OrdonneeObjet(Figure(), nom); }
   // Le point nommé glissé en P + t (Q - P).
   void PoserEntre(const char* nom, const char* p, const char* q, double t) {
     DeplacerPoint(nom, X(p) + t * (X(q) - X(p)), Y(p) + t * (Y(q) - Y(p)));

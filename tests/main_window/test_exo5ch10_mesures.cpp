@@ -49,7 +49,7 @@ TEST_F(MesuresCh10, TriangleJusteAuPremierEssai) {
     const bool libres = k.exercice == 406 || k.exercice >= 410;
     EXPECT_TRUE(EnonceContient(libres ? "La boite à outil permet le choix de la méthode de construction."
                                       : "Les graduations foncées donnent l'unité de longueur."));
-    Placer(TriangleJusteCh10(Figure(), k.exercice));
+    Poser(TriangleJusteCh10(Figure(), k.exercice));
     ValiderEtAttendre(true);
     EXPECT_EQ(Points(), 3);
     for (int d = 1; d <= 3; ++d) EXPECT_EQ(Figure()->drapeaux[d], 1);
@@ -64,7 +64,7 @@ TEST_F(MesuresCh10, TriangleJusteAuPremierEssai) {
 TEST_F(MesuresCh10, AngleACalculerReporteTelQuel) {
   Ouvrir(401, {5, 17, 9});
   EXPECT_EQ(Figure()->reels[4], 58);
-  Placer({{"B", 1, -3.6}});
+  Poser({{"B", 1, -3.6}});
   PoserEn("C", PointParAngleCh10(Figure(), 64, 5 * std::sin(64 * std::acos(-1.0) / 180) / std::sin(52 * std::acos(-1.0) / 180)));
   ValiderEtAttendre(false);
   EXPECT_TRUE(SolutionContient("L'angle $3ABC$1 à calculer a été mal respecté."));
@@ -93,7 +93,7 @@ TEST_F(MesuresCh10, SeulesLesMesuresComptent) {
   DeplacerPoint("A", -2.5, 1.5);
   TplacementsCh10 figure = TriangleJusteCh10(Figure(), 410);
   figure[1].y = 2 * Y("A") - figure[1].y;
-  Placer(figure);
+  Poser(figure);
   EXPECT_LT(Y("C"), Y("A"));
   ValiderEtAttendre(true);
   EXPECT_EQ(Points(), 3);
@@ -102,7 +102,7 @@ TEST_F(MesuresCh10, SeulesLesMesuresComptent) {
 // Un point posé sur un sommet ne fait pas d'angle juste (404, C sur B).
 TEST_F(MesuresCh10, PointSurLeSommet) {
   Ouvrir(404, {15, 0});  // AB = 7, AC = 7 : le triangle demandé est plat
-  Placer({{"B", 3, -3.6}});
+  Poser({{"B", 3, -3.6}});
   PoserSur("C", "B");
   ValiderEtAttendre(false);
   EXPECT_TRUE(SolutionContient("L'angle droit demandé a été mal respecté."));
@@ -128,7 +128,7 @@ TEST_F(MesuresCh10, SommetHorsDeLaFigureRetire) {
     for (int t : k.tirages) ImposerTirage(t);
     Ouvrir(k.exercice);
     EXPECT_TRUE(EnonceContient(k.donnees)) << TexteEnonce();
-    Placer(TriangleJusteCh10(Figure(), k.exercice));
+    Poser(TriangleJusteCh10(Figure(), k.exercice));
     ValiderEtAttendre(true);
   }
 }

@@ -6,16 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "exo5ch08_banc_de_test.h"
+#include "exo5ch10_de_test.h"
 #include "page_engine/hasard.h"
 
 namespace {
 
-class ProblemesCh10 : public FigureCh08 {
+class ProblemesCh10 : public ExerciceCh10 {
  protected:
-  double X(const char* nom) const { return AbscisseObjet(Figure(), nom); }
-  double Y(const char* nom) const { return OrdonneeObjet(Figure(), nom); }
-  void PoserSur(const char* nom, const char* cible, double dx = 0) { DeplacerPoint(nom, X(cible) + dx, Y(cible)); }
   void OuvrirAvec(int exercice, const std::vector<int>& tirages) {
     for (int t : tirages) ImposerTirage(t);
     Ouvrir(exercice);
