@@ -179,6 +179,11 @@ class ExerciceDeTest : public FicheDeTest {
   }
   std::string TexteEnonce() const { return Textes(c.zoneTexteEnonce); }
   std::string TexteSolution() const { return Textes(c.zoneTexteSolution); }
+  static bool Contient(const std::string& texte, const std::string& motif) {
+    return texte.find(motif) != std::string::npos;
+  }
+  bool EnonceContient(const std::string& t) const { return Contient(TexteEnonce(), t); }
+  bool SolutionContient(const std::string& t) const { return Contient(TexteSolution(), t); }
   // L'image de verdict que montre la zone de la solution ; nullptr sans image.
   const TimageControle* ImageVerdict() const {
     const Tzone* z = c.zoneTexteSolution;

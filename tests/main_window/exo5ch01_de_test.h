@@ -152,9 +152,6 @@ class ExerciceChapitre1 : public ExerciceDeTest {
     for (std::size_t i = t.find("$*"); i != std::string::npos; i = t.find("$*")) t.erase(i, 1);
     return t;
   }
-  static bool Contient(const std::string& texte, const std::string& morceau) {
-    return texte.find(morceau) != std::string::npos;
-  }
 
  private:
   static std::string TexteA(const Tzone* z, double y) {

@@ -14,8 +14,6 @@
 
 class ExerciceCh03 : public ExerciceDeTest {
  protected:
-  bool EnonceContient(const std::string& t) const { return TexteEnonce().find(t) != std::string::npos; }
-  bool SolutionContient(const std::string& t) const { return TexteSolution().find(t) != std::string::npos; }
   // Le nombre de lignes de la solution (les objets texte de sa zone).
   int LignesSolution() const {
     int n = 0;

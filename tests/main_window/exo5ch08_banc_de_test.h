@@ -23,11 +23,6 @@ using TfigureCh08 = std::vector<TplacementCh08>;
 
 class FigureCh08 : public ExerciceDeTest {
  protected:
-  static bool Contient(const std::string& texte, const std::string& motif) {
-    return texte.find(motif) != std::string::npos;
-  }
-  bool EnonceContient(const std::string& t) const { return Contient(TexteEnonce(), t); }
-  bool SolutionContient(const std::string& t) const { return Contient(TexteSolution(), t); }
   Tzone* Figure() const { return c.zoneFigureEnonce; }
   // L'objet nommé de la zone (la figure de l'énoncé par défaut).
   const Tobjet* Nomme(const std::string& nom, const Tzone* z = nullptr) const {

@@ -51,8 +51,6 @@ class ExerciceCh13 : public ExerciceCh06 {
   void Capturer(const std::string& nom) { EnregistrerCapture(CapturerControle(*f->PageExercice), "exercices/" + nom); }
 
   const TobjetPrisme& Prisme() const { return *PrismeDe(Figure()); }
-  bool EnonceContient(const std::string& t) const { return Contient(TexteEnonce(), t); }
-  bool SolutionContient(const std::string& t) const { return Contient(TexteSolution(), t); }
   void CliquerCaseDuPrisme(int n) { CliquerCasePrisme(*f->zoneFigureEnonce, c.zoneFigureEnonce, n); }
   void ChoisirBase(const TensembleCases& cases) { FormerBasePrisme(*f->zoneFigureEnonce, c.zoneFigureEnonce, cases); }
   void TirerHauteur(double h) { TirerPoigneePrisme(*f->zoneFigureEnonce, c.zoneFigureEnonce, h); }

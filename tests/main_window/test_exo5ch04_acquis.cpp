@@ -11,7 +11,6 @@ namespace {
 
 class AcquisCh04 : public ExerciceDeTest {
  protected:
-  bool Contient(const std::string& texte, const std::string& morceau) { return texte.find(morceau) != std::string::npos; }
 };
 
 TEST_F(AcquisCh04, CalculerUneExpressionToutLaSerie) {

@@ -12,8 +12,6 @@
 
 namespace {
 
-bool Contient(const std::string& texte, const std::string& morceau) { return texte.find(morceau) != std::string::npos; }
-
 class TesterCh04 : public ExerciceDeTest {
  protected:
   void SetUp() override {

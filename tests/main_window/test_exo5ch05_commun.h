@@ -19,9 +19,6 @@ class ExerciceCh05 : public ExerciceDeTest {
  protected:
   using Treponses = std::vector<std::string>;
 
-  static bool Contient(const std::string& texte, const std::string& motif) {
-    return texte.find(motif) != std::string::npos;
-  }
   // Les cellules du tableau nommé, ligne après ligne, séparées par « \ » ;
   // vide sans ce tableau.
   static std::string Cellules(const Tzone* zone, const std::string& nom) {
