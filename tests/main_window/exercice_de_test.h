@@ -21,6 +21,7 @@
 
 #include "chapters/chapitres.h"
 #include "exercise_engine/appels_chapitres.h"
+#include "exercise_engine/codes_reponses.h"
 #include "exercise_engine/donnees_communes.h"
 #include "exercise_engine/navigation.h"
 #include "exercise_engine/vie_question.h"
@@ -184,6 +185,16 @@ class ExerciceDeTest : public FicheDeTest {
   }
   bool EnonceContient(const std::string& t) const { return Contient(TexteEnonce(), t); }
   bool SolutionContient(const std::string& t) const { return Contient(TexteSolution(), t); }
+  // Une réponse fausse au premier champ, « Modifier », puis la juste : les deux verdicts.
+  void FauxPuisJuste(const std::string& fausse, const std::string& juste) {
+    Taper(1, fausse);
+    Entree();
+    EXPECT_EQ(Verdict(), resultatFaux) << fausse;
+    Modifier();
+    Taper(1, juste);
+    Entree();
+    EXPECT_EQ(Verdict(), resultatJuste) << juste;
+  }
   // L'image de verdict que montre la zone de la solution ; nullptr sans image.
   const TimageControle* ImageVerdict() const {
     const Tzone* z = c.zoneTexteSolution;

@@ -12,16 +12,6 @@
 
 class FigureCh09 : public FigureCh08 {
  protected:
-  // Une réponse fausse au premier essai, « Modifier », puis la juste.
-  void FauxPuisJuste(const std::string& faux, const std::string& juste) {
-    Taper(1, faux);
-    Entree();
-    EXPECT_EQ(Verdict(), resultatFaux);
-    Modifier();
-    Taper(1, juste);
-    Entree();
-    EXPECT_EQ(Verdict(), resultatJuste);
-  }
   // Sur 40 graines, les trois angles tirés (valeurs 1 à 3) de l'exercice sont
   // deux à deux différents ; l'angle en A (valeurs 3) n'est pas droit.
   void AnglesTiresDifferents(int exercice) {
