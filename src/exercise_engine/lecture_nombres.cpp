@@ -155,5 +155,9 @@ void LireDuree(const std::string& texte, double& valeur, int& statut) {
 bool EstErreurLecture(int statut) { return statut == lectureErreur || statut == lectureDenominateurNul; }
 
 bool FractionReductible(int64_t numerateur, int64_t denominateur) {
-  return denominateur == 1 || std::gcd(numerateur, denominateur) > 1;
+  if (denominateur == 1) return true;
+  // Sur les valeurs absolues non signées : l'opposé de INT64_MIN n'existe pas
+  // en 64 bits signés, alors que std::gcd le calculerait.
+  auto absolu = [](int64_t n) { return n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n); };
+  return std::gcd(absolu(numerateur), absolu(denominateur)) > 1;
 }

@@ -3,6 +3,7 @@
 // qui peuvent rester vides, textes quelconques.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -69,6 +70,24 @@ TEST(LectureNombres, TextesLus) {
   EXPECT_EQ(s, lectureErreur);
   LireEntier(" 3", v, s);
   EXPECT_EQ(s, lectureErreur);
+}
+
+// Réductible : un facteur commun, ou le dénominateur 1 ; les termes extrêmes
+// de 64 bits se jugent sans débordement (assainisseurs).
+TEST(LectureNombres, FractionReductibleSurTousLesTermes) {
+  constexpr int64_t minimum = std::numeric_limits<int64_t>::min();
+  constexpr int64_t maximum = std::numeric_limits<int64_t>::max();
+  struct Cas {
+    int64_t numerateur, denominateur;
+    bool reductible;
+  } cas[] = {
+      {6, 4, true},        {3, 4, false},       {-6, 4, true},         {6, -4, true},
+      {5, 1, true},        {0, 5, true},        {0, 1, true},          {1, 0, false},
+      {minimum, 2, true},  {minimum, 3, false}, {2, minimum, true},    {minimum, minimum, true},
+      {minimum, -1, false}, {maximum, minimum, false}, {maximum, maximum, true}, {minimum, 1, true},
+  };
+  for (const Cas& k : cas)
+    EXPECT_EQ(FractionReductible(k.numerateur, k.denominateur), k.reductible) << k.numerateur << " / " << k.denominateur;
 }
 
 TEST(LectureNombres, Durees) {
