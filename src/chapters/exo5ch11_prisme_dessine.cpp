@@ -216,7 +216,7 @@ void ValiderExo473(TdonneesCommunes& c) {
   for (bool attendue : {false, true})
     for (int i = 1; i <= 12 && c.texteSolution.empty(); ++i)
       if (c.casesChoisies.Contient(i) != attendue && c.casesAttendues.Contient(i) == attendue)
-        c.texteSolution = std::string("L'arête ") + aretesExo473[i - 1] + (attendue ? " est cachée" : " n'est pas cachée");
+        c.texteSolution = std::string("L'arête ") + aretesExo473[i - 1] + (attendue ? " est cachée." : " n'est pas cachée.");
   AfficherFaux(c);
   EcrireSolution(c, c.texteSolution, 2.5);
 }

@@ -227,7 +227,7 @@ void SolutionExo527(TdonneesCommunes& c) {
   const Tzone* z = c.zoneFigureEnonce;
   if (!z) return;
   auto ligne = [z](const char* couleur, int base, int hauteur, int aire) {
-    return std::string("Aire du triangle ") + couleur + ": " + V(z->reels[aire]) + " (base " + V(z->reels[base]) +
+    return std::string("Aire du triangle ") + couleur + " : " + V(z->reels[aire]) + " (base " + V(z->reels[base]) +
            " multipliée par la hauteur " + V(z->reels[hauteur]) + " divisée par 2).";
   };
   EcrireLignesSolution(c, {{2.5, ligne("rouge", 1, 3, 5)}, {4, ligne("vert", 2, 4, 6)}});

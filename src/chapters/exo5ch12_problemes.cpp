@@ -167,7 +167,7 @@ bool JugerAireExo551(TdonneesCommunes& c, int q) {
   z->drapeaux[1] = std::fabs(DistancePoints(z, "B", "D") - 4.8) < 0.15;
   if (z->drapeaux[1]) return true;
   AjouterLigneSolution(c, "L'aire du triangle ABD devrait être la moitié de celle de ABCD.");
-  AjouterLigneSolution(c, "Par rapport à la hauteur AO = 5, le triangle ABC n'a pas la bonne base BD.");
+  AjouterLigneSolution(c, "Par rapport à la hauteur AO = 5, le triangle ABD n'a pas la bonne base BD.");
   return false;
 }
 

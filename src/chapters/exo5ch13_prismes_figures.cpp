@@ -204,7 +204,7 @@ const TprismeFigureCh13 prismes568[] = {
      {{2.5, "Aire de base : 30 cm$02$1  ( 5 $* 6 )."}, {4, "Volume : 240 cm$03$1  ( 30 $* 8 )."}}},
     {32,
      4.5,
-     {"Quel est le volume en $gcm$03$1 d'un prisme", "droit de hauteur 35 mm dont la base est",
+     {"Quel est le volume en $gcm$03$1$N d'un prisme", "droit de hauteur 35 mm dont la base est",
       "le parallélogramme ci$-contre."},
      FigureParallelogrammeHauteurAD,
      1.344,

@@ -57,7 +57,7 @@ TEST_F(ProblemesCh12, QuadrilatereDAire24) {
       {4, 0.5, 3, 0, -1.8, false, "A et C ne sont pas bien symétriques par rapport à la droite (BD)."},
       {4, 0, 3, 0, -2.5, false,
        "L'aire du triangle ABD devrait être la moitié de celle de ABCD.\n"
-       "Par rapport à la hauteur AO = 5, le triangle ABC n'a pas la bonne base BD."},
+       "Par rapport à la hauteur AO = 5, le triangle ABD n'a pas la bonne base BD."},
   };
   for (const auto& k : cas) {
     SCOPED_TRACE(std::to_string(k.question) + " : " + k.lignes);

@@ -66,7 +66,7 @@ TEST_F(PrismesCh13, PrismesDonnesParUneFigure) {
        "Volume : 28,08 cm$03$1  ( 5,4 $* 5,2 = 28,08)."},
       {5, 31, "Quel est le volume en cm$03$1 d'un prisme", "240", "336", "Volume : 240 cm$03$1  ( 30 $* 8 )."},
       // Les données en mm, le volume en cm³.
-      {6, 32, "Quel est le volume en $gcm$03$1 d'un prisme", "1,344", "1344",
+      {6, 32, "Quel est le volume en $gcm$03$1$N d'un prisme", "1,344", "1344",
        "Volume : 1,344 cm$03$1  ( 38,4 $* 35 = 1344  ;  1344 mm$03$1 = 1,344 cm$03$1 )."},
   };
   for (const Tcas& k : cas) {
