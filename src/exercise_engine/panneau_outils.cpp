@@ -268,7 +268,12 @@ void SourisPanneauOutils(TdonneesCommunes& c, int x, int y, int clic) {
 
 void AfficherPanneauOutils(TdonneesCommunes& c) {
   if (!c.PanelOutilsDessin) return;
-  c.PanelOutilsDessin->DefinirVisible(!c.outilsImposes && NbOutilsZone(c.zoneFigureEnonce) >= 1);
+  const bool visible = !c.outilsImposes && NbOutilsZone(c.zoneFigureEnonce) >= 1;
+  // La boîte garde l'image de sa dernière peinture, faite pour l'exercice ou
+  // la question d'avant : montrée, elle se peint d'après les emplacements de
+  // la figure ouverte.
+  if (visible && c.ZoneOutilsDessin) c.ZoneOutilsDessin->Invalider();
+  c.PanelOutilsDessin->DefinirVisible(visible);
 }
 
 void MasquerPanneauOutils(TdonneesCommunes& c) {

@@ -48,6 +48,10 @@ Tpolice Police(const char* nom, int hauteur, unsigned style = 0, TCouleur couleu
   return p;
 }
 
+// Le haut du panneau des outils dans la boîte de la solution : juste sous
+// Valider et Solution (39 pixels de haut), qui restent montrés avec lui.
+constexpr int hautPanneauOutils = 39;
+
 const Tpolice policeTitreBlanc = Police("MS Sans Serif", 11, fsGras, clBlanc);
 const Tpolice policeArbre = Police("Times New Roman", 15);
 
@@ -241,13 +245,6 @@ void TfenetrePrincipale::CreerControles() {
     (*champs[i])->Cacher();
   }
   MediaPlayerErreur = Creer<TlecteurMedia>(BoiteEnonce, "MediaPlayerErreur", 0, 0, 0, 0);
-  PanelOutilsDessin = Creer<Tpanneau>(BoiteEnonce, "PanelOutilsDessin", 230, 37, 547, 130);
-  PanelOutilsDessin->DefinirBordureSimple(true);
-  PanelOutilsDessin->DefinirCouleur(clBlanc);
-  PanelOutilsDessin->DefinirDoubleTampon(true);
-  PanelOutilsDessin->Cacher();
-  ZoneOutilsDessin = Creer<TboiteDessin>(PanelOutilsDessin, "ZoneOutilsDessin", 0, 0, 545, 128, alClient);
-  ZoneOutilsDessin->DefinirCouleur(clBlanc);
   SepareEnonceSolution = Creer<Tpanneau>(PageExercice, "SepareEnonceSolution", 0, 330, 782, 4, alHaut);
   SepareEnonceSolution->DefinirBiseau(0);
   SepareEnonceSolution->DefinirCouleur(couleurExercices);
@@ -275,6 +272,14 @@ void TfenetrePrincipale::CreerControles() {
                        static_cast<Tcontrole*>(BoutonReessayer), static_cast<Tcontrole*>(BoutonSommaire),
                        static_cast<Tcontrole*>(BoutonSolution), static_cast<Tcontrole*>(BoutonAide)})
     b->Cacher();
+  // Le panneau des outils, dans la solution, sous la rangée des boutons.
+  PanelOutilsDessin = Creer<Tpanneau>(BoiteSolution, "PanelOutilsDessin", 230, hautPanneauOutils, 547, 130);
+  PanelOutilsDessin->DefinirBordureSimple(true);
+  PanelOutilsDessin->DefinirCouleur(clBlanc);
+  PanelOutilsDessin->DefinirDoubleTampon(true);
+  PanelOutilsDessin->Cacher();
+  ZoneOutilsDessin = Creer<TboiteDessin>(PanelOutilsDessin, "ZoneOutilsDessin", 0, 0, 545, 128, alClient);
+  ZoneOutilsDessin->DefinirCouleur(clBlanc);
 
   // --- Figuranimes
   PageFiguranime = PageControle->AjouterFeuille("PageFiguranime");
@@ -568,11 +573,13 @@ void TfenetrePrincipale::PlacerBoutons() {
   BoutonRetour->Cacher();
 }
 
-// Le panneau des outils de dessin, caché, dans l'énoncé à droite.
+// Le panneau des outils de dessin, caché, dans la boîte de la solution, à
+// droite, vide pendant que l'élève construit : rien de l'énoncé ni de la
+// figure n'est dessous.
 void TfenetrePrincipale::PreparerPanneauOutilsDessin() {
   TdonneesCommunes& c = *donneesCommunes;
   PanelOutilsDessin->Cacher();
-  PanelOutilsDessin->DefinirLimites(777 - 547, 37, 547, 130);
+  PanelOutilsDessin->DefinirLimites(777 - 547, hautPanneauOutils, 547, 130);
   PanelOutilsDessin->DefinirCouleur(clBlanc);
   PanelOutilsDessin->DefinirDoubleTampon(true);
   ZoneOutilsDessin->DefinirCouleur(clBlanc);

@@ -118,7 +118,7 @@ TEST_F(Disposition, TaillesPositionsEtVisibilites) {
       {"BoutonSommaire", 320, 0, 87, 41, false},
       {"BoutonSolution", 420, 0, 87, 39, false},
       {"BoutonAide", 420, 0, 87, 39, false},
-      {"PanelOutilsDessin", 230, 37, 547, 130, false},
+      {"PanelOutilsDessin", 230, 39, 547, 130, false},
       {"ZoneScoreExercice", -1, -1, -1, 19, true},
       {"SurTitreFiguranime", -1, -1, -1, 17, true},
       {"LabelTitreFiguranime", -1, -1, -1, 26, true},
