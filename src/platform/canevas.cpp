@@ -231,7 +231,7 @@ class TcanevasImage : public Tcanevas {
     RealiserPinceau();
     Normaliser(x1, y1, x2, y2);
     if (!Raisonnable({x1, y1, x2, y2}) || x2 <= x1 || y2 <= y1) return;
-    const Tfait fait = memoire_ ? EllipseParSegments(x1, y1, x2 - x1, y2 - y1) : Tfait{};
+    const Tfait fait = memoire_ ? EllipseParSegments(x1, y1, x2 - x1, y2 - y1) : Tfait{false, false};
     Forme(QRect(x1, y1, x2 - x1, y2 - y1), [&] { return CheminEllipse(x1, y1, x2 - x1, y2 - y1, 0); },
           [&] { return CheminEllipse(x1, y1, x2 - x1, y2 - y1, 0.5); }, fait);
   }
@@ -447,10 +447,10 @@ class TcanevasImage : public Tcanevas {
   // les centres des pixels de bord) : tout reste dans [x1, x2[ x [y1, y2[.
   // Chaque chemin n'est bâti que s'il sert ; 'fait' dit ce qui est déjà tracé.
   struct Tfait {
-    bool plein = false, contour = false;
+    bool plein, contour;
   };
   template <class Plein, class Contour>
-  void Forme(const QRect& boite, Plein remplissage, Contour contour, Tfait fait = {}) {
+  void Forme(const QRect& boite, Plein remplissage, Contour contour, Tfait fait = {false, false}) {
     fait.plein |= pinceau.style == bsVide;
     fait.contour |= crayon.style == psInvisible;
     if (fait.plein && fait.contour) return;

@@ -139,7 +139,7 @@ TEST_F(AcquisCh03, ComparerDeuxDecimaux) {
   }
 }
 
-TEST_F(AcquisCh03, ListesComparéesValeurParValeur) {
+TEST_F(AcquisCh03, ListesCompareesValeurParValeur) {
   OuvrirQuestion(120, 2);
   EXPECT_TRUE(EnonceContient("Utiliser le point$-virgule pour séparer les éléments d'une liste."));
   // Les virgules de l'attendu se lisent comme des nombres : les deux formes passent.

@@ -96,9 +96,9 @@ TEST_F(PrismeDessineCh11, AretesCachees) {
     std::initializer_list<int> cochees;
     const char* explication;
   } fautes[] = {
-      {{1, 6, 7, 10, 11, 12}, "L'arête [AB] n'est pas cachée\n"},  // avant toute arête oubliée
-      {{}, "L'arête [DH] est cachée\n"},
-      {{6, 7, 10, 11}, "L'arête [EH] est cachée\n"},
+      {{1, 6, 7, 10, 11, 12}, "L'arête [AB] n'est pas cachée.\n"},  // avant toute arête oubliée
+      {{}, "L'arête [DH] est cachée.\n"},
+      {{6, 7, 10, 11}, "L'arête [EH] est cachée.\n"},
   };
   for (const auto& k : fautes) {
     SCOPED_TRACE(k.explication);

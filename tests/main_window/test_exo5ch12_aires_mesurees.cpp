@@ -28,7 +28,7 @@ struct TcasMesure {
 
 // 516 : B (3 ; -3), C (3 ; 3), D (-3,5 ; 2,5), aire 39. 523 : A (-4 ; -4),
 // B (2,5 ; -3), C (-3 ; 2), aire 19. 533 : rayon 3, aire 9 pi.
-TEST_F(AiresMesureesCh12, AireMesureeAcceptéeDansSaTolerance) {
+TEST_F(AiresMesureesCh12, AireMesureeAccepteeDansSaTolerance) {
   const TcasMesure cas[] = {
       {516, {0, 0, 0, 0}, 39, 1.6, "est : 39", typeOutilEquerreGraduee},
       {523, {0, 0, 0, 0}, 19, 0.8, "est : 19", typeOutilEquerreGraduee},

@@ -125,8 +125,8 @@ TEST_F(AiresQuadrillageCh12, DeuxTrianglesAiresDonnees) {
   Valider();
   EXPECT_EQ(Verdict(), resultatJuste) << TexteSolution();
   EXPECT_EQ(Points(), 3);
-  EXPECT_TRUE(Contient(TexteSolution(), "Aire du triangle rouge: 40 (base 8 multipliée par la hauteur 10 divisée par 2)."));
-  EXPECT_TRUE(Contient(TexteSolution(), "Aire du triangle vert: 60 (base 10 multipliée par la hauteur 12 divisée par 2)."));
+  EXPECT_TRUE(Contient(TexteSolution(), "Aire du triangle rouge : 40 (base 8 multipliée par la hauteur 10 divisée par 2)."));
+  EXPECT_TRUE(Contient(TexteSolution(), "Aire du triangle vert : 60 (base 10 multipliée par la hauteur 12 divisée par 2)."));
   DeplacerPoint("A", 0, 0);
   EXPECT_EQ(AbscisseObjet(Figure(), "A"), -4);
   EXPECT_EQ(OrdonneeObjet(Figure(), "A"), 2);
