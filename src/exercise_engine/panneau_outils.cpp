@@ -110,30 +110,30 @@ void Imposer(TdonneesCommunes& c, std::initializer_list<int> genres) {
 }  // namespace
 
 void DessinerPanneauOutils(TdonneesCommunes& c, Tcanevas& canevas) {
-  // 1.
+  // L'outil actif d'abord : tout le panneau se dessine d'après lui.
   LireOutilActif(c);
   Tzone* zone = c.zoneFigureEnonce;
-  // 2.
+  // Le fond arrondi prend la couleur de l'outil actif.
   RemplirRectangleArrondi(canevas, c.couleurOutil, 6, 6, 327, 119);
   TracerRectangleArrondi(canevas, 2, bleu, 6, 6, 327, 119);
-  // 3. Deux rangées de quatre genres.
+  // Les genres d'instruments, deux rangées de quatre ; un genre non permis est hachuré.
   for (int i = typeOutilRegle; i <= typeOutilRapporteur; ++i) {
     const int x = 52 * ((i - 1) % 4) + 37, y = 52 * ((i - 1) / 4) + 37;
     c.rectsTypesOutil[i] = Autour(x, y, 14);
     DessinerBoutonOutil(c, canevas, x, y, c.couleurOutil, i, c.outilsPermis.Contient(i), c.typeOutil == i);
   }
-  // 4.
+  // Le bouton qui range l'outil actif (hors de la figure), toujours permis.
   c.rectsTypesOutil[typeOutilRange] = Autour(xRange, yRange, 23);
   DessinerBoutonOutil(c, canevas, xRange, yRange, c.couleurOutil, typeOutilRange, true,
                       c.typeOutil == typeOutilRange);
-  // 5.
+  // Le nom de l'outil actif et de son genre, avec son qualificatif (gradué…).
   Ecrire(canevas, std::string("Outil ") + motsCouleurs[c.outilActif - 1], 236, 10);
   if (c.typeOutil < std::size(textesGenres)) {
     const TtexteGenre& t = textesGenres[c.typeOutil];
     Ecrire(canevas, t.nom, t.xNom, 26);
     if (t.qualificatif) Ecrire(canevas, t.qualificatif, t.xQualificatif, 42);
   }
-  // 6.
+  // Un emplacement par outil de la figure ; l'actif est encadré et relié au fond.
   for (int k = 1; k <= nbMaxOutils; ++k) {
     const int y = YEmplacement(k);
     c.rectsSlotsOutil[k] = Autour(xEmplacements, y, 14);
@@ -144,11 +144,11 @@ void DessinerPanneauOutils(TdonneesCommunes& c, Tcanevas& canevas) {
       TracerSegment(canevas, bleu, styleTraitPlein, 338, y, 327, y, 2);
     }
   }
-  // 7.
+  // Le bouton de la note sur les outils.
   c.rectInformations = rectangleInformations;
   Cadre(canevas, fondBoutonTexte, c.rectInformations);
   Ecrire(canevas, "Informations", 414, 88, styleGras);
-  // 8. Avec un seul emplacement, les boutons des rayons liés ne sont ni
+  // Avec un seul emplacement, les boutons des rayons liés ne sont ni
   // dessinés ni actifs.
   if (c.nbOutils <= 1) {
     c.rectOui = c.rectNon = Trect{};
@@ -175,11 +175,11 @@ void DessinerBoutonOutil(TdonneesCommunes&, Tcanevas& canevas, int x, int y, TCo
     if (choisi) Contour(canevas, 3, bleu, Autour(x, y, 16));
     return;
   }
-  // 1.
+  // Le fond du bouton, haché si le genre n'est pas permis.
   const Trect r = Autour(x, y, 23);
   Cadre(canevas, clBlanc, r);
   if (!permis) Hachurer(canevas, r);
-  // 2. Graduations.
+  // Les graduations des instruments gradués.
   if (Parmi(genre, {typeOutilRegleGraduee, typeOutilEquerreGraduee, typeOutilCompasGradue}))
     for (int j = -4; j <= 4; ++j) Trait(canevas, gris, x + 5 * j, y + 2, x + 5 * j, y - 2);
   if (genre == typeOutilEquerreGraduee)
@@ -189,20 +189,20 @@ void DessinerBoutonOutil(TdonneesCommunes&, Tcanevas& canevas, int x, int y, TCo
       const double a = degres * std::numbers::pi / 180, ca = std::cos(a), sa = std::sin(a);
       Trait(canevas, gris, x + 16 * ca, y + 16 * sa, x + 19 * ca, y + 19 * sa);
     }
-  // 3. Le bord droit.
+  // Le bord droit des instruments qui tracent des droites.
   if (Instrument(genre) && genre != typeOutilCompas) Trait(canevas, rouge, x - 23, y, x + 23, y);
-  // 4. Le cercle.
+  // Le cercle des compas et du rapporteur.
   if (Parmi(genre, {typeOutilCompas, typeOutilCompasGradue, typeOutilRapporteur}))
     TracerEllipse(canevas, rouge, styleTraitPlein, x - 16, y - 16, x + 16, y + 16, 1);
-  // 5. La visée, la perpendiculaire.
+  // La visée du gabarit et du rapporteur, l'angle droit de l'équerre.
   if (Parmi(genre, {typeOutilGabarit, typeOutilRapporteur})) Trait(canevas, vert, x - 8, y + 23, x + 8, y - 23);
   if (Parmi(genre, {typeOutilEquerre, typeOutilEquerreGraduee})) Trait(canevas, vert, x + 10, y - 23, x + 10, y + 23);
-  // 6. Le disque de prise.
+  // Le disque de prise, à la couleur de l'emplacement.
   if (Instrument(genre)) {
     RemplirEllipse(canevas, remplissagePlein, couleur, x - 5, y - 5, x + 5, y + 5);
     TracerEllipse(canevas, argent, styleTraitPlein, x - 5, y - 5, x + 5, y + 5, 1);
   }
-  // 7.
+  // Le choix se voit à un épais contour bleu.
   if (choisi)
     Contour(canevas, 3, bleu, Autour(x, y, 25));
   else
@@ -211,7 +211,7 @@ void DessinerBoutonOutil(TdonneesCommunes&, Tcanevas& canevas, int x, int y, TCo
 
 void SourisPanneauOutils(TdonneesCommunes& c, int x, int y, int clic) {
   const bool appui = clic == 1;
-  // 1.
+  // Un appui pendant que la note est ouverte ne fait que la fermer.
   if (appui && appelsFenetre.InfoAffichee && appelsFenetre.InfoAffichee()) {
     if (appelsFenetre.FermerInfo) appelsFenetre.FermerInfo();
     return;
@@ -222,7 +222,7 @@ void SourisPanneauOutils(TdonneesCommunes& c, int x, int y, int clic) {
     if (c.ZoneOutilsDessin) c.ZoneOutilsDessin->DefinirCurseur(crMain);
     return appui;
   };
-  // 2.
+  // Un genre permis, cliqué, devient celui de l'outil actif.
   for (int i = typeOutilRange; i <= typeOutilRapporteur; ++i)
     if ((i == typeOutilRange || c.outilsPermis.Contient(i)) && DansRectangle(x, y, c.rectsTypesOutil[i])) {
       if (main() && zone) {
@@ -232,7 +232,7 @@ void SourisPanneauOutils(TdonneesCommunes& c, int x, int y, int clic) {
       }
       return;
     }
-  // 3.
+  // Un emplacement cliqué devient l'outil actif.
   for (int k = 1; k <= c.nbOutils; ++k)
     if (DansRectangle(x, y, c.rectsSlotsOutil[k])) {
       if (main()) {
@@ -243,7 +243,7 @@ void SourisPanneauOutils(TdonneesCommunes& c, int x, int y, int clic) {
     }
   const bool lies = zone && zone->rayonsLies;
   if (zone && !lies && DansRectangle(x, y, c.rectOui)) {
-    // 4.
+    // « Oui » : tous les outils prennent le rayon de l'outil actif.
     if (main()) {
       zone->rayonsLies = true;
       const double rayon = zone->outils[c.outilActif].rayon;
@@ -252,16 +252,16 @@ void SourisPanneauOutils(TdonneesCommunes& c, int x, int y, int clic) {
       RafraichirZone(zone);
     }
   } else if (lies && DansRectangle(x, y, c.rectNon)) {
-    // 5.
+    // « Non » : chaque outil garde désormais son propre rayon.
     if (main()) {
       zone->rayonsLies = false;
       RepeindrePanneau(c);
     }
   } else if (DansRectangle(x, y, c.rectInformations)) {
-    // 6.
+    // La note sur les outils de tracé.
     if (main() && appelsFenetre.AfficherInfo) appelsFenetre.AfficherInfo(infoOutils);
   } else if (c.ZoneOutilsDessin) {
-    // 7.
+    // Hors de tout bouton : le pointeur ordinaire.
     c.ZoneOutilsDessin->DefinirCurseur(crDefaut);
   }
 }
