@@ -1,6 +1,6 @@
 // Chaque cadre, onglet, case, cellule et bouton que le programme dessine tient
-// son texte, avec la marge des cadres des énoncés, et chaque objet d'une
-// figure commence dans sa zone. Le parcours ouvre, sur la vraie fiche hors
+// son texte, avec la marge des cadres des énoncés, et chaque objet de la figure
+// d'une question commence dans sa zone. Le parcours ouvre, sur la vraie fiche hors
 // écran : chaque page de Figuranime à chaque étape, chaque page de cours, la
 // première question de chaque exercice et sa solution, les images des
 // verdicts, le bilan d'une longue séance et chaque note de l'index.
@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -515,25 +514,25 @@ TEST_F(CadresPages, ChaquePageDeCours) {
   }
 }
 
-// Des figures d'énoncé qui commencent en partie hors de leur zone, voulues ainsi.
+// Des figures d'énoncé qui commencent en partie hors de leur zone, voulues
+// ainsi (l'énoncé le dit, ou la figure n'en montre qu'un morceau utile).
 struct TfigureVoulue {
   int exercice;
   std::vector<std::string> objets;
   const char* pourquoi;
 };
 const TfigureVoulue figuresVoulues[] = {
-    {271, {"F", "p2"}, "« Le triangle DEF est partiellement visible. »"},
-    {290, {"F", "p2"}, "« Le triangle DEF est partiellement visible. »"},
-    {279, {"C1", "C2"}, "le cercle donné et celui que l'élève déplace, au coin, selon les données tirées"},
-    {299, {"B", "C1", "C2"}, "le cercle donné et celui que l'élève déplace, au coin, selon les données tirées"},
-    {282, {"C1"}, "le cercle de centre A et de rayon 5 cm, dont seul un arc sert"},
-    {393, {"C1"}, "le cercle de centre A et de rayon 5 cm, dont seul un arc sert"},
-    {330, {"C", "D", "[AC]"}, "« C et D ne sont pas visibles. »"},
-    {331, {"C", "D", "[AC]"}, "« C et D ne sont pas visibles. »"},
-    {426, {"Ce1", "Ce2", "Ce3"}, "les grands cercles gris de même rayon, dont les arcs se coupent dans la figure"},
-    {427, {"Ce1", "Ce2", "Ce3"}, "les grands cercles gris de même rayon, dont les arcs se coupent dans la figure"},
-    {438, {"Ce1", "Ce2", "Ce3"}, "les grands cercles gris de même rayon, dont les arcs se coupent dans la figure"},
+    {271, {"p2"}, "« Le triangle DEF est partiellement visible. »"},
+    {290, {"p2"}, "« Le triangle DEF est partiellement visible. »"},
+    {330, {"[AC]"}, "« Sa diagonale [AC] est tracée. C et D ne sont pas visibles. »"},
     {482, {"[DG]", "[EH]", "[D1G1]", "[E1H1]"}, "« les bases sont partiellement cachées »"},
+    {279, {"C1", "C2"}, "le cercle donné, tiré au hasard, et celui que l'élève déplace, parti du coin"},
+    {299, {"C1", "C2"}, "le cercle donné, tiré au hasard, et celui que l'élève déplace, parti du coin"},
+    {282, {"C1"}, "le cercle de centre A et de rayon 5 cm : seul son arc près de B sert"},
+    {393, {"C1"}, "le cercle de centre A et de rayon 5 cm : seul son arc près de B sert"},
+    {426, {"Ce1", "Ce2", "Ce3"}, "les cercles gris de même rayon : seuls leurs arcs qui se coupent servent"},
+    {427, {"Ce1", "Ce2", "Ce3"}, "les cercles gris de même rayon : seuls leurs arcs qui se coupent servent"},
+    {438, {"Ce1", "Ce2"}, "les cercles gris de même rayon : seuls leurs arcs qui se coupent servent"},
 };
 std::vector<std::string> ObjetsVoulus(int exercice) {
   for (const TfigureVoulue& v : figuresVoulues)
