@@ -58,8 +58,10 @@ void EnonceExo265(TdonneesCommunes& c) {
 void SolutionExo265(TdonneesCommunes& c) {
   Tzone* z = c.zoneTexteSolution;
   AjouterTableauLettres(z, 49, 3.5, "1\\2\\6\\4\\3\\4", "18\\36\\108\\72\\54\\72");
-  AjouterTexte(z, "$f$* 18", clNoir, 88.2, 4.5);
-  AjouterTexte(z, "$F360; 20; = 18", clNoir, 88.2, 2);
+  // À droite du tableau, que ses nombres élargissent (« 108 » ne tient pas
+  // dans ses trois colonnes) : colonne 91 (88,2 à l'origine).
+  AjouterTexte(z, "$f$* 18", clNoir, 91, 4.5);
+  AjouterTexte(z, "$F360; 20; = 18", clNoir, 91, 2);
   EcrireLignesSolution(c, {{2, "2 lettres : un"},
                            {3, "3 lettres : six, dix"},
                            {4, "4 lettres : deux, cinq, sept, huit, neuf, onze"},

@@ -30,6 +30,10 @@ Tzone* PoserQuadrillage(TdonneesCommunes& c, double largeur, double hauteur) {
 }
 
 // Un point de grille bleu : les entiers de -9 à 9 sur chaque axe.
+// Les points de l'élève attendent au coin bas gauche, une rangée au-dessus du
+// bord (-9 à l'origine) : l'étiquette, sous le point, reste dans la figure.
+constexpr double rangeeDepart = -8;
+
 void PointGrille(Tzone* z, const char* nom, double x, double y) {
   AjouterPointGrille(z, nom, couleurPointMobile, x, y, -9, 9, 1, -9, 9, 1, 0.3, 0);
 }
@@ -79,7 +83,7 @@ void EnonceExo316(TdonneesCommunes& c) {
   Tzone* z = PoserQuadrillage(c, 39, 2.5);
   c.titreExercice = "Ordre des sommets d'un parallélogramme";
   EcrireEnonce(c, std::string("Placer D tel que ") + q.nom + " soit un parallélogramme.", 2);
-  PointGrille(z, "D", -9, -9);
+  PointGrille(z, "D", -9, rangeeDepart);
   const Tpoint centre = {(q.a.x + q.b.x + q.c.x) / 3, (q.a.y + q.b.y + q.c.y) / 3};
   Sommet(z, "A", q.a, centre);
   Sommet(z, "B", q.b, centre);
@@ -175,8 +179,8 @@ void EnonceExo318(TdonneesCommunes& c) {
   c.titreExercice = "Placer des sommets d'un parallélogramme";
   EcrireEnonce(c, "Placer C et D de façon que ABCD soit", 2);
   EcrireEnonce(c, "un parallélogramme de centre O.", 3);
-  PointGrille(z, "C", -9, -9);
-  PointGrille(z, "D", -7, -9);
+  PointGrille(z, "C", -9, rangeeDepart);
+  PointGrille(z, "D", -7, rangeeDepart);
   Sommet(z, "A", q.a, q.o);
   Sommet(z, "B", q.b, q.o);
   AjouterPoint(z, "O", clNoir, q.o.x, q.o.y, 0.3, 0.1);

@@ -48,16 +48,18 @@ int TirerSorteExo377(TdonneesCommunes& c) {
   return k - 1;
 }
 
+// E et G, au bout droit des parallèles, ont leur étiquette au-dessus et
+// au-dessous du point (à sa droite à l'origine, contre le cadre de la figure).
 void FigureExo377(Tzone* z) {
   PointSansCarre(z, "B", -3, -3, -0.6, 0.1);
   PointSansCarre(z, "C", 3, -3, 0.1, 0.1);
   PointSansCarre(z, "F", -4.5, -3, -0.6, 0.1);
-  PointSansCarre(z, "G", 4.5, -3, 0.1, 0.1);
+  PointSansCarre(z, "G", 4.5, -3, -0.5, 0.1);
   PointSansCarre(z, "A", -1, 1.5, -0.2, -1.3);
   AjouterPointSurDroite(z, "H", "B", "A", 1.4, 0.3, -0.9, clNoir);
   ChangerEpaisseur(z, "H", 0);
   PointSansCarre(z, "D", -4.5, 1.5, -0.6, -1.2);
-  PointSansCarre(z, "E", 4.5, 1.5, 0.1, -1.2);
+  PointSansCarre(z, "E", 4.5, 1.5, -0.5, -1.2);
   AjouterSegment(z, "F", "G", clNoir);
   AjouterSegment(z, "B", "H", clNoir);
   AjouterSegment(z, "D", "E", clNoir);

@@ -109,7 +109,9 @@ void EnonceExo439(TdonneesCommunes& c) {
   CoderMoities(z, "m1", "m2", "A", "I", "B", codageAB);
   CoderMoities(z, "m3", "m4", "B", "J", "C", codageBC);
   CoderMoities(z, "m5", "m6", "A", "K", "C", codageAC);
-  AjouterPointLibre(z, "G", couleurPointMobile, -3, -4.5);
+  // G attend sous le triangle, 0,3 plus haut qu'à l'origine : plus bas, son
+  // étiquette touchait le bas de la figure.
+  AjouterPointLibre(z, "G", couleurPointMobile, -3, -4.2);
   ContourTriangleCh10(z);
   DefinirAimants(z, "A B C I J K");
 }

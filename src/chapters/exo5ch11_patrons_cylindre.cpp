@@ -165,14 +165,16 @@ void EnonceExo492(TdonneesCommunes& c) {
     AjouterPoint(z, nom, clNoir, x, 1, -1.2, 0.2);
     ChangerEtiquette(z, nom, "");
   }
-  // G glisse sur la droite du bord haut, D, E et F sur la verticale de C.
+  // G glisse sur la droite du bord haut, D, E et F sur la verticale de C. E
+  // part de (2, -2) : de (2, -3,5), la base du bas, de rayon 2,5, sortait de la
+  // figure par le bas.
   struct TpointBleu {
     const char* nom;
     double x, y, xMin, xMax, pasX, yMin, yMax, pasY;
   };
   for (const TpointBleu& p : {TpointBleu{"G", -2, 1, -6.6, 2, 0.001, 1, 1, 1},
                               {"D", 2, 2, 2, 2, 1, 1.01, 4.9, 0.001},
-                              {"E", 2, -3.5, 2, 2, 1, -4.9, 0, 0.001},
+                              {"E", 2, -2, 2, 2, 1, -4.9, 0, 0.001},
                               {"F", 2, -1, 2, 2, 1, -4, 0.8, 0.001}}) {
     AjouterPointGrille(z, p.nom, couleurPointMobile, p.x, p.y, p.xMin, p.xMax, p.pasX, p.yMin, p.yMax, p.pasY, 0.2,
                        0.2);

@@ -1,9 +1,12 @@
 // Les cases de réponse de l'énoncé : placement, légendes, peinture, clic.
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "page_engine/balisage.h"
 #include "exercise_engine/construction_question.h"
+#include "page_engine/cadres.h"
 #include "page_engine/primitives.h"
 
 namespace {
@@ -11,6 +14,8 @@ namespace {
 constexpr double basGrilleCases = 260;
 constexpr double decalageGrilleCases = 30;
 constexpr double largeurLigneEcran = 680;
+// Ce qui sépare au moins une grille de cases élargie de la figure de l'énoncé.
+constexpr double ecartFigureCases = 5;
 }  // namespace
 
 void PlacerCases(TdonneesCommunes& c, int lignes, int colonnes, double hauteur, double largeurTotale) {
@@ -48,6 +53,69 @@ void EcrireCase(TdonneesCommunes& c, int numero, int etiquette, const std::strin
   if (!c.etiquettesCases.Contient(etiquette)) return;
   c.etiquettesCases[etiquette].texte = texte;
   c.etiquettesCases[etiquette].demiLargeur = demiLargeur;
+}
+
+void AjusterCases(TdonneesCommunes& c) {
+  // La place de chaque légende écrite dans une case visible, et ce qu'il manque
+  // à la plus serrée.
+  struct Tlegende {
+    int indice;
+    double encre;  // largeur de l'encre depuis la plume
+  };
+  std::vector<Tlegende> legendes;
+  double manque = 0;
+  for (int i = 1; i <= c.cases.dernier; ++i) {
+    const TcaseReponse& k = c.cases[i];
+    if (!k.visible || !c.etiquettesCases.Contient(k.etiquette)) continue;
+    const std::string texte = c.etiquettesCases[k.etiquette].texte.str();
+    if (texte.empty()) continue;
+    const double encre = FinEncreLigne(texte, 0, 0, 11) + 1;
+    legendes.push_back({i, encre});
+    // Le trait sur le bord de la case, la marge avant lui.
+    const double place = k.droite - k.gauche - 2 * (margeTexteCadre + 1) - 1;
+    manque = std::max(manque, encre - place);
+  }
+  if (manque > 0) {
+    // Les colonnes dans l'ordre de leurs bords gauches.
+    std::vector<double> gauches;
+    for (const TcaseReponse& k : c.cases)
+      if (k.visible && std::find(gauches.begin(), gauches.end(), k.gauche) == gauches.end()) gauches.push_back(k.gauche);
+    std::sort(gauches.begin(), gauches.end());
+    const double d = std::ceil(manque);
+    double gauche = gauches.front(), droite = 0, haut = basGrilleCases, bas = 0;
+    for (TcaseReponse& k : c.cases) {
+      if (!k.visible) continue;
+      const double rang = double(std::find(gauches.begin(), gauches.end(), k.gauche) - gauches.begin());
+      k.gauche += rang * d;
+      k.droite += rang * d + d;
+      droite = std::max(droite, k.droite);
+      haut = std::min(haut, k.haut);
+      bas = std::max(bas, k.bas);
+    }
+    // Élargie, la grille ne passe pas sous la figure de l'énoncé (ni hors de
+    // la zone) : elle recule vers la marge du texte autant qu'il le faut.
+    const Tzone* texte = c.zoneTexteEnonce;
+    const TboiteDessin* figure = c.zoneFigureEnonce ? c.zoneFigureEnonce->boite : nullptr;
+    double limite = texte ? texte->largeur - ecartFigureCases : droite;
+    if (figure && figure->Visible() && texte && texte->boite) {
+      const double xFigure = figure->Gauche() - texte->boite->Gauche();
+      const double yFigure = figure->Haut() - texte->boite->Haut();
+      if (yFigure < bas && yFigure + figure->Hauteur() > haut) limite = std::min(limite, xFigure - ecartFigureCases);
+    }
+    const double recul = std::clamp(droite - limite, 0.0, std::max(0.0, gauche - 8 * (texte ? texte->marge : 0)));
+    for (TcaseReponse& k : c.cases)
+      if (k.visible) {
+        k.gauche -= recul;
+        k.droite -= recul;
+      }
+  }
+  for (const Tlegende& l : legendes) {
+    const TcaseReponse& k = c.cases[l.indice];
+    TetiquetteCase& e = c.etiquettesCases[k.etiquette];
+    const double x = (k.gauche + k.droite) / 2 - e.demiLargeur * 8;
+    if (x < k.gauche + 1 + margeTexteCadre || x + l.encre > k.droite - 2 - margeTexteCadre)
+      e.demiLargeur = l.encre / 16;
+  }
 }
 
 void DessinerCases(TdonneesCommunes& c) {

@@ -58,8 +58,10 @@ void AjouterLigneSolution(TdonneesCommunes& communes, const std::string& texte);
 void EcrireRemarqueHasard(TdonneesCommunes& communes, double ligne);
 // Le cadre « Énoncé » ; largeur en colonnes, hauteur en lignes.
 void EncadrerEnonce(TdonneesCommunes& communes, double largeur, double hauteur);
-// Les largeurs des cadres sont comptées pour d'autres polices que les nôtres :
-// l'énoncé posé, chaque cadre s'élargit jusqu'au bout des lignes qu'il tient.
+// Les largeurs des cadres et des cases sont comptées pour d'autres polices que
+// les nôtres : l'énoncé posé, chaque cadre s'élargit jusqu'au bout des lignes
+// et des tableaux qu'il tient (AjusterCadres), et les cases tiennent leurs
+// légendes (AjusterCases).
 void AjusterCadresEnonce(TdonneesCommunes& communes);
 // La solution par défaut : texteSolution à la ligne 3, s'il n'est pas vide.
 void AfficherTexteSolution(TdonneesCommunes& communes);
@@ -90,6 +92,12 @@ void PlacerCasesPleineLargeur(TdonneesCommunes& communes, int lignes, int colonn
 // (en colonnes) ; plusieurs cases peuvent partager une légende.
 void EcrireCase(TdonneesCommunes& communes, int numero, int etiquette, const std::string& texte,
                 double demiLargeur);
+// Les légendes posées, mesurées : une légende que sa demi-largeur décentre
+// jusqu'à toucher le bord de sa case y est centrée (demiLargeur mesurée) ; et
+// quand l'une ne tient pas dans sa case avec la marge des cadres, toutes les
+// cases s'élargissent d'autant, chaque colonne poussant les suivantes (la
+// grille garde son bord gauche et ses écarts).
+void AjusterCases(TdonneesCommunes& communes);
 // Peint les cases visibles sur le canevas de la zone de l'énoncé (ou sur le
 // canevas donné), après la zone elle-même.
 void DessinerCases(TdonneesCommunes& communes);

@@ -1,13 +1,10 @@
 // Champs de réponse, étiquettes, lignes de l'énoncé et de la solution.
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "exercise_engine/construction_question.h"
+#include "page_engine/cadres.h"
 #include "page_engine/createurs.h"
-#include "page_engine/peinture.h"
-#include "platform/canevas.h"
-#include "platform/image.h"
 
 namespace {
 
@@ -16,8 +13,6 @@ constexpr int hautChampSeul = 251;
 constexpr int hautDernierChamp = 263;
 constexpr int ecartChamps = 28;
 constexpr int bordDroitChamps = 421;
-// Ce qui sépare au moins la fin d'une ligne du bord droit de son cadre.
-constexpr double margeCadre = 4;
 // Haut de la boîte du texte de l'énoncé dans leur parent commun.
 constexpr int hautTexteEnonce = 27;
 
@@ -96,28 +91,8 @@ void EncadrerEnonce(TdonneesCommunes& c, double largeur, double hauteur) {
 }
 
 void AjusterCadresEnonce(TdonneesCommunes& c) {
-  Tzone* z = c.zoneTexteEnonce;
-  if (!z) return;
-  std::unique_ptr<Tcanevas> brouillon;
-  for (int i = 1; i <= z->nbObjets; ++i) {
-    Tobjet* cadre = Objet(z, i);
-    if (cadre->genre != genreCadre) continue;
-    const double droite = cadre->x + cadre->largeur;
-    double fin = 0;
-    for (int j = 1; j <= z->nbObjets; ++j) {
-      Tobjet* t = Objet(z, j);
-      if (t->genre != genreTexte || !t->afficher || t->formule) continue;
-      if (t->x < cadre->x || t->x >= droite || t->y < cadre->y || t->y >= cadre->y + cadre->hauteur) continue;
-      if (!brouillon) brouillon = CreerCanevasImage(Timage::Creer(std::max(z->largeur, 1), 40));
-      // Dessinée à part, la ligne dit où elle finit (xFin).
-      const double y = t->y;
-      t->y = 0;
-      DessinerObjet(z, *brouillon, j);
-      t->y = y;
-      fin = std::max(fin, t->xFin);
-    }
-    cadre->largeurAjustee = fin + margeCadre > droite ? fin + margeCadre - cadre->x : 0;
-  }
+  AjusterCadres(c.zoneTexteEnonce);
+  AjusterCases(c);
 }
 
 void AfficherTexteSolution(TdonneesCommunes& c) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "exercise_engine/construction_question.h"
+#include "page_engine/cadres.h"
 #include "page_engine/couleurs.h"
 #include "page_engine/createurs.h"
 #include "exercise_engine/donnees_communes.h"
@@ -129,6 +130,9 @@ void OuvrirFiguranime() {
   c.nbEtapesFiguranime = 0;
   c.etapeFiguranime = 1;
   ConstruireFiguranime();
+  // Les largeurs des cadres sont comptées pour d'autres polices que les nôtres.
+  AjusterCadres(texte);
+  AjusterCadres(figure);
   // 5.
   if (c.LabelTitreFiguranime) c.LabelTitreFiguranime->DefinirTexte(c.titreFiguranime.str());
   // 6.

@@ -3,9 +3,12 @@
 // calcule ses lignes.
 #include "main_window/info_textes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "page_engine/balisage.h"
+#include "page_engine/cadres.h"
 #include "page_engine/couleurs.h"
 #include "exercise_engine/donnees_communes.h"
 #include "main_window/info.h"
@@ -18,7 +21,7 @@ namespace {
 
 struct TligneInfo {
   double ligne;
-  const char* texte;
+  std::string texte;
 };
 
 struct TnoteInfo {
@@ -122,6 +125,25 @@ void EcrireLignes(const TnoteInfo& note) {
   for (const TligneInfo& l : note.texte) EcrireInfo(l.texte, note.colonne, l.ligne);
 }
 
+// Les lignes du bilan, d'après les compteurs de la séance.
+std::vector<TligneInfo> LignesBilan(const TdonneesCommunes& c) {
+  std::vector<TligneInfo> l = {
+      {1.83, "$g$H$bBilan"},
+      {3, "$nNombre d'exercices abordés : " + ReelEnTexte(c.nbExercicesAbordes)},
+      {4, "$nNombre d'exercices traités : " + ReelEnTexte(c.nbExercicesTraites)},
+      {5, "$nNombre de solutions demandées : " + ReelEnTexte(c.nbSolutionsDemandees)},
+      {7, "$nNombre de points obtenus : " + ReelEnTexte(c.pointsTotal) + " / " + ReelEnTexte(c.baremeTotal)},
+  };
+  if (c.baremeTotal > 0) {
+    // Produit entier (sur 64 bits : il ne déborde pas), quotient réel, moitiés au pair.
+    const double pourcentage = double(100LL * c.pointsTotal) / c.baremeTotal;
+    l.push_back({8, "$nPourcentage de réussite : " + ReelEnTexte(ArrondiEntier(pourcentage)) + " %"});
+  }
+  return l;
+}
+
+constexpr double colonneBilan = 4;
+
 // Le bandeau « Info » : un cadre blanc bordé de rouge et son onglet jaune.
 void DessinerEntete(Tcanevas& canevas, double largeur, double hauteur) {
   constexpr TCouleur rouge{254}, jaune{0x41EBFD};
@@ -138,6 +160,21 @@ void DessinerCadreOnglet(TCouleur couleur, double droite, double bas, double fin
   RemplirRectangle(*canevasInfo, couleur, 29, 23, finOnglet, 44);
 }
 
+// Les tailles des notes sont comptées pour d'autres polices que les nôtres :
+// une note s'élargit pour que son cadre tienne sa plus longue ligne avec la
+// marge des cadres. Le cadre de l'en-tête finit 15 pixels avant le bord de la
+// fenêtre, celui de l'à-propos et du bilan 33 pixels avant.
+constexpr double bordCadreEntete = 15;
+constexpr double bordCadreOnglet = 33;
+
+double LargeurPourLignes(const std::vector<TligneInfo>& lignes, double colonne, double bord) {
+  double largeur = 0;
+  for (const TligneInfo& l : lignes)
+    if (!l.texte.empty())
+      largeur = std::max(largeur, FinEncreLigne(l.texte, 8 * colonne + 10, 0, 11) + margeTexteCadre + 3 + bord);
+  return largeur;
+}
+
 }  // namespace
 
 void TaillerInfo(double colonnes, double lignes) {
@@ -149,6 +186,12 @@ void TaillerInfo(double colonnes, double lignes) {
 void TaillerInfoNumero(int numero) {
   const TnoteInfo& note = NoteInfo(numero);
   TaillerInfo(note.colonnes, note.lignes);
+  if (!donneesCommunes) return;
+  const bool bilan = numero == infoBilan;
+  const double bord = note.entete ? bordCadreEntete : bordCadreOnglet;
+  const double mesuree = bilan ? LargeurPourLignes(LignesBilan(*donneesCommunes), colonneBilan, bord)
+                               : LargeurPourLignes(note.texte, note.colonne, bord);
+  donneesCommunes->largeurInfo = std::max(donneesCommunes->largeurInfo, int(std::ceil(mesuree)));
 }
 
 void EcrireInfo(const std::string& texte, double colonne, double ligne) {
@@ -159,27 +202,18 @@ void EcrireInfo(const std::string& texte, double colonne, double ligne) {
 
 void EcrireInfoLigne(const std::string& texte, double ligne) { EcrireInfo(texte, 0, ligne); }
 
+// Le cadre à onglet finit 33 pixels avant le bord droit de la fenêtre (455 sur
+// 488, 271 sur 304, aux tailles d'origine).
 void AfficherAPropos() {
-  if (!canevasInfo) return;
-  DessinerCadreOnglet(couleurSommaire, 455, 330, 118);
+  if (!canevasInfo || !donneesCommunes) return;
+  DessinerCadreOnglet(couleurSommaire, donneesCommunes->largeurInfo - bordCadreOnglet, 330, 118);
   EcrireLignes(NoteInfo(infoAPropos));
 }
 
 void AfficherBilan() {
   if (!canevasInfo || !donneesCommunes) return;
-  const TdonneesCommunes& c = *donneesCommunes;
-  DessinerCadreOnglet(couleurExercices, 271, 163, 92);
-  const auto ecrire = [](double ligne, const std::string& texte) { EcrireInfo(texte, 4, ligne); };
-  ecrire(1.83, "$g$H$bBilan");
-  ecrire(3, "$nNombre d'exercices abordés : " + ReelEnTexte(c.nbExercicesAbordes));
-  ecrire(4, "$nNombre d'exercices traités : " + ReelEnTexte(c.nbExercicesTraites));
-  ecrire(5, "$nNombre de solutions demandées : " + ReelEnTexte(c.nbSolutionsDemandees));
-  ecrire(7, "$nNombre de points obtenus : " + ReelEnTexte(c.pointsTotal) + " / " + ReelEnTexte(c.baremeTotal));
-  if (c.baremeTotal > 0) {
-    // Produit entier (sur 64 bits : il ne déborde pas), quotient réel, moitiés au pair.
-    const double pourcentage = double(100LL * c.pointsTotal) / c.baremeTotal;
-    ecrire(8, "$nPourcentage de réussite : " + ReelEnTexte(ArrondiEntier(pourcentage)) + " %");
-  }
+  DessinerCadreOnglet(couleurExercices, donneesCommunes->largeurInfo - bordCadreOnglet, 163, 92);
+  for (const TligneInfo& l : LignesBilan(*donneesCommunes)) EcrireInfo(l.texte, colonneBilan, l.ligne);
 }
 
 void AfficherAideOutils() { EcrireLignes(NoteInfo(infoOutils)); }

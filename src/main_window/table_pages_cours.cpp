@@ -147,33 +147,36 @@ constexpr TelementPageCours Bouton(int page, const char* legende, int largeur, i
 constexpr TelementPageCours Lien(int page, int largeur, int x, int y, int cible) {
   return {page, nullptr, largeur, x, y, cible};
 }
+// Le bouton « Figuranime » : 75 pixels de large à l'origine, où notre police
+// ne tient pas sa légende ; « Construction » tient dans ses 105 pixels.
+constexpr int largeurFiguranime = 90;
 
 constexpr TelementPageCours elements[] = {
     Lien(1004, 212, 367, 118, 2859),
     Lien(1014, 92, 470, 103, 2859),
     Lien(1014, 76, 302, 120, 2859),
-    Bouton(1016, "Figuranime", 75, 41, 120, 1501),
+    Bouton(1016, "Figuranime", largeurFiguranime, 41, 120, 1501),
     Lien(1047, 166, 468, 189, 1046),
     Lien(1048, 174, 314, 103, 1045),
-    Bouton(1059, "Figuranime", 75, 30, 360, 1503),
-    Bouton(1062, "Figuranime", 75, 30, 360, 1502),
-    Bouton(1066, "Figuranime", 75, 15, 360, 1505),
+    Bouton(1059, "Figuranime", largeurFiguranime, 30, 360, 1503),
+    Bouton(1062, "Figuranime", largeurFiguranime, 30, 360, 1502),
+    Bouton(1066, "Figuranime", largeurFiguranime, 15, 360, 1505),
     Lien(1077, 109, 325, 186, 1069),
-    Bouton(1099, "Figuranime", 75, 290, 190, 1512),
-    Bouton(1099, "Figuranime", 75, 290, 298, 1511),
-    Bouton(1099, "Figuranime", 75, 290, 418, 1510),
-    Bouton(1101, "Figuranime", 75, 70, 190, 1506),
+    Bouton(1099, "Figuranime", largeurFiguranime, 290, 190, 1512),
+    Bouton(1099, "Figuranime", largeurFiguranime, 290, 298, 1511),
+    Bouton(1099, "Figuranime", largeurFiguranime, 290, 418, 1510),
+    Bouton(1101, "Figuranime", largeurFiguranime, 70, 190, 1506),
     Bouton(1101, "Construction", 105, 50, 250, 1513),
     Lien(1101, 69, 206, 100, 1143),
-    Bouton(1102, "Figuranime", 75, 70, 190, 1507),
-    Bouton(1103, "Figuranime", 75, 70, 190, 1508),
+    Bouton(1102, "Figuranime", largeurFiguranime, 70, 190, 1507),
+    Bouton(1103, "Figuranime", largeurFiguranime, 70, 190, 1508),
     Lien(1111, 158, 430, 310, 1150),
     Lien(1122, 101, 165, 119, 1077),
     Lien(1123, 50, 168, 194, 1102),
     Lien(1124, 50, 165, 253, 2857),
     Bouton(1143, "Construction", 105, 400, 430, 1517),
     Bouton(1144, "Construction", 105, 490, 405, 1519),
-    Bouton(1145, "Figuranime", 75, 170, 350, 1504),
+    Bouton(1145, "Figuranime", largeurFiguranime, 170, 350, 1504),
     Bouton(1145, "Construction", 105, 370, 350, 1516),
 };
 

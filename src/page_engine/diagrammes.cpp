@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "page_engine/cadres.h"
 #include "page_engine/geometrie.h"
 #include "page_engine/nombres.h"
 #include "page_engine/tableaux.h"
@@ -94,6 +95,21 @@ void LireEtiquettes(TobjetDiagramme& d, const std::string& texte) {
   }
 }
 
+// Les largeurs qui suivent sont comptées pour d'autres polices que les
+// nôtres ; là où nos textes n'y tiennent pas avec la marge des cadres, elles
+// grandissent (la valeur d'origine à côté).
+// L'axe des barres : 20 pixels du bord ; deux de plus, pour que « 20 », à sa
+// gauche, ne touche pas le cadre de la figure.
+constexpr double xAxeBarres = 22;
+// La case de légende : 33 pixels ; celle des secteurs, qui tient l'angle
+// (« 120° »), 40.
+constexpr double largeurCaseLegende = 33;
+constexpr double largeurCaseLegendeSecteurs = 40;
+// La colonne des titres du tableau, de 80 pixels à gauche de l'axe à 25 à sa
+// droite ; 29, pour « Angle à 1° près ».
+constexpr double debutTableau = 80;
+constexpr double finTitresTableau = 29;
+
 // Légende, barres ou secteurs, cercle et tableau, d'après la taille de la zone.
 void Disposer(TobjetDiagramme& d, double L, double H) {
   const int n = d.nbCategories;
@@ -105,7 +121,7 @@ void Disposer(TobjetDiagramme& d, double L, double H) {
     const int rang = deuxColonnes ? (i - 1) / 2 : i - 1;
     d.xLegende[i] = colonne == 0 ? x1 : x1 + (L - x1) / 2;
     d.yLegende[i] = 5 + 25 * rang;
-    d.xFinLegende[i] = d.xLegende[i] + 33;
+    d.xFinLegende[i] = d.xLegende[i] + (Secteurs(type) ? largeurCaseLegendeSecteurs : largeurCaseLegende);
     d.yFinLegende[i] = d.yLegende[i] + 20;
     d.yTexteLegende[i] = d.yLegende[i] + 2;
     d.xTexteLegende[i] = d.xFinLegende[i] + 3;
@@ -113,7 +129,7 @@ void Disposer(TobjetDiagramme& d, double L, double H) {
   const double basLegende = d.yLegende[n] + 20;
 
   if (Barres(type)) {
-    d.xOrigine = AvecTableau(type) ? L / 2 : 20;
+    d.xOrigine = AvecTableau(type) ? L / 2 : xAxeBarres;
     d.pas = (L - d.xOrigine) / (n + 1);
     d.demiLargeur = type == diagrammeHistogramme ? d.pas / 2 : 8;
     d.yOrigine = type == diagrammeBarres ? H - 10 : type == diagrammeHistogramme ? H - 40 : H - 100;
@@ -136,8 +152,8 @@ void Disposer(TobjetDiagramme& d, double L, double H) {
     d.yTableau[0] = 25;
     for (int k = 1; k <= 4; ++k) d.yTableau[k] = d.yOrigine + 10 + (k - 1) * d.yTableau[0];
     for (int k = 1; k <= 3; ++k) d.yTexteTableau[k] = d.yTableau[k] + 5;
-    d.xTableau[0] = d.xOrigine - 80;
-    d.xTableau[1] = d.xOrigine + 25;
+    d.xTableau[0] = d.xOrigine - debutTableau;
+    d.xTableau[1] = d.xOrigine + finTitresTableau;
     for (int k = 2; k <= n + 1; ++k) d.xTableau[k] = d.xTableau[k - 1] + 40;
     d.xTableau[n + 2] = d.xTableau[n + 1] + 45;
   }
@@ -200,8 +216,10 @@ void Legende(Tzone* zone, Tcanevas& canevas, const TobjetDiagramme& d) {
                            d.yFinLegende[i]);
     Ecrire(zone, canevas, d.nomsCategories[i], d.xTexteLegende[i] + 2, d.yTexteLegende[i]);
     if (Secteurs(d.typeDiagramme)) {
-      const std::string angle = ReelEnTexte(d.valeurs[i]);
-      Ecrire(zone, canevas, angle + "°", d.xLegende[i] + Decalage(angle, 10, 6, 3), d.yTexteLegende[i]);
+      // L'angle au milieu de sa case.
+      const std::string angle = ReelEnTexte(d.valeurs[i]) + "°";
+      const double largeur = LongueurLigne(angle, 11, 11);
+      Ecrire(zone, canevas, angle, (d.xLegende[i] + d.xFinLegende[i] - largeur) / 2, d.yTexteLegende[i]);
     }
   }
 }
@@ -236,8 +254,10 @@ void TableauEtCercle(Tzone* zone, Tcanevas& canevas, const TobjetDiagramme& d) {
   if (d.total == 0) return;
   for (int k = 1; k <= 4; ++k) TracerTrait(canevas, clNoir, d.xTableau[0], d.yTableau[k], d.xTableau[n + 2], d.yTableau[k]);
   for (int k = 0; k <= n + 2; ++k) TracerTrait(canevas, clNoir, d.xTableau[k], d.yTableau[1], d.xTableau[k], d.yTableau[4]);
-  Ecrire(zone, canevas, "Catégorie", d.xTableau[0] + 24, d.yTexteTableau[1]);
-  Ecrire(zone, canevas, "Effectif", d.xTableau[0] + 28, d.yTexteTableau[2]);
+  // Les titres des lignes, au milieu de leur colonne élargie de 4 pixels :
+  // 24 et 28 pixels de son bord, à l'origine.
+  Ecrire(zone, canevas, "Catégorie", d.xTableau[0] + 26, d.yTexteTableau[1]);
+  Ecrire(zone, canevas, "Effectif", d.xTableau[0] + 30, d.yTexteTableau[2]);
   Ecrire(zone, canevas, "Angle à 1° près", d.xTableau[0] + 7, d.yTexteTableau[3]);
   Ecrire(zone, canevas, "Total", d.xTableau[n + 1] + 7, d.yTexteTableau[1]);
   EcrireCelluleDiagramme(zone, canevas, d, n + 1, 2, ReelEnTexte(d.total));

@@ -661,7 +661,9 @@ void Verdict(QPainter& p, Tpicto picto, const QColor& couleur, const QColor& tei
   p.drawRoundedRect(cadre, 11, 11);
   Picto(p, picto, QPointF(14.5, 24.5), 11.5, couleur);
   const QColor texte = couleur.darker(135);
-  const qreal gauche = 28, droite = 86, centreX = (gauche + droite) / 2;
+  // Le texte, ajusté à sa place : entre la pastille (son bord à 26) et le
+  // trait du cadre (à 86,5), quatre pixels de chaque côté, comme les cadres.
+  const qreal gauche = 30, droite = 82, centreX = (gauche + droite) / 2;
   if (ligne2.isEmpty()) {
     const QFont f = PoliceAjustee("Liberation Sans Narrow", 17, 9, ligne1, droite - gauche);
     TexteCentre(p, QPointF(centreX, 25), ligne1, f, texte);

@@ -91,12 +91,12 @@ TEST_F(Info, LaFenetreSePosePresDuPointeurSelonLaPlace) {
     Trect place;  // gauche, haut, largeur, hauteur
   };
   const Tcas cas[] = {
-      // À droite et en dessous : la note de l'arrondi.
-      {{0, 0, 1024, 768}, {100, 100}, 2007, {108, 116, 368, 153}},
+      // À droite et en dessous : la plus petite note.
+      {{0, 0, 1024, 768}, {100, 100}, 1990, {108, 116, 160, 45}},
       // En bas à droite du bureau : à gauche et au-dessus.
       {{0, 0, 1024, 768}, {1000, 750}, 1990, {836, 701, 160, 45}},
-      // Trop étroit des deux côtés : centrée en largeur (16,5 arrondi au pair).
-      {{0, 0, 401, 768}, {200, 100}, 2007, {16, 116, 368, 153}},
+      // Trop étroit des deux côtés : centrée en largeur (80,5 arrondi au pair).
+      {{0, 0, 321, 768}, {160, 100}, 1990, {80, 116, 160, 45}},
       // Elle ne tient d'aucun côté : en (20, 20).
       {{0, 0, 100, 40}, {50, 20}, 1990, {20, 20, 160, 45}},
   };
@@ -131,7 +131,10 @@ TEST_F(Info, JamaisDeuxFenetres) {
   AfficherInfo(2699);
   EXPECT_EQ(InfoObj, premiere);
   EXPECT_EQ(InfoObj->numeroInfo, 2699);
-  EXPECT_EQ(InfoObj->Largeur(), 272);
+  // Sa taille, 34 x 8,5 colonnes et lignes (un peu plus large pour nos polices),
+  // moins large que la note de l'arrondi.
+  EXPECT_GE(InfoObj->Largeur(), 272);
+  EXPECT_LT(InfoObj->Largeur(), 368);
   EXPECT_EQ(InfoObj->Hauteur(), 153);
 }
 
@@ -198,9 +201,10 @@ TEST_F(Info, CeQueMontreLaNoteDeLArrondi) {
   EXPECT_EQ(t.Pixel(6, 60), TCouleur(0xE0FFE0));    // le fond vert pâle
   EXPECT_EQ(t.Pixel(20, 132), clBlanc);             // le cadre blanc...
   EXPECT_EQ(t.Pixel(15, 80), TCouleur(254));        // ...bordé de rouge
-  EXPECT_EQ(t.Pixel(150, 17), TCouleur(0x41EBFD));  // l'onglet jaune de l'en-tête
-  EXPECT_EQ(t.Pixel(200, 152), clNoir);             // le relief : sombre en bas et à droite
-  EXPECT_EQ(t.Pixel(367, 80), clNoir);
+  const int l = t.Largeur();
+  EXPECT_EQ(t.Pixel(l / 2 - 34, 17), TCouleur(0x41EBFD));  // l'onglet jaune de l'en-tête
+  EXPECT_EQ(t.Pixel(200, 152), clNoir);               // le relief : sombre en bas et à droite
+  EXPECT_EQ(t.Pixel(l - 1, 80), clNoir);
   EXPECT_EQ(t.Pixel(200, 0), clArgent);  // clair en haut et à gauche
   EXPECT_EQ(t.Pixel(0, 80), clArgent);
 }

@@ -2,7 +2,9 @@
 // double entrée), en-têtes d'un tableur, textes des cellules.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "page_engine/cadres.h"
@@ -79,7 +81,7 @@ TEST(CadresTableaux, TextesDesCellules) {
   Tableau23(z, false);
   TobjetTableau& t = *Objet(z.zone, 1)->tableau;
   t.cellules[2][3].texte = "12";
-  t.cellules[2][3].dx = 0.5;
+  t.cellules[2][3].dx = 1;
   t.cellules[2][3].dy = 0;
   t.cellules[2][3].couleur = clBleu;
   t.cellules[1][2].texte = "$gx";
@@ -92,7 +94,7 @@ TEST(CadresTableaux, TextesDesCellules) {
   EXPECT_EQ(textes[0].arguments, (Args{48, 30}));  // (8 (5 + 1), 15 (1 + 1))
   EXPECT_EQ(textes[0].texte, "x");
   EXPECT_EQ(textes[0].police.style, fsGras);
-  EXPECT_EQ(textes[1].arguments, (Args{68, 45}));  // (8 (8 + 0,5), 15 × 3)
+  EXPECT_EQ(textes[1].arguments, (Args{72, 45}));  // (8 (8 + 1), 15 × 3)
   EXPECT_EQ(textes[1].texte, "12");
   EXPECT_EQ(textes[1].police.couleur, clBleu);
   EXPECT_EQ(textes[1].police.Taille(), 11);
@@ -171,6 +173,57 @@ TEST(CadresTableaux, AutreObjetTableauSansCaseEtTailleDemesuree) {
   EcrireCellule(z.zone, "u", 2, 2, "x", clNoir);
   DessinerTableau(z.zone, c, 3);
   EXPECT_FALSE(c.appels.empty());
+}
+
+// Un texte qui ne garde pas la marge des cadres à sa place est centré dans sa
+// cellule ; un texte plus long que sa cellule élargit sa colonne, d'abord sur
+// la place que les autres colonnes ont de trop (le tableau garde ses bords),
+// puis en élargissant le tableau.
+TEST(CadresTableaux, UnTexteTropLargeCentreOuElargitSaColonne) {
+  for (const char* long_ : {"1234", "123456789"}) {
+    SCOPED_TRACE(long_);
+    TzoneDeTest z;
+    Tableau23(z, false);  // colonnes à 8, 40, 64 et 104
+    TobjetTableau& t = *Objet(z.zone, 1)->tableau;
+    t.cellules[1][1].texte = "x";
+    t.cellules[1][3].texte = "12";
+    t.cellules[1][3].dx = 0.1;  // contre le trait de gauche
+    t.cellules[2][2].texte = long_;
+    t.cellules[2][2].dx = 0.5;
+    TcanevasEnregistreur c;
+    DessinerTableau(z.zone, c, 1);
+    c.Terminer();
+    std::vector<int> verticaux;
+    for (const Trait& trait : Traits(c))
+      if (trait.a[0] == trait.a[2]) verticaux.push_back(trait.a[0]);
+    ASSERT_EQ(verticaux.size(), 4u);
+    EXPECT_EQ(verticaux[0], 8);
+    EXPECT_GT(verticaux[2] - verticaux[1], 24);  // la colonne du long texte, élargie
+    if (std::string(long_) == "1234") {
+      EXPECT_EQ(verticaux[3], 104);  // les autres colonnes ont cédé de leur place
+    } else {
+      EXPECT_GT(verticaux[3], 104);
+    }
+    // L'encre de chaque texte dans sa cellule, à quatre pixels au moins de ses traits.
+    auto encre = [&](int gauche, int droite, int haut, int bas) {
+      int premiere = -1, derniere = -1;
+      for (int x = gauche + 1; x < droite; ++x)
+        for (int y = haut + 1; y < bas; ++y)
+          if (const uint32_t v = c.image.Pixel(x, y).Valeur(); (v & 0xFF) + ((v >> 8) & 0xFF) + ((v >> 16) & 0xFF) < 500) {
+            if (premiere < 0) premiere = x;
+            derniere = x;
+          }
+      return std::pair{premiere - gauche - 1, droite - 1 - derniere};
+    };
+    const std::array<int, 4> cellules[] = {{verticaux[0], verticaux[1], 15, 45},
+                                           {verticaux[1], verticaux[2], 45, 60},
+                                           {verticaux[2], verticaux[3], 15, 45}};
+    for (const auto& [gauche, droite, haut, bas] : cellules) {
+      const auto [avant, apres] = encre(gauche, droite, haut, bas);
+      EXPECT_GE(avant, margeTexteCadre) << gauche;
+      EXPECT_GE(apres, margeTexteCadre) << gauche;
+    }
+  }
 }
 
 }  // namespace

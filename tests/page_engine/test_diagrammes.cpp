@@ -65,17 +65,18 @@ TEST(Diagrammes, DispositionDesBarres) {
     EXPECT_DOUBLE_EQ(d.yTexteLegende[i], yl[i - 1] + 2);
     EXPECT_DOUBLE_EQ(d.xTexteLegende[i], xl[i - 1] + 36);
   }
-  // Axe en (20, 290), barres tous les 380 / 5 pixels, 20 unités entre l'axe
-  // et 25 pixels sous la légende.
-  EXPECT_DOUBLE_EQ(d.xOrigine, 20);
+  // Axe en (22, 290) (20 pixels du bord à l'origine, deux de plus pour que
+  // « 20 » garde sa marge), barres tous les 378 / 5 pixels, 20 unités entre
+  // l'axe et 25 pixels sous la légende.
+  EXPECT_DOUBLE_EQ(d.xOrigine, 22);
   EXPECT_DOUBLE_EQ(d.yOrigine, 290);
-  EXPECT_DOUBLE_EQ(d.pas, 76);
+  EXPECT_DOUBLE_EQ(d.pas, 75.6);
   EXPECT_DOUBLE_EQ(d.demiLargeur, 8);
   EXPECT_DOUBLE_EQ(d.echelle, 10.75);
   const double hauts[] = {268.5, 85.75, 236.25, 279.25};
   const TCouleur couleurs[] = {TCouleur(0x80FFFF), TCouleur(0xE0FFE0), clFuchsia, TCouleur(0xE0E0E0)};
   for (int i = 1; i <= 4; ++i) {
-    EXPECT_DOUBLE_EQ(d.xPoignees[i], 20 + 76 * i);
+    EXPECT_DOUBLE_EQ(d.xPoignees[i], 22 + 75.6 * i);
     EXPECT_DOUBLE_EQ(d.yPoignees[i], hauts[i - 1]);
     EXPECT_EQ(d.couleurs[i], couleurs[i - 1]);
   }
@@ -88,7 +89,7 @@ TEST(Diagrammes, DispositionDesBarres) {
   const TobjetDiagramme& e = y.Ajouter(3, "1\\2\\3", "a\\b\\c", diagrammeBarres);
   EXPECT_DOUBLE_EQ(e.xLegende[3], 5);
   EXPECT_DOUBLE_EQ(e.yLegende[3], 55);
-  EXPECT_DOUBLE_EQ(e.pas, 95);
+  EXPECT_DOUBLE_EQ(e.pas, 94.5);
   EXPECT_DOUBLE_EQ(e.echelle, 9.5);
   EXPECT_EQ(e.nomsCategories[0], "Effectif");  // sans titre après le dernier nom
 }
@@ -147,7 +148,9 @@ TEST(Diagrammes, DispositionDuTableauCirculaire) {
   EXPECT_NEAR(d.xLimites[1], 99 + 50 * CosDegres(120), 1e-9);
   EXPECT_NEAR(d.yLimites[1], 127 - 50 * SinDegres(120), 1e-9);
   // Le tableau sous les barres.
-  const double ys[] = {25, 210, 235, 260, 285}, xs[] = {120, 225, 265, 305, 345, 390};
+  // La colonne des titres finit 29 pixels après l'axe (25 à l'origine) :
+  // « Angle à 1° près » y tient avec sa marge.
+  const double ys[] = {25, 210, 235, 260, 285}, xs[] = {120, 229, 269, 309, 349, 394};
   for (int k = 0; k <= 4; ++k) EXPECT_DOUBLE_EQ(d.yTableau[k], ys[k]);
   for (int k = 0; k <= 5; ++k) EXPECT_DOUBLE_EQ(d.xTableau[k], xs[k]);
   for (int k = 1; k <= 3; ++k) EXPECT_DOUBLE_EQ(d.yTexteTableau[k], ys[k] + 5);
@@ -370,20 +373,20 @@ TEST(Diagrammes, Peinture) {
     EXPECT_EQ(peinture_aides::Traits(c, TCouleur(0xE0E0E0)).size(), 20u);
     auto gris = peinture_aides::Traits(c, clGris);
     ASSERT_EQ(gris.size(), 4u);
-    EXPECT_EQ(gris[0], (std::vector<int>{20, 236, 395, 236}));  // 290 - 5 x 10,75 = 236,25
+    EXPECT_EQ(gris[0], (std::vector<int>{22, 236, 395, 236}));  // 290 - 5 x 10,75 = 236,25
     auto noirs = peinture_aides::Traits(c, clNoir);
     ASSERT_GE(noirs.size(), 2u);
-    EXPECT_EQ(noirs[0], (std::vector<int>{20, 290, 395, 290}));
-    EXPECT_EQ(noirs[1], (std::vector<int>{20, 290, 20, 70}));
-    // Barre 2 : de (164, 85,75) à (180, 290) ; sa poignée de 4 x 4 pixels.
+    EXPECT_EQ(noirs[0], (std::vector<int>{22, 290, 395, 290}));
+    EXPECT_EQ(noirs[1], (std::vector<int>{22, 290, 22, 70}));
+    // Barre 2 : de (165,2, 85,75) à (181,2, 290) ; sa poignée de 4 x 4 pixels.
     EXPECT_EQ(rectangles(c, TCouleur(0xE0FFE0)),
-              (std::vector<std::vector<int>>{{202, 5, 236, 25}, {164, 86, 180, 290}}));
+              (std::vector<std::vector<int>>{{202, 5, 236, 25}, {165, 86, 181, 290}}));
     auto poignees = rectangles(c, clBleu);
     ASSERT_EQ(poignees.size(), 4u);
-    EXPECT_EQ(poignees[1], (std::vector<int>{170, 84, 174, 88}));
-    EXPECT_EQ(ecrit(c, "Nombre"), (std::vector<int>{22, 57}));
-    EXPECT_EQ(ecrit(c, "5"), (std::vector<int>{10, 229}));
-    EXPECT_EQ(ecrit(c, "20"), (std::vector<int>{3, 68}));
+    EXPECT_EQ(poignees[1], (std::vector<int>{171, 84, 175, 88}));
+    EXPECT_EQ(ecrit(c, "Nombre"), (std::vector<int>{24, 57}));
+    EXPECT_EQ(ecrit(c, "5"), (std::vector<int>{12, 229}));
+    EXPECT_EQ(ecrit(c, "20"), (std::vector<int>{5, 68}));
     EXPECT_EQ(ecrit(c, "b"), (std::vector<int>{240, 7}));
   }
   {
@@ -397,19 +400,25 @@ TEST(Diagrammes, Peinture) {
     EXPECT_EQ(secteurs[1].pinceau.couleur, clFuchsia);
     EXPECT_EQ(c.Appels("Ellipse").size(), 1u);
     EXPECT_EQ(rectangles(c, clBleu).size(), 2u);  // limites 1 et 2
-    // L'angle dans la case de légende.
-    EXPECT_EQ(ecrit(c, "90°"), (std::vector<int>{11, 32}));
-    EXPECT_EQ(ecrit(c, "270°"), (std::vector<int>{8, 57}));
+    // L'angle au milieu de sa case de légende, de 40 pixels (33 à l'origine).
+    for (const auto& e : Ecrits(c)) {
+      if (e.texte != "90°" && e.texte != "270°") continue;
+      TcanevasEnregistreur mesure;
+      mesure.police.DefinirTaille(11);
+      mesure.police.nom = "Times New Roman";
+      const int largeur = mesure.LargeurTexte(e.texte);
+      EXPECT_NEAR(e.x + largeur / 2.0, 5 + 20, 1) << e.texte;
+    }
   }
   {
     TzoneDiagramme z;
     z.Ajouter(3, "1\\1\\1", "a\\b\\c", diagrammeTableauCirculaire);
     auto c = z.Enregistrer();
-    EXPECT_EQ(ecrit(c, "Catégorie"), (std::vector<int>{144, 215}));
-    EXPECT_EQ(ecrit(c, "Total"), (std::vector<int>{352, 215}));
-    EXPECT_EQ(ecrit(c, "3"), (std::vector<int>{364, 240}));  // l'effectif total
-    EXPECT_EQ(ecrit(c, "120°"), (std::vector<int>{230, 265}));
-    EXPECT_EQ(ecrit(c, "360°"), (std::vector<int>{354, 265}));
+    EXPECT_EQ(ecrit(c, "Catégorie"), (std::vector<int>{146, 215}));
+    EXPECT_EQ(ecrit(c, "Total"), (std::vector<int>{356, 215}));
+    EXPECT_EQ(ecrit(c, "3"), (std::vector<int>{368, 240}));  // l'effectif total
+    EXPECT_EQ(ecrit(c, "120°"), (std::vector<int>{234, 265}));
+    EXPECT_EQ(ecrit(c, "360°"), (std::vector<int>{358, 265}));
     EXPECT_EQ(c.Appels("Secteur").size(), 3u);
     // Toutes nulles : ni tableau, ni cercle.
     TzoneDiagramme y;

@@ -59,12 +59,13 @@ TEST(DiagrammesCaptures, LesSixGenres) {
   planche->Terminer();
   EnregistrerCapture(image, "diagrammes");
   // La planche porte les six peintures : l'axe des barres, une barre de l'histogramme.
-  EXPECT_EQ(image.Pixel(20, 200), clNoir);
+  const int axe = ArrondiEntier(diagrammes[0].xOrigine);
+  EXPECT_EQ(image.Pixel(axe, 200), clNoir);
   EXPECT_EQ(image.Pixel(2 * largeur + ArrondiEntier(diagrammes[5].xPoignees[3]), hauteur + 200), clFuchsia);
 
   // Barres : le milieu de la barre de 19 dans la couleur de sa catégorie, l'axe noir.
   EXPECT_EQ(images[0].Pixel(ArrondiEntier(diagrammes[0].xPoignees[2]), 200), TCouleur(0xE0FFE0));
-  EXPECT_EQ(images[0].Pixel(20, 200), clNoir);
+  EXPECT_EQ(images[0].Pixel(axe, 200), clNoir);
   // Circulaire : le secteur de 120 degrés à 60 degrés, le quatrième à 340.
   // Un pixel à la distance r du centre, dans la direction donnée.
   auto pixel = [&](int k, double angle, double r) {
