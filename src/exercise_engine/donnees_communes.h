@@ -230,5 +230,14 @@ struct TdonneesCommunes {
 // L'instance unique, créée à l'initialisation du module et libérée à sa fin.
 extern TdonneesCommunes* donneesCommunes;
 
-// Remise à zéro du démarrage (appelée par la préparation de la fenêtre).
+// Remise à zéro du démarrage (appelée par la préparation de la fenêtre) :
+// tout l'enregistrement comme neuf, sauf la zone de l'accueil ; outilActif 1.
 void InitialiserDonneesCommunes(TdonneesCommunes& communes);
+// L'état d'une question comme dans un programme neuf, avant que la vie d'une
+// question n'y pose ses valeurs de départ : tout ce que la mise en place
+// écrit, ce que le jugement lit et laisse (réponses lues, verdicts, attendus,
+// cases, textes de la solution et de l'explication). Restent la série
+// (question, nbQuestions, exerciceEnCours, memeQuestion, reprises, points de
+// la série), les statistiques, les pages, l'historique, les outils et les
+// contrôles.
+void RemettreQuestionANeuf(TdonneesCommunes& communes);

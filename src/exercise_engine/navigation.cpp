@@ -95,11 +95,10 @@ void OuvrirPageCours(int p) {
   Montrer(c.BoutonRetour, c.nbHistorique > 0);
   if (c.LabelChapitreCours) c.LabelChapitreCours->DefinirTexte(TexteParNumero(501 + c.chapitreCours));
 
-  // 9.
-  if (PageCoursActive(c))
-    RafraichirZone(zone);
-  else if (c.PageControle && c.PageCours)
-    c.PageControle->DefinirFeuilleActive(c.PageCours);
+  // 9. L'onglet devant, la zone repeinte dans tous les cas : la boîte gardait
+  // la peinture de la page d'avant.
+  if (!PageCoursActive(c) && c.PageControle && c.PageCours) c.PageControle->DefinirFeuilleActive(c.PageCours);
+  RafraichirZone(zone);
 
   // 10. Le nœud de la page choisi, les autres chapitres repliés.
   if (Tarbre* arbre = c.ArbreChoixCours) {

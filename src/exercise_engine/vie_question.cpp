@@ -70,9 +70,26 @@ void MontrerExerciceDansArbre(TdonneesCommunes& c) {
       if (TnoeudArbre* n = arbre->Noeud(premiersNoeudsChapitres[k - 1])) arbre->Replier(n);
 }
 
-// Ce que la mise en place de chaque question remet à zéro.
+// Un nouvel exercice ne lit rien de ce qu'un autre a rangé dans les cases
+// libres des zones de la page des exercices.
+void ViderCasesLibres(const TdonneesCommunes& c) {
+  for (Tzone* z : {c.zoneTexteEnonce, c.zoneFigureEnonce, c.zoneTexteSolution, c.zoneFigureSolution}) {
+    if (!z) continue;
+    z->reels = {};
+    z->valeurs = {};
+    z->drapeaux = {};
+  }
+}
+
+// Ce que la mise en place de chaque question remet à zéro : tout l'état de la
+// question comme neuf, puis les valeurs de départ de la question.
 void RemettreAZero(TdonneesCommunes& c) {
-  if (c.zoneFigureEnonce) Montrer(c.zoneFigureEnonce->boite, false);
+  RemettreQuestionANeuf(c);
+  if (c.zoneFigureEnonce) {
+    // La figure est refaite : ses aimants désignaient les objets d'avant.
+    c.zoneFigureEnonce->nbAimants = 0;
+    Montrer(c.zoneFigureEnonce->boite, false);
+  }
   PlacerHorloge(gaucheHorloge, hautHorloge);
   c.delaiSuite = 0;
   Montrer(c.BoutonSuite, false);
@@ -184,6 +201,7 @@ void NouvelleQuestion(int suivante) {
     Texte(c.ZoneScoreExercice, debutLigneScore);
     c.exerciceEnCours = true;
     Montrer(c.BoutonSommaire, false);
+    ViderCasesLibres(c);
   }
   // 2.
   RemettreAZero(c);

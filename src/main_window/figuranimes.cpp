@@ -150,15 +150,13 @@ void OuvrirFiguranime() {
     const bool chapitreConnu = c.chapitreFiguranime >= premierChapitre && c.chapitreFiguranime <= dernierChapitre;
     c.LabelChapitreFiguranime->DefinirTexte(chapitreConnu ? TexteParNumero(501 + c.chapitreFiguranime) : "");
   }
-  // 8.
-  if (c.PageControle && c.PageFiguranime) {
-    if (c.PageControle->FeuilleActive() == c.PageFiguranime) {
-      Repeindre(texte);
-      if (figure->boite && figure->boite->Visible()) Repeindre(figure);
-    } else {
-      c.PageControle->DefinirFeuilleActive(c.PageFiguranime);
-    }
-  }
+  // 8. L'onglet devant, les deux boîtes repeintes dans tous les cas : elles
+  // gardaient la peinture de la page d'avant (une boîte cachée se peindra
+  // quand elle se montrera).
+  if (c.PageControle && c.PageFiguranime && c.PageControle->FeuilleActive() != c.PageFiguranime)
+    c.PageControle->DefinirFeuilleActive(c.PageFiguranime);
+  Repeindre(texte);
+  Repeindre(figure);
   // 9. Un numéro sans nœud ne choisit rien.
   if (c.ArbreChoixFiguranime) {
     if (TnoeudArbre* n = c.ArbreChoixFiguranime->Noeud(c.numeroPageFiguranime - 1500))

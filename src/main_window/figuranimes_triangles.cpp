@@ -33,7 +33,7 @@ const TetapeFiguranime etapesCoteDeuxAngles[] = {
     {"+texte3 -texte4", "+[AB1) +xA +mA -[BK1) -xB -mB"},
     {"+texte4 -texte5", "+[BK1) +xB +mB -C"},
     {"+texte5 -texte6 -cadreSt7 -texte8 -texte9 -texte10 -texte15 -texte11 -texte12 -texte13",
-     "-K1 place:K1=-43;0 +C +[AB1) +[BK1) -[AC] -[BC]"},
+     "-K1 fixe:B place:B=3;-3 place:K1=-43;0 +C +[AB1) +[BK1) -[AC] -[BC]"},
     {"+texte6 +cadreSt7 +texte8 +texte9 +texte10 +texte15 +texte11 +texte12 +texte13",
      "mobile:B +[AC] +[BC] -[AB1) -[BK1) +K1"},
 };
@@ -234,7 +234,8 @@ void ConstruireTriangleTroisCotes() {
 const TetapeFiguranime etapesCercleCirconscrit[] = {
     {"-texte2 +texte13", "-mAB"},
     {"+texte2 -texte3 -texte13", "+mAB -mBC"},
-    {"+texte3 -texte4 -texte5 -cadreSt6 -texte7 -texte8 -texte9 -texte10 -texte11 -texte12", "-C1 +mBC"},
+    {"+texte3 -texte4 -texte5 -cadreSt6 -texte7 -texte8 -texte9 -texte10 -texte11 -texte12",
+     "-C1 +mBC fixe:A fixe:B fixe:C noir:A noir:B noir:C place:A=-3;-1 place:B=0;-3 place:C=5;0"},
     {"+texte4 +texte5 +cadreSt6 +texte7 +texte8 +texte9 +texte10 +texte11 +texte12",
      "+C1 bleu:A bleu:B bleu:C mobile:A mobile:B mobile:C"},
 };

@@ -879,8 +879,13 @@ void TboiteDessin::Invalider() {
   interne->widget->update();
 }
 
+// Cachée, la boîte n'est pas peinte mais marquée : elle se peint quand elle
+// se montre, au lieu de montrer son ancien tampon.
 void TboiteDessin::Repeindre() {
-  if (!VisibleALEcran()) return;
+  if (!VisibleALEcran()) {
+    Invalider();
+    return;
+  }
   PeindreMaintenant();
   interne->widget->update();
 }

@@ -398,7 +398,8 @@ class TboiteDessin : public Tcontrole {
   ~TboiteDessin() override;
   Tcanevas& Canevas();
   const Timage& Tampon() const { return tampon_; }
-  // Remplit le tampon de la couleur du parent puis appelle SurPeinture, puis montre.
+  // Remplit le tampon de la couleur du parent puis appelle SurPeinture, puis
+  // montre ; cachée (elle ou un parent), elle le fera quand elle se montrera.
   void Repeindre() override;
   // Même chose sans condition de visibilité (tests, captures).
   void PeindreMaintenant();

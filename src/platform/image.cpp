@@ -1,6 +1,8 @@
 // Images : création, lecture JPEG par libjpeg, lecture des autres formats par Qt.
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -154,6 +156,22 @@ void Timage::Redimensionner(int largeur, int hauteur, TCouleur fond) {
   }
   if (!donnees) donnees = std::make_shared<TimageDonnees>();
   donnees->Image() = nouvelle;
+}
+
+int Timage::PixelsDifferents(const Timage& autre) const {
+  const int l = Largeur(), h = Hauteur();
+  if (l != autre.Largeur() || h != autre.Hauteur()) return std::max(l * h, autre.Largeur() * autre.Hauteur());
+  if (Vide()) return 0;
+  const QImage a = donnees->Image().convertToFormat(QImage::Format_RGB32);
+  const QImage b = autre.donnees->Image().convertToFormat(QImage::Format_RGB32);
+  int n = 0;
+  for (int y = 0; y < h; ++y) {
+    const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    if (std::equal(la, la + l, lb)) continue;
+    for (int x = 0; x < l; ++x) n += (la[x] & 0xFFFFFF) != (lb[x] & 0xFFFFFF);
+  }
+  return n;
 }
 
 Timage Timage::Copie() const {

@@ -38,6 +38,10 @@ class Timage {
   void Redimensionner(int largeur, int hauteur, TCouleur fond = clBlanc);
   // Copie indépendante.
   Timage Copie() const;
+  // Le nombre de pixels qui diffèrent de ceux de l'autre image (toute la plus
+  // grande des deux quand les tailles diffèrent) : les essais comparent ainsi
+  // deux captures.
+  int PixelsDifferents(const Timage& autre) const;
 
   std::shared_ptr<TimageDonnees> donnees;  // détail de la couche graphique
 };

@@ -69,3 +69,17 @@ struct TchapitreBalayage {
 bool InscrireBalayage(const TchapitreBalayage& chapitre);
 // Les exercices construits que les chapitres ont inscrits, dans l'ordre.
 std::vector<int> ExercicesConstruits();
+// Le script inscrit pour l'exercice n ; nullptr sans script.
+const TscriptExercice* ScriptBalayage(int n);
+
+// Les gestes du balayage : la réponse tirée des attendus ou du script, validée.
+class JeuBalayage : public Balayeur {
+ protected:
+  // La solution se voit : autre chose que l'image du verdict dans la zone de
+  // la solution, ou la figure de la solution.
+  bool SolutionMontree() const;
+  // La réponse tirée des attendus ; false (avec l'échec dit) quand il y faut un script.
+  bool JouerDepuisAttendus(bool juste, int champFaux);
+  // Joue la réponse et la valide si la question attend encore ; false si rien n'a été joué.
+  bool Jouer(const TscriptExercice* script, bool juste, int champFaux);
+};

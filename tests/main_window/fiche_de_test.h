@@ -14,6 +14,12 @@ class FicheDeTest : public ::testing::Test {
   void SetUp() override {
     services.cheminProgramme = "/opt/poste5/bin/poste5";
     AvantAffichage();
+    RefaireFiche();
+  }
+  // Une fiche neuve, montrée, à la place de la précédente (défaite d'abord :
+  // il n'y a qu'un enregistrement partagé).
+  void RefaireFiche() {
+    f.reset();
     f = std::make_unique<TfenetrePrincipale>();
     f->fiche->Afficher();
     Tapplication::TraiterMessages();

@@ -249,75 +249,72 @@ class Bilan : public ::testing::Environment {
 };
 ::testing::Environment* const bilanBalayage = ::testing::AddGlobalTestEnvironment(new Bilan);
 
-// Les gestes du balayage : la réponse tirée des attendus ou du script, validée.
-class JeuBalayage : public Balayeur {
- protected:
-  // La solution se voit : autre chose que l'image du verdict dans la zone de
-  // la solution, ou la figure de la solution.
-  bool SolutionMontree() const {
-    const Tzone* z = c.zoneTexteSolution;
-    for (int i = 1; i <= z->nbObjets; ++i)
-      if (Objet(z, i)->genre != genreImageInterne) return true;
-    return f->ZoneFigureSolution->Visible() && c.zoneFigureSolution->nbObjets > 0;
-  }
+}  // namespace
 
-  // La réponse tirée des attendus ; false (avec l'échec dit) quand il y faut un script.
-  bool JouerDepuisAttendus(bool juste, int champFaux) {
-    const int n = c.exercice;
-    if (c.modeReponse == modeReponseCocher) {
-      int premiere = 0;
-      for (int k = 1; k <= c.nbCases; ++k)
-        if (c.cases[k].visible && !premiere && (!c.choixUnique || k != c.caseJuste)) premiere = k;
-      if (!juste && premiere == 0) {
-        ADD_FAILURE() << "exercice " << n << " : pas de case pour une réponse fausse";
-        return false;
-      }
-      if (c.choixUnique) {
-        CliquerCase(juste ? c.caseJuste : premiere);
-        return true;
-      }
-      for (int k = 1; k <= c.nbCases; ++k) {
-        if (!c.cases[k].visible) continue;
-        const bool voulue = c.casesAttendues.Contient(k) != (!juste && k == premiere);
-        if (c.cases[k].choisie != voulue) CliquerCase(k);
-      }
-      return true;
-    }
-    if (c.nbReponses == 0) {
-      ADD_FAILURE() << "exercice " << n
-                    << " : sans champ à taper ni case à cocher, la réponse demande un script";
+// ---------------------------------------------------------------- les gestes du balayage
+
+bool JeuBalayage::SolutionMontree() const {
+  const Tzone* z = c.zoneTexteSolution;
+  for (int i = 1; i <= z->nbObjets; ++i)
+    if (Objet(z, i)->genre != genreImageInterne) return true;
+  return f->ZoneFigureSolution->Visible() && c.zoneFigureSolution->nbObjets > 0;
+}
+
+bool JeuBalayage::JouerDepuisAttendus(bool juste, int champFaux) {
+  const int n = c.exercice;
+  if (c.modeReponse == modeReponseCocher) {
+    int premiere = 0;
+    for (int k = 1; k <= c.nbCases; ++k)
+      if (c.cases[k].visible && !premiere && (!c.choixUnique || k != c.caseJuste)) premiere = k;
+    if (!juste && premiere == 0) {
+      ADD_FAILURE() << "exercice " << n << " : pas de case pour une réponse fausse";
       return false;
     }
-    const int champs = c.modeReponse == modeReponseCalculMental ? 1 : c.nbReponses;
-    for (int k = 1; k <= champs; ++k) {
-      const std::optional<std::string> t = ReponseTiree(c, k, juste || k != champFaux);
-      if (!t) {
-        ADD_FAILURE() << "exercice " << n << ", champ " << k << " de genre " << int(c.typesReponses[k])
-                      << " : pas de réponse tirée des attendus, la réponse demande un script";
-        return false;
-      }
-      Taper(k, *t);
+    if (c.choixUnique) {
+      CliquerCase(juste ? c.caseJuste : premiere);
+      return true;
+    }
+    for (int k = 1; k <= c.nbCases; ++k) {
+      if (!c.cases[k].visible) continue;
+      const bool voulue = c.casesAttendues.Contient(k) != (!juste && k == premiere);
+      if (c.cases[k].choisie != voulue) CliquerCase(k);
     }
     return true;
   }
-
-  // Joue la réponse et la valide si la question attend encore ; false si rien n'a été joué.
-  bool Jouer(const TscriptExercice* script, bool juste, int champFaux) {
-    const bool parScript = script && script->jouer && script->jouer(*this, juste);
-    if (!parScript && !JouerDepuisAttendus(juste, champFaux)) return false;
-    if (!Terminee() && !f->BoutonReessayer->Visible()) {
-      if (c.nbReponses >= 1)
-        Entree();
-      else
-        Valider();
-    }
-    if (Terminee() || f->BoutonReessayer->Visible()) return true;
-    ADD_FAILURE() << "exercice " << c.exercice << " : la réponse " << (juste ? "juste" : "fausse")
-                  << " n'a pas été jugée";
+  if (c.nbReponses == 0) {
+    ADD_FAILURE() << "exercice " << n
+                  << " : sans champ à taper ni case à cocher, la réponse demande un script";
     return false;
   }
+  const int champs = c.modeReponse == modeReponseCalculMental ? 1 : c.nbReponses;
+  for (int k = 1; k <= champs; ++k) {
+    const std::optional<std::string> t = ReponseTiree(c, k, juste || k != champFaux);
+    if (!t) {
+      ADD_FAILURE() << "exercice " << n << ", champ " << k << " de genre " << int(c.typesReponses[k])
+                    << " : pas de réponse tirée des attendus, la réponse demande un script";
+      return false;
+    }
+    Taper(k, *t);
+  }
+  return true;
+}
 
-};
+bool JeuBalayage::Jouer(const TscriptExercice* script, bool juste, int champFaux) {
+  const bool parScript = script && script->jouer && script->jouer(*this, juste);
+  if (!parScript && !JouerDepuisAttendus(juste, champFaux)) return false;
+  if (!Terminee() && !f->BoutonReessayer->Visible()) {
+    if (c.nbReponses >= 1)
+      Entree();
+    else
+      Valider();
+  }
+  if (Terminee() || f->BoutonReessayer->Visible()) return true;
+  ADD_FAILURE() << "exercice " << c.exercice << " : la réponse " << (juste ? "juste" : "fausse")
+                << " n'a pas été jugée";
+  return false;
+}
+
+namespace {
 
 class Balayage : public JeuBalayage, public ::testing::WithParamInterface<int> {
  protected:
@@ -603,6 +600,14 @@ TEST_F(BalayageArbre, ChaqueExerciceSOuvreEtSupporteUneReponseVide) {
 bool InscrireBalayage(const TchapitreBalayage& chapitre) {
   Inscrits().push_back(chapitre);
   return true;
+}
+
+const TscriptExercice* ScriptBalayage(int n) {
+  for (const TchapitreBalayage& ch : Inscrits())
+    if (ch.chapitre == ChapitreExercice(n))
+      for (const TscriptExercice& s : ch.scripts)
+        if (n >= s.premier && n <= s.dernier) return &s;
+  return nullptr;
 }
 
 std::vector<int> ExercicesConstruits() {

@@ -26,24 +26,20 @@ struct Tattendu {
   int page;
   int nbEtapes;
   int chapitre;
-  // Étapes dont le retour ne défait pas tout ce qu'a fait l'étape suivante
-  // (les tables ne rendent pas les points à leur état) ; 0 : aucune.
-  int retourIncomplet;
 };
 
 const Tattendu constructions[] = {
-    {1510, 6, 10, 5}, {1511, 5, 10, 0}, {1512, 6, 10, 0}, {1513, 4, 10, 3}, {1515, 6, 8, 0},
-    {1516, 4, 8, 0},  {1517, 5, 10, 0}, {1518, 4, 8, 0},  {1519, 4, 8, 0},
+    {1510, 6, 10}, {1511, 5, 10}, {1512, 6, 10}, {1513, 4, 10}, {1515, 6, 8},
+    {1516, 4, 8},  {1517, 5, 10}, {1518, 4, 8},  {1519, 4, 8},
 };
 
 // Ce qu'on voit d'un objet et ce qu'on en fait.
 using Tetat = std::tuple<std::string, bool, bool, TCouleur, double, double>;
-std::vector<Tetat> Etat(const Tzone* z, bool toutCompris) {
+std::vector<Tetat> Etat(const Tzone* z) {
   std::vector<Tetat> r;
   for (int i = 1; i <= z->nbObjets; ++i) {
     const Tobjet& o = *Objet(z, i);
-    if (toutCompris) r.emplace_back(o.nom.str(), o.visible, o.deplacable, o.couleur, o.x, o.y);
-    else r.emplace_back(o.nom.str(), o.visible, false, 0, 0, 0);
+    r.emplace_back(o.nom.str(), o.visible, o.deplacable, o.couleur, o.x, o.y);
   }
   return r;
 }
@@ -110,15 +106,14 @@ TEST_F(Constructions, SuiteEtRetourParcourentLesEtapes) {
     // La ligne d'invitation seule sous l'énoncé.
     EXPECT_TRUE(Vu(Texte(), "texte1"));
     EXPECT_FALSE(Vu(Texte(), "texte2"));
-    // À l'aller, l'état de chaque étape ; au retour, le même (les visibilités
-    // toujours, le reste sauf là où les tables ne défont pas).
+    // À l'aller, l'état de chaque étape ; au retour, le même.
     std::vector<std::vector<Tetat>> aller;
     for (int e = 1;; ++e) {
       ASSERT_EQ(c.etapeFiguranime, e);
       EXPECT_EQ(f->BoutonReculer->Actif(), e > 1);
       EXPECT_EQ(f->BoutonAvancer->Actif(), e < a.nbEtapes);
-      auto etat = Etat(Texte(), true);
-      auto figure = Etat(Figure(), true);
+      auto etat = Etat(Texte());
+      auto figure = Etat(Figure());
       etat.insert(etat.end(), figure.begin(), figure.end());
       aller.push_back(etat);
       if (e == a.nbEtapes) break;
@@ -129,14 +124,10 @@ TEST_F(Constructions, SuiteEtRetourParcourentLesEtapes) {
     for (int e = a.nbEtapes - 1; e >= 1; --e) {
       EtapePrecedente();
       ASSERT_EQ(c.etapeFiguranime, e);
-      const bool toutCompris = a.retourIncomplet == 0 || e > a.retourIncomplet;
-      auto etat = Etat(Texte(), toutCompris);
-      auto figure = Etat(Figure(), toutCompris);
+      auto etat = Etat(Texte());
+      auto figure = Etat(Figure());
       etat.insert(etat.end(), figure.begin(), figure.end());
-      auto attendu = aller[size_t(e - 1)];
-      if (!toutCompris)
-        for (auto& t : attendu) t = {std::get<0>(t), std::get<1>(t), false, clNoir, 0, 0};
-      EXPECT_EQ(etat, attendu) << "retour à l'étape " << e;
+      EXPECT_EQ(etat, aller[size_t(e - 1)]) << "retour à l'étape " << e;
     }
     EtapePrecedente();  // jamais avant la première
     EXPECT_EQ(c.etapeFiguranime, 1);
@@ -162,12 +153,15 @@ TEST_F(Constructions, CoteEtDeuxAngles) {
   EXPECT_NEAR(MesurerAngle(z, "K1", "B", "A"), 119, 1e-6);
   EXPECT_TRUE(ObjetIndefini(z, "C"));
   EXPECT_TRUE(ObjetIndefini(z, "[AC]"));
-  // Retour : K1 remis à 43°, caché, C de nouveau défini.
+  // Retour : K1 remis à 43°, caché, C de nouveau défini ; B fixe, à sa place.
+  PlacerPoint(z, "B", 4, -2);
   EtapePrecedente();
   EXPECT_NEAR(MesurerAngle(z, "K1", "B", "A"), 43, 1e-6);
   EXPECT_FALSE(Vu(z, "K1"));
   EXPECT_FALSE(ObjetIndefini(z, "C"));
-  EXPECT_TRUE(Mobile(z, "B"));  // la table ne le fixe pas de nouveau
+  EXPECT_FALSE(Mobile(z, "B"));
+  EXPECT_DOUBLE_EQ(AbscisseObjet(z, "B"), 3);
+  EXPECT_DOUBLE_EQ(OrdonneeObjet(z, "B"), -3);
 }
 
 TEST_F(Constructions, DeuxCotesEtUnAngle) {
@@ -234,6 +228,17 @@ TEST_F(Constructions, CercleCirconscrit) {
   PlacerPoint(z, "C", 5, -1);
   EXPECT_TRUE(ObjetIndefini(z, "O"));
   EXPECT_TRUE(ObjetIndefini(z, "C1"));
+  // Retour : les sommets fixes, noirs, à leur place de départ ; le cercle caché.
+  EtapePrecedente();
+  const std::tuple<const char*, double, double> departs[] = {{"A", -3, -1}, {"B", 0, -3}, {"C", 5, 0}};
+  for (auto [nom, x, y] : departs) {
+    EXPECT_FALSE(Mobile(z, nom)) << nom;
+    EXPECT_EQ(Objet(z, IndiceObjet(z, nom))->couleur, clNoir) << nom;
+    EXPECT_DOUBLE_EQ(AbscisseObjet(z, nom), x) << nom;
+    EXPECT_DOUBLE_EQ(OrdonneeObjet(z, nom), y) << nom;
+  }
+  EXPECT_FALSE(ObjetIndefini(z, "O"));
+  EXPECT_FALSE(Vu(z, "C1"));
 }
 
 // ---------------------------------------------------------------- au compas

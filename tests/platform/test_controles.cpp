@@ -167,6 +167,35 @@ TEST(Minuterie, ActiverUneMinuterieActiveNeLaRelancePas) {
   EXPECT_EQ(battements, 1);
 }
 
+// Une peinture demandée à une boîte cachée (elle ou son parent) attend qu'elle
+// se montre : elle montre alors le nouveau dessin, pas son ancien tampon.
+TEST_F(Fiche, BoiteCacheeSePeintQuandElleSeMontre) {
+  auto* parent = new Tpanneau(f.get(), "parent");
+  parent->DefinirLimites(0, 0, 100, 100);
+  auto* b = new TboiteDessin(parent, "b");
+  b->DefinirLimites(5, 5, 40, 30);
+  TCouleur couleur = clRouge;
+  int peintures = 0;
+  b->SurPeinture = [&] {
+    ++peintures;
+    b->Canevas().DefinirPinceau(couleur, bsPlein);
+    b->Canevas().RemplirRect(0, 0, 40, 30);
+  };
+  b->Repeindre();
+  ASSERT_EQ(CapturerControle(*b).Pixel(10, 10), clRouge);
+  for (Tcontrole* cache : {static_cast<Tcontrole*>(b), static_cast<Tcontrole*>(parent)}) {
+    couleur = couleur == clRouge ? clBleu : clRouge;
+    cache->Cacher();
+    const int avant = peintures;
+    b->Repeindre();
+    EXPECT_EQ(peintures, avant) << cache->Nom();  // rien n'est peint tant qu'elle est cachée
+    cache->Montrer();
+    Tapplication::TraiterMessages();
+    EXPECT_EQ(CapturerControle(*b).Pixel(10, 10), couleur) << cache->Nom();
+    EXPECT_EQ(peintures, avant + 1) << cache->Nom();
+  }
+}
+
 TEST_F(Fiche, BoiteDessinPeintDansSonTampon) {
   auto* b = new TboiteDessin(f.get(), "b");
   b->DefinirLimites(5, 5, 60, 40);
