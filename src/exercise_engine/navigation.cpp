@@ -51,26 +51,26 @@ void OuvrirPageCours(int p) {
   if (p < premierePageCours || p > dernierePageCours || !donneesCommunes) return;
   TdonneesCommunes& c = *donneesCommunes;
 
-  // 1. Historique : vidé par « Avant » / « Après » et hors de l'onglet du cours ;
+  // Historique : vidé par « Avant » / « Après » et hors de l'onglet du cours ;
   // un lien suivi depuis une page de cours y met la page quittée.
   const bool depuisCours = PageCoursActive(c);
   if (c.parcoursEnCours || !depuisCours) c.nbHistorique = 0;
   if (!c.retourEnCours && !c.parcoursEnCours && depuisCours && c.numeroPageCours >= premierePageCours)
     EmpilerHistorique(c, c.numeroPageCours);
 
-  // 2. (Les onglets sont toujours visibles.)
+  // La page demandée devient la page ouverte.
   c.numeroPageCours = p;
 
-  // 3.
+  // Son chapitre, et « Avant » / « Après » seulement à l'intérieur du chapitre.
   c.chapitreCours = ChapitreDePage(p);
   Activer(c.BoutonCoursSuivant, p < DernierePageChapitre(c.chapitreCours));
   Activer(c.BoutonCoursPrecedent, p > PremierePageChapitre(c.chapitreCours));
 
-  // 4.
+  // Le titre de la page, celui de son nœud dans l'arbre des cours.
   const TnoeudArbre* noeud = c.ArbreChoixCours ? c.ArbreChoixCours->Noeud(p - premierePageCours) : nullptr;
   c.titreCours = noeud ? noeud->texte : std::string();
 
-  // 5. La zone vidée, à la hauteur visible, en haut de la boîte de défilement.
+  // La zone vidée, à la hauteur visible, en haut de la boîte de défilement.
   Tzone* zone = c.zoneTexteCours;
   if (zone && zone->boite) {
     zone->boite->DefinirHauteur(c.hauteurCours);
@@ -83,24 +83,24 @@ void OuvrirPageCours(int p) {
   c.exerciceLie = 0;
   if (c.BoutonPourSexercer) c.BoutonPourSexercer->DefinirGauche(30);
 
-  // 6.
+  // La fenêtre construit la page : image, boutons, liens.
   if (appelsFenetre.ConstruirePageCours) appelsFenetre.ConstruirePageCours();
 
-  // 7.
+  // Le fond d'une fiche de méthode ou du formulaire.
   if (c.pageMethode) FondCours(c, clBlanc);
   if (c.pageFormulaire) FondCours(c, couleurFondFormulaire);
 
-  // 8.
+  // « Pour s'exercer » si la page a son exercice, « Retour » s'il y a un historique.
   Montrer(c.BoutonPourSexercer, c.exerciceLie != 0);
   Montrer(c.BoutonRetour, c.nbHistorique > 0);
   if (c.LabelChapitreCours) c.LabelChapitreCours->DefinirTexte(TexteParNumero(501 + c.chapitreCours));
 
-  // 9. L'onglet devant, la zone repeinte dans tous les cas : la boîte gardait
+  // L'onglet devant, la zone repeinte dans tous les cas : la boîte gardait
   // la peinture de la page d'avant.
   if (!PageCoursActive(c) && c.PageControle && c.PageCours) c.PageControle->DefinirFeuilleActive(c.PageCours);
   RafraichirZone(zone);
 
-  // 10. Le nœud de la page choisi, les autres chapitres repliés.
+  // Le nœud de la page choisi, les autres chapitres repliés.
   if (Tarbre* arbre = c.ArbreChoixCours) {
     if (TnoeudArbre* n = arbre->Noeud(p - premierePageCours)) arbre->Selectionner(n);
     for (int chapitre = 1; chapitre <= 13; ++chapitre)

@@ -160,7 +160,7 @@ bool ConfirmationOuverte() { return confirmationOuverte; }
 
 void OuvrirExercice(int n) {
   TdonneesCommunes& c = *donneesCommunes;
-  // 1.
+  // Une série en cours ne s'abandonne qu'après confirmation.
   if (c.exerciceEnCours) {
     confirmationOuverte = true;
     const bool oui =
@@ -168,14 +168,13 @@ void OuvrirExercice(int n) {
     confirmationOuverte = false;
     if (!oui) return;
   }
-  // 2. Les onglets du classeur sont toujours tous montrés.
-  // 3.
+  // L'horloge et la minuterie d'une question d'avant s'arrêtent.
   c.exercice = n;
   ArreterHorloge();
   ActiverMinuterie(c, false);
-  // 4.
+  // Première question, sur la page des exercices.
   NouvelleQuestion(0);
-  // 5. Les boîtes de dessin gardent leur image : la page montrée, on les
+  // Les boîtes de dessin gardent leur image : la page montrée, on les
   // repeint avec elle.
   if (c.PageControle && c.PageExercice) {
     c.PageControle->DefinirFeuilleActive(c.PageExercice);
@@ -187,7 +186,7 @@ void OuvrirExercice(int n) {
 
 void NouvelleQuestion(int suivante) {
   TdonneesCommunes& c = *donneesCommunes;
-  // 1.
+  // Un nouvel exercice : son chapitre, une série neuve, son score à zéro.
   if (suivante == 0) {
     c.chapitre = ChapitreExercice(c.exercice);
     c.pointsSerie = 0;
@@ -203,9 +202,9 @@ void NouvelleQuestion(int suivante) {
     Montrer(c.BoutonSommaire, false);
     ViderCasesLibres(c);
   }
-  // 2.
+  // Toute question repart d'un état neuf.
   RemettreAZero(c);
-  // 3.
+  // La question suivante de la série ; une série reprise repart de zéro, une fois.
   if (suivante != 0) {
     if (c.repriseSerie && !c.repriseFaite) {
       c.pointsSerie = 0;
@@ -215,34 +214,34 @@ void NouvelleQuestion(int suivante) {
     }
     if (!c.memeQuestion) c.question += 1;
   }
-  // 4. et 5.
+  // Les champs et les cases d'avant oubliés, les outils rendus.
   RemettreReponsesAZero(c);
-  // 6.
+  // Le chapitre pose la question ; ses cadres prennent la largeur de nos polices.
   Appeler(Chapitre(c).Enonce);
   AjusterCadresEnonce(c);
-  // 7.
+  // Les boutons que la question demande.
   Montrer(c.BoutonRevoirCours, c.coursARevoir != 0);
   Montrer(c.BoutonValider, c.validerVisible);
   Montrer(c.BoutonAide, c.aideDisponible);
   if (c.BoutonAide) c.BoutonAide->DefinirActif(c.aideDisponible);
   AfficherPanneauOutils(c);
-  // 8.
+  // Le titre et la légende du chapitre.
   EcrireTitre(c);
-  // 9.
+  // Une question chronométrée démarre son compte à rebours.
   if (c.questionChronometree) DemarrerHorloge(c.attenteChrono, c.dureeChrono);
   ActiverMinuterie(c, c.questionChronometree);
-  // 10.
+  // Dans une série, la page est déjà montrée : on la repeint ici.
   if (suivante != 0) {
     RafraichirZonesExercice();
     FocusChamp(c, 1);
   }
-  // 11.
+  // L'arbre montre l'exercice ouvert.
   MontrerExerciceDansArbre(c);
 }
 
 void ValiderReponse() {
   TdonneesCommunes& c = *donneesCommunes;
-  // 1. La question est finie : on passe à la suite, après le délai.
+  // La question est finie : on passe à la suite, après le délai.
   if (c.questionTerminee) {
     if (c.delaiSuite > 0) return;
     if (Visible(c.BoutonSuite))
@@ -254,7 +253,7 @@ void ValiderReponse() {
   // Une réponse jugée qui attend « Modifier » n'est pas jugée de nouveau (ce
   // qui coûterait un essai) ; seule la demande de la solution passe.
   if (Visible(c.BoutonReessayer) && !c.solutionDemandee) return;
-  // 2.
+  // Les réponses lues, sans blancs autour.
   const int n = c.nbReponses < nbChamps ? c.nbReponses : nbChamps;
   for (int k = 1; k <= n; ++k) {
     const Tsaisie* s = c.reponses[k].saisie;
@@ -262,16 +261,16 @@ void ValiderReponse() {
     ElaguerChaine(texte);
     c.reponsesSaisies[k] = texte;
   }
-  // 3.
+  // Un calcul mental sans réponse avant la fin du temps n'est pas jugé.
   if (c.modeReponse == modeReponseCalculMental && !c.tempsDepasse && n >= 1 && c.reponsesSaisies[1].str().empty())
     return;
-  // 4.
+  // Le jugement commence : compte à rebours suspendu, champs figés, solution effacée.
   SuspendreHorloge();
   MasquerPanneauOutils(c);
   c.ligneSolution = premiereLigneSolution;
   LectureSeule(c, true);
   EffacerSolution();
-  // 5. Un champ vide qui ne peut pas l'être : rien n'est jugé.
+  // Un champ vide qui ne peut pas l'être : rien n'est jugé.
   if (!c.solutionDemandee && !c.tempsDepasse) {
     for (int k = 1; k <= n; ++k) {
       if (!c.reponsesSaisies[k].str().empty() || c.reponses[k].videPermise) continue;
@@ -283,11 +282,11 @@ void ValiderReponse() {
       return;
     }
   }
-  // 6.
+  // Jugée, la réponse ne se valide plus.
   Montrer(c.BoutonValider, false);
   c.pointsQuestion = 0;
   c.champActif = 1;
-  // 7.
+  // La solution demandée finit la question sans point.
   if (c.solutionDemandee) {
     c.pointsQuestion = 0;
     c.questionTerminee = true;
@@ -296,20 +295,20 @@ void ValiderReponse() {
     c.solutionProposee = false;
     return;
   }
-  // 8.
+  // Les cases cochées, pour la vérification.
   if (c.modeReponse == modeReponseCocher) {
     c.casesChoisies.Vider();
     for (int k = 1; k <= nbCasesMax; ++k)
       if (c.cases[k].visible && c.cases[k].choisie) c.casesChoisies.Ajouter(k);
   }
-  // 9.
+  // La vérification du chapitre, ou celle par défaut.
   if (const auto valider = Chapitre(c).Valider)
     valider();
   else
     VerifierQuestionParDefaut(c);
-  // 10.
+  // Une aide encore offerte remplace le bouton de la solution.
   c.solutionProposee = c.solutionProposee && !c.aideDisponible;
-  // 11.
+  // Finie, la question se corrige ; sinon l'élève peut la modifier.
   if (c.questionTerminee) {
     TerminerQuestion();
     return;
@@ -323,29 +322,29 @@ void ValiderReponse() {
 
 void TerminerQuestion() {
   TdonneesCommunes& c = *donneesCommunes;
-  // 1.
+  // La solution de l'exercice, par son chapitre.
   AfficherCorrection();
-  // 2.
+  // Les points de la question ajoutés à ceux de la série et du total, jamais négatifs.
   if (c.pointsQuestion < 0) c.pointsQuestion = 0;
   c.pointsSerie += c.pointsQuestion;
   c.baremeSerie += c.baremeQuestion;
   c.pointsTotal += c.pointsQuestion;
   c.baremeTotal += c.baremeQuestion;
-  // 3.
+  // La ligne du score de la série.
   Texte(c.ZoneScoreExercice,
         std::string(debutLigneScore) + " " + ReelEnTexte(c.pointsSerie) + " / " + ReelEnTexte(c.baremeSerie));
-  // 4.
+  // Plus rien à valider.
   Montrer(c.BoutonValider, false);
   Montrer(c.BoutonReessayer, false);
   Montrer(c.BoutonAide, false);
   RafraichirZonesExercice();
-  // 5. Exactement un des deux boutons : la suite de la série, ou le sommaire.
+  // Exactement un des deux boutons : la suite de la série, ou le sommaire.
   const bool suite = c.question < c.nbQuestions;
   Montrer(c.BoutonSuite, suite);
   Montrer(c.BoutonSommaire, !suite);
   if (c.PageControle && c.PageExercice && c.PageControle->FeuilleActive() == c.PageExercice)
     Focus(suite ? static_cast<Tcontrole*>(c.BoutonSuite) : c.BoutonSommaire);
-  // 6. Un calcul mental juste n'attend pas.
+  // Un calcul mental juste n'attend pas.
   if (c.modeReponse != modeReponseCalculMental) {
     c.delaiSuite = 1;
     ActiverMinuterie(c, true);
@@ -353,7 +352,7 @@ void TerminerQuestion() {
     c.delaiSuite = 2;
     ActiverMinuterie(c, true);
   }
-  // 7.
+  // La série finie compte un exercice traité.
   c.exerciceEnCours = suite;
   Montrer(c.BoutonSolution, false);
   if (!suite) c.nbExercicesTraites += 1;

@@ -108,12 +108,11 @@ void OuvrirFiguranime() {
   if (!c.zoneTexteFiguranime || !c.zoneFigureFiguranime) return;  // fenêtre pas encore préparée
   Tzone* texte = c.zoneTexteFiguranime;
   Tzone* figure = c.zoneFigureFiguranime;
-  // 1. Les onglets de ce classeur sont toujours tous montrés.
-  // 2.
+  // Le titre d'une page qu'aucun constructeur ne remplit encore.
   c.titreFiguranime = "Page à faire";
   // Le chapitre d'une page précédente ne passe pas à une page sans constructeur.
   c.chapitreFiguranime = 0;
-  // 3.
+  // Les deux zones vidées ; la figure reste cachée tant que la page ne la montre pas.
   if (texte->boite) {
     texte->boite->DefinirCouleur(couleurFondEnonce);
     texte->boite->DefinirCurseur(crDefaut);
@@ -126,16 +125,16 @@ void OuvrirFiguranime() {
   ViderZone(figure);
   texte->couleurFond = couleurFondEnonce;
   texte->marge = 10;
-  // 4.
+  // Le constructeur de la page, à sa première étape.
   c.nbEtapesFiguranime = 0;
   c.etapeFiguranime = 1;
   ConstruireFiguranime();
   // Les largeurs des cadres sont comptées pour d'autres polices que les nôtres.
   AjusterCadres(texte);
   AjusterCadres(figure);
-  // 5.
+  // Le titre que le constructeur a donné.
   if (c.LabelTitreFiguranime) c.LabelTitreFiguranime->DefinirTexte(c.titreFiguranime.str());
-  // 6.
+  // Les boutons des étapes, seulement pour une construction en plusieurs étapes.
   const bool etapes = c.nbEtapesFiguranime > 1;
   if (c.BoutonAvancer && c.BoutonReculer) {
     c.BoutonAvancer->DefinirVisible(etapes);
@@ -145,19 +144,19 @@ void OuvrirFiguranime() {
                                     c.BoutonReculer->Hauteur());
   }
   if (etapes) EtapeConstruction();
-  // 7. Une page qu'aucun constructeur n'a rangée dans un chapitre garde une légende vide.
+  // Une page qu'aucun constructeur n'a rangée dans un chapitre garde une légende vide.
   if (c.LabelChapitreFiguranime) {
     const bool chapitreConnu = c.chapitreFiguranime >= premierChapitre && c.chapitreFiguranime <= dernierChapitre;
     c.LabelChapitreFiguranime->DefinirTexte(chapitreConnu ? TexteParNumero(501 + c.chapitreFiguranime) : "");
   }
-  // 8. L'onglet devant, les deux boîtes repeintes dans tous les cas : elles
+  // L'onglet devant, les deux boîtes repeintes dans tous les cas : elles
   // gardaient la peinture de la page d'avant (une boîte cachée se peindra
   // quand elle se montrera).
   if (c.PageControle && c.PageFiguranime && c.PageControle->FeuilleActive() != c.PageFiguranime)
     c.PageControle->DefinirFeuilleActive(c.PageFiguranime);
   Repeindre(texte);
   Repeindre(figure);
-  // 9. Un numéro sans nœud ne choisit rien.
+  // Un numéro sans nœud ne choisit rien.
   if (c.ArbreChoixFiguranime) {
     if (TnoeudArbre* n = c.ArbreChoixFiguranime->Noeud(c.numeroPageFiguranime - 1500))
       c.ArbreChoixFiguranime->Selectionner(n);

@@ -63,7 +63,7 @@ void AfficherFiguranimeDepuisInfo(int page) {
 void AfficherInfo(int numero) {
   if (!donneesCommunes) return;
   TdonneesCommunes& c = *donneesCommunes;
-  // 1. Les entrées d'index qui désignent une page.
+  // Les entrées d'index qui désignent une page.
   const TdestinationIndex destination = DestinationIndex(numero);
   if (destination.genre == destinationCours) {
     AfficherPageCoursDepuisInfo(destination.page);
@@ -73,7 +73,7 @@ void AfficherInfo(int numero) {
     AfficherFiguranimeDepuisInfo(destination.page);
     return;
   }
-  // 2. La note, dans la fenêtre déjà montrée s'il y en a une : jamais deux.
+  // La note, dans la fenêtre déjà montrée s'il y en a une : jamais deux.
   if (!InfoObj) InfoObj = new TInfoObj();
   TInfoObj& info = *InfoObj;
   info.numeroInfo = numero;
@@ -84,17 +84,17 @@ void AfficherInfo(int numero) {
   info.AjusterTaille();
   const int l = c.largeurInfo, h = c.hauteurInfo;
   info.bureau = Services().RectangleEcran();
-  // 3. et 4.
+  // Près du pointeur, sans sortir de l'écran.
   int gauche = 0, haut = 0;
   PlacerPresDuPointeur(info, l, h, gauche, haut);
-  // 5. Le bilan, au bord droit du classeur, où qu'on ait cliqué.
+  // Le bilan, au bord droit du classeur, où qu'on ait cliqué.
   if (numero == infoBilan && c.PageControle) {
     const Tpoint origine = c.PageControle->VersEcran({0, 0});
     gauche = origine.x + c.PageControle->Largeur() - l - 2;
     haut = origine.y + 127;
   }
   info.DefinirLimites(gauche, haut, l, h);
-  // 6.
+  // Une note neuve : une fermeture demandée pour la précédente ne vaut plus.
   fermetureDemandee = false;
   info.Surface->Invalider();
   info.Afficher();
