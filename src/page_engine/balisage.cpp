@@ -107,7 +107,18 @@ void Substituer(std::string& s) {
       {"napp()", Symbole(0xCF)},  // avant "app()", qui en est la fin
       {"app()", Symbole(0xCE)},
   };
-  for (const Tsubstitution& r : substitutions) Remplacer(s, r.motif, r.remplacement);
+  // Chaque motif porte l'un de ces caractères (un motif qui n'en porterait
+  // aucun ajoute son premier) : un texte qui n'en a aucun ne change pas, et la
+  // plupart des parties imbriquées (« 3 », « 4 ») n'en ont pas.
+  static const std::string declencheurs = [] {
+    std::string d = "$<>(\xB2é";
+    for (const Tsubstitution& r : substitutions)
+      if (r.motif.find_first_of(d) == fin) d += r.motif[0];
+    return d;
+  }();
+  if (s.find_first_of(declencheurs) == fin) return;
+  for (const Tsubstitution& r : substitutions)
+    if (Contient(s, r.motif)) Remplacer(s, r.motif, r.remplacement);
 }
 
 // Les textes écrivent "-" pour le signe moins et "$-" pour le trait d'union :
