@@ -102,6 +102,7 @@ struct TtexteMemoire {
   QString qt;
   int largeur = 0;
   bool blanc = false;  // rien que des espaces : rien à tracer sans soulignement
+  bool ecrit = false;  // déjà écrit une fois
   std::unique_ptr<QStaticText> statique;
 };
 
@@ -132,10 +133,16 @@ struct TpoliceMemoire {
 
   // La mise en page gardée d'un texte, quand elle dessine exactement comme
   // drawText : pas pour une police soulignée (son trait tombe ailleurs), ni
-  // pour un caractère de commande (tabulation, fin de ligne).
+  // pour un caractère de commande (tabulation, fin de ligne). Elle ne se fait
+  // qu'à la deuxième écriture : un texte écrit une seule fois (à l'ouverture
+  // d'une page, la plupart) passe par drawText, qui ne la paie pas.
   const QStaticText* Statique(TtexteMemoire& t) const {
     if (souligne) return nullptr;
     if (!t.statique) {
+      if (!t.ecrit) {
+        t.ecrit = true;
+        return nullptr;
+      }
       for (QChar c : t.qt)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) return nullptr;
       t.statique = std::make_unique<QStaticText>(t.qt);
