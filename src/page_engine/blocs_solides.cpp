@@ -223,13 +223,18 @@ void DessinerBlocSolides(Tzone* zone, Tcanevas& canevas, int indice, bool toutPe
   for (std::int64_t a = b.etageMin; a <= b.etageMax; ++a)
     for (std::int64_t i = b.rangMin; i <= b.rangMax; ++i)
       for (std::int64_t j = b.colonneMin; j <= b.colonneMax; ++j) {
-        if (sauterCaches && i < b.rangMax && j < b.colonneMax && a < b.etageMax) continue;
+        // Faces du cube : 1 droite, 2 devant, 3 dessus ; chacune est cachée
+        // par le voisin de son côté, peint après.
+        const bool cachees[4] = {false, sauterCaches && j < b.colonneMax, sauterCaches && i < b.rangMax,
+                                 sauterCaches && a < b.etageMax};
+        if (cachees[1] && cachees[2] && cachees[3]) continue;
         const int p = Parite(i + j + a);
         const double x0 = double(j) + avance - (double(i) + avance) * fx - decalageBloc;
         const double y0 = double(a) - (double(i) + avance) * fy - decalageBloc;
         for (int v = 1; v <= nbSommets; ++v)
           pixels[v] = {ZoneVersPixelX(zone, x0 + b.modeleX[v]), ZoneVersPixelY(zone, y0 + b.modeleY[v])};
         for (int k = 1; k <= nbFaces; ++k) {
+          if (k <= 3 && cachees[k]) continue;
           const TfaceSolide& f = b.faces[k];
           face.clear();
           for (int s = 1; s <= std::clamp(f.nbSommets, 0, 4); ++s) face.push_back(pixels[f.sommets[s]]);

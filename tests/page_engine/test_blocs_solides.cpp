@@ -147,10 +147,19 @@ TEST(BlocsSolides, DamierDeCouleursEtOrdreDuFondVersLAvant) {
   }
   for (int s = 0; s < 8; ++s) attendue += "PPPLLLLLLLLL";
   EXPECT_EQ(suite, attendue);
-  // Peint par la zone, le cube (0, 0, 0), que couvrent ses sept voisins, est sauté.
-  const auto peintes = Faces(z.Enregistrer());
-  ASSERT_EQ(peintes.size(), 21u);
-  for (std::size_t k = 0; k < peintes.size(); ++k) EXPECT_EQ(peintes[k].arguments, faces[k + 3].arguments) << k;
+  // Peint par la zone, chaque cube ne peint que ses faces sans voisin peint
+  // après lui (droite, devant, dessus), dans le même ordre : le cube (0, 0, 0)
+  // n'en a aucune.
+  std::vector<Args> vues;
+  for (int s = 0; s < 8; ++s) {
+    const int a = s / 4, i = s / 2 % 2, j = s % 2;
+    const bool sansVoisin[3] = {j == 1, i == 1, a == 1};
+    for (int k = 0; k < 3; ++k)
+      if (sansVoisin[k]) vues.push_back(faces[std::size_t(3 * s + k)].arguments);
+  }
+  std::vector<Args> peintes;
+  for (const auto& f : Faces(z.Enregistrer())) peintes.push_back(f.arguments);
+  EXPECT_EQ(peintes, vues);
 
   // Une place de parité impaire, sur une somme négative.
   TzoneBlocs impaire;
@@ -177,8 +186,8 @@ TEST(BlocsSolides, BlocVideEtFormeInconnue) {
   EXPECT_EQ(Faces(bornes.Enregistrer()).size(), 3u);
 }
 
-// Sauter les cubes cachés ne change aucun pixel. Chaque cas : une zone (son
-// échelle, son origine, sa fuite), ses blocs, et s'il a des cubes à sauter ;
+// Sauter les faces cachées ne change aucun pixel. Chaque cas : une zone (son
+// échelle, son origine, sa fuite), ses blocs, et s'il a des faces à sauter ;
 // peinte par le peintre complet, puis par celui qui saute.
 struct TblocPose {
   int rang0, rang1, col0, col1, etage0, etage1, forme;
@@ -212,19 +221,21 @@ Timage PeindreBlocs(Tzone* zone, bool toutPeindre) {
   return image;
 }
 
-// Les faces peintes et le nombre de cubes qu'un bloc de cubes peut sauter.
+// Les faces peintes, et combien un bloc de cubes en cache : toutes, sauf
+// celles de ses trois côtés vus.
 int FacesPeintes(Tzone* zone, bool toutPeindre) {
   TcanevasEnregistreur c(zone->largeur, zone->hauteur);
   for (int i = 1; i <= zone->nbObjets; ++i) DessinerBlocSolides(zone, c, i, toutPeindre);
   return int(Faces(c).size());
 }
 
-int Sautables(const TcasCaches& k) {
+int FacesCachees(const TcasCaches& k) {
   int n = 0;
   for (const TblocPose& b : k.blocs)
-    if (b.forme == formeCube || b.forme == formeCubeDecale)
-      n += (b.rang1 - b.rang0) * (b.col1 - b.col0) * (b.etage1 - b.etage0) *
-           (b.rang1 > b.rang0 && b.col1 > b.col0 && b.etage1 > b.etage0);
+    if (b.forme == formeCube || b.forme == formeCubeDecale) {
+      const int r = b.rang1 - b.rang0 + 1, c = b.col1 - b.col0 + 1, e = b.etage1 - b.etage0 + 1;
+      if (r > 0 && c > 0 && e > 0) n += 3 * r * c * e - (r * e + c * e + r * c);
+    }
   return n;
 }
 
@@ -241,11 +252,11 @@ void ComparerCaches(const TcasCaches& k) {
   EXPECT_GT(peints, 0) << "rien n'a été peint";
   EXPECT_EQ(ecarts, 0) << "premier pixel différent en (" << premierX << ", " << premierY << ")";
   const int cachees = FacesPeintes(zone, true) - FacesPeintes(zone, false);
-  EXPECT_EQ(cachees, k.saute ? 3 * Sautables(k) : 0);
+  EXPECT_EQ(cachees, k.saute ? FacesCachees(k) : 0);
   LibererZone(zone);
 }
 
-TEST(BlocsSolides, CubesCachesSautesSansChangerUnPixel) {
+TEST(BlocsSolides, FacesCacheesSauteesSansChangerUnPixel) {
   const double e = 30 / 1.5;  // la figure d'un exercice, réduite
   const std::vector<TcasCaches> cas = {
       // Les blocs des exercices sur les volumes.
