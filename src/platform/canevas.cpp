@@ -579,12 +579,16 @@ class TcanevasImage : public Tcanevas {
   // Un trait large (crayon rond de plus d'un pixel) ne dépend, au pixel près,
   // que de son vecteur et de sa largeur, et Qt le coupe au bord sans rien
   // changer dedans : ses segments se gardent comme ceux des ellipses. Faux si
-  // Qt doit le tracer (première venue, trait trop long ou trop loin).
+  // Qt doit le tracer (première venue, trait trop loin, ou dont la boîte est
+  // trop grande pour être relevée vite).
   bool TraitLargeParSegments(Tpoint a, Tpoint b) {
     if (!memoire_ || image_.Vide()) return false;
     const int largeur = crayon.largeur;
     const long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
-    if (largeur > 31 || std::llabs(dx) > 1024 || std::llabs(dy) > 1024) return false;
+    const long long marges = 2LL * (largeur + 2) + 1;
+    if (largeur > 31 || std::llabs(dx) > 1024 || std::llabs(dy) > 1024 ||
+        (std::llabs(dx) + marges) * (std::llabs(dy) + marges) > (1 << 17))
+      return false;
     const QRect limite = Limite();
     const QRect proche = limite.adjusted(-2048, -2048, 2048, 2048);
     if (!proche.contains(a.x, a.y) || !proche.contains(b.x, b.y)) return false;
