@@ -161,11 +161,12 @@ void OuvrirUnExercice(benchmark::State& etat) {
   }
   if (donneesCommunes->exercice != n || donneesCommunes->zoneTexteEnonce->nbObjets == 0)
     etat.SkipWithError("l'exercice ne s'est pas ouvert");
-  // Les zones montrées (le texte de l'énoncé et la solution ; les figures
-  // restent cachées) sont peintes à chaque ouverture.
+  // Les zones montrées (au moins le texte de l'énoncé et la solution) sont
+  // peintes à chaque ouverture.
   if (s.peintures < 2 * int(etat.iterations())) etat.SkipWithError("des zones ne sont pas peintes");
   etat.counters["peintures"] = benchmark::Counter(double(s.peintures), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(OuvrirUnExercice)->DenseRange(3, 9)->Unit(benchmark::kMillisecond);
+// Quelques exercices de texte, et 554, le bloc de dix cubes sur dix sur dix.
+BENCHMARK(OuvrirUnExercice)->DenseRange(3, 9)->Arg(554)->Unit(benchmark::kMillisecond);
 
 }  // namespace
