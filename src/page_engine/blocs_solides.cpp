@@ -150,14 +150,16 @@ void DessinerBlocSolides(Tzone* zone, int indice) {
 
 namespace {
 
-// Les cubes que leurs voisins cachent : dans un bloc de cubes, celui qui a un
-// voisin à droite, un devant et un dessus est couvert, pixel pour pixel, par
-// les sept du pavé de deux sur deux sur deux qui partent de lui, tous peints
-// après lui. Sa projection est dans celle de ce pavé, à une distance d'au moins
-// marge pixels de son bord ; on ne s'y fie que si cette marge reste nette : la
-// fuite vers le haut et la droite, le modèle du cube tel que DefinirSolide le
-// pose avec la fuite de la zone, une échelle positive et un bloc loin des
-// bornes des pixels.
+// Les faces que leurs voisins cachent : dans un bloc de cubes, la face de
+// droite, de devant ou du dessus d'un cube qui a un voisin de ce côté est la
+// face cachée de ce voisin, peint après lui, qui la couvre pixel pour pixel
+// (ou que couvrent, plus tard encore, ceux qui le cachent lui-même) ; un cube
+// qui a ses trois voisins est dans la projection du pavé de deux sur deux sur
+// deux qui part de lui, à au moins marge pixels de son bord, et n'est pas
+// peint du tout. On ne s'y fie que si cette marge reste nette : la fuite vers
+// le haut et la droite, le modèle du cube tel que DefinirSolide le pose avec
+// la fuite de la zone, une échelle positive et un bloc loin des bornes des
+// pixels.
 constexpr double margeCachee = 3;
 constexpr double limiteBloc = 1e6;
 
@@ -185,7 +187,7 @@ bool ModeleDuCube(const TobjetBlocSolides& b, double fx, double fy) {
   return true;
 }
 
-bool CubesCachesSautables(const Tzone* zone, const TobjetBlocSolides& b) {
+bool FacesCacheesSautables(const Tzone* zone, const TobjetBlocSolides& b) {
   const double fx = zone->fuiteX, fy = zone->fuiteY, e = zone->echelle;
   if (!(fx > 0 && fy > 0 && e > 0) || !ModeleDuCube(b, fx, fy)) return false;
   // La distance du sommet caché d'un cube au bord de sa projection.
@@ -213,7 +215,7 @@ void DessinerBlocSolides(Tzone* zone, Tcanevas& canevas, int indice, bool toutPe
   // La forme 6 est avancée d'une demi-unité vers l'observateur et poussée
   // d'une demi-unité à droite.
   const double avance = b.forme == formeCubeDecale ? 0.5 : 0;
-  const bool sauterCaches = !toutPeindre && CubesCachesSautables(zone, b);
+  const bool sauterCaches = !toutPeindre && FacesCacheesSautables(zone, b);
   canevas.DefinirPinceau(clNoir, bsPlein);
   canevas.DefinirCrayon(clNoir, 1, psPlein);
   constexpr int nbSommets = decltype(b.modeleX)::dernier;
