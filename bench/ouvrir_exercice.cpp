@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -98,12 +99,20 @@ const TpremierPassage& PremierPassage() {
 
 // Médiane, 95e centile, pire et son exercice, nombre au-dessus de 5 ms ;
 // les durées en compteurs, et les cinq plus lentes sur la sortie d'erreur.
-void Rapporter(benchmark::State& etat, const char* titre, const std::vector<int>& exercices,
+// Avec OUVERTURES_CSV, chaque durée s'ajoute aussi à ce fichier
+// (« genre;exercice;ms »), que bench/ouvertures.py réunit sur plusieurs
+// processus.
+void Rapporter(benchmark::State& etat, const char* titre, const char* genre, const std::vector<int>& exercices,
                const std::vector<double>& ms) {
   if (ms.empty()) {
     etat.SkipWithError("aucun exercice ne s'est ouvert");
     return;
   }
+  if (const char* chemin = std::getenv("OUVERTURES_CSV"))
+    if (std::FILE* f = std::fopen(chemin, "a")) {
+      for (std::size_t k = 0; k < ms.size(); ++k) std::fprintf(f, "%s;%d;%.4f\n", genre, exercices[k], ms[k]);
+      std::fclose(f);
+    }
   std::vector<std::size_t> ordre(ms.size());
   for (std::size_t k = 0; k < ordre.size(); ++k) ordre[k] = k;
   std::sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return ms[a] < ms[b]; });
@@ -125,7 +134,7 @@ void Rapporter(benchmark::State& etat, const char* titre, const std::vector<int>
 void PremiereOuvertureDeChaqueExercice(benchmark::State& etat) {
   for (auto _ : etat) PremierPassage();
   const TpremierPassage& p = PremierPassage();
-  Rapporter(etat, "Ouverture neuve", p.exercices, p.ms);
+  Rapporter(etat, "Ouverture neuve", "neuve", p.exercices, p.ms);
 }
 BENCHMARK(PremiereOuvertureDeChaqueExercice)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -147,7 +156,7 @@ void OuvertureDeChaqueExerciceProcessusChaud(benchmark::State& etat) {
     std::nth_element(f.begin(), f.begin() + std::ptrdiff_t(f.size() / 2), f.end());
     medianes.push_back(f[f.size() / 2]);
   }
-  Rapporter(etat, "Processus chaud", p.exercices, medianes);
+  Rapporter(etat, "Processus chaud", "chaud", p.exercices, medianes);
 }
 BENCHMARK(OuvertureDeChaqueExerciceProcessusChaud)->Iterations(1)->Unit(benchmark::kMillisecond);
 
