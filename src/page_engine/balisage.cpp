@@ -2,6 +2,7 @@
 #include "page_engine/balisage.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -107,7 +108,23 @@ void Substituer(std::string& s) {
       {"napp()", Symbole(0xCF)},  // avant "app()", qui en est la fin
       {"app()", Symbole(0xCE)},
   };
-  for (const Tsubstitution& r : substitutions) Remplacer(s, r.motif, r.remplacement);
+  // Une substitution n'est tentée que si chaque caractère de son motif est dans
+  // le texte : un texte sans aucun de « $ < > ( ² é » n'en tente aucune (chaque
+  // motif porte l'un d'eux), et la plupart des parties imbriquées (« 3 »,
+  // « 4 ») n'en ont pas. Un remplacement fait revoir les caractères présents.
+  std::bitset<256> presents;
+  auto relever = [&] {
+    presents.reset();
+    for (unsigned char c : s) presents.set(c);
+  };
+  relever();
+  for (const Tsubstitution& r : substitutions) {
+    bool possible = true;
+    for (unsigned char c : r.motif) possible = possible && presents.test(c);
+    if (!possible || !Contient(s, r.motif)) continue;
+    Remplacer(s, r.motif, r.remplacement);
+    relever();
+  }
 }
 
 // Les textes écrivent "-" pour le signe moins et "$-" pour le trait d'union :

@@ -2,6 +2,7 @@
 #include "page_engine/blocs_solides.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -147,7 +148,64 @@ void DessinerBlocSolides(Tzone* zone, int indice) {
   if (zone && zone->boite) DessinerBlocSolides(zone, zone->boite->Canevas(), indice);
 }
 
-void DessinerBlocSolides(Tzone* zone, Tcanevas& canevas, int indice) {
+namespace {
+
+// Les faces que leurs voisins cachent : dans un bloc de cubes, la face de
+// droite, de devant ou du dessus d'un cube qui a un voisin de ce côté est la
+// face cachée de ce voisin, peint après lui, qui la couvre pixel pour pixel
+// (ou que couvrent, plus tard encore, ceux qui le cachent lui-même) ; un cube
+// qui a ses trois voisins est dans la projection du pavé de deux sur deux sur
+// deux qui part de lui, à au moins marge pixels de son bord, et n'est pas
+// peint du tout. On ne s'y fie que si cette marge reste nette : la fuite vers
+// le haut et la droite, le modèle du cube tel que DefinirSolide le pose avec
+// la fuite de la zone, une échelle positive et un bloc loin des bornes des
+// pixels.
+constexpr double margeCachee = 3;
+constexpr double limiteBloc = 1e6;
+
+bool ModeleDuCube(const TobjetBlocSolides& b, double fx, double fy) {
+  static const TobjetBlocSolides cube = [] {
+    TobjetBlocSolides c;
+    c.forme = formeCube;
+    DefinirSolide(c);
+    return c;
+  }();
+  if (b.forme != formeCube && b.forme != formeCubeDecale) return false;
+  if (b.nbFaces != cube.nbFaces || b.nbAretes != cube.nbAretes) return false;
+  for (int k = 1; k <= cube.nbFaces; ++k) {
+    if (b.faces[k].nbSommets != cube.faces[k].nbSommets) return false;
+    for (int s = 1; s <= cube.faces[k].nbSommets; ++s)
+      if (b.faces[k].sommets[s] != cube.faces[k].sommets[s]) return false;
+  }
+  for (int k = 1; k <= cube.nbAretes; ++k)
+    if (b.aretesDebut[k] != cube.aretesDebut[k] || b.aretesFin[k] != cube.aretesFin[k]) return false;
+  for (int v = 1; v <= 8; ++v) {
+    double d, y, x;
+    CoordonneesSommet(v, d, y, x);
+    if (b.modeleX[v] != x - fx * d || b.modeleY[v] != y - fy * d) return false;
+  }
+  return true;
+}
+
+bool FacesCacheesSautables(const Tzone* zone, const TobjetBlocSolides& b) {
+  const double fx = zone->fuiteX, fy = zone->fuiteY, e = zone->echelle;
+  if (!(fx > 0 && fy > 0 && e > 0) || !ModeleDuCube(b, fx, fy)) return false;
+  // La distance du sommet caché d'un cube au bord de sa projection.
+  const double marge = e * std::min({fx, fy, fx / std::hypot(fx, fy), fy / std::hypot(fx, fy)});
+  if (!(marge >= margeCachee)) return false;
+  for (double i : {double(b.rangMin) - 1, double(b.rangMax) + 2})
+    for (double j : {double(b.colonneMin) - 1, double(b.colonneMax) + 2})
+      for (double a : {double(b.etageMin) - 1, double(b.etageMax) + 2}) {
+        const double x = ZoneVersEcranX(zone, j - i * fx - decalageBloc);
+        const double y = ZoneVersEcranY(zone, a - i * fy - decalageBloc);
+        if (!(std::fabs(x) < limiteBloc && std::fabs(y) < limiteBloc)) return false;
+      }
+  return true;
+}
+
+}  // namespace
+
+void DessinerBlocSolides(Tzone* zone, Tcanevas& canevas, int indice, bool toutPeindre) {
   const Tobjet* objet = Objet(zone, indice);
   if (!objet || !objet->blocSolides) return;
   const TobjetBlocSolides& b = *objet->blocSolides;
@@ -157,6 +215,7 @@ void DessinerBlocSolides(Tzone* zone, Tcanevas& canevas, int indice) {
   // La forme 6 est avancée d'une demi-unité vers l'observateur et poussée
   // d'une demi-unité à droite.
   const double avance = b.forme == formeCubeDecale ? 0.5 : 0;
+  const bool sauterCaches = !toutPeindre && FacesCacheesSautables(zone, b);
   canevas.DefinirPinceau(clNoir, bsPlein);
   canevas.DefinirCrayon(clNoir, 1, psPlein);
   constexpr int nbSommets = decltype(b.modeleX)::dernier;
@@ -166,12 +225,18 @@ void DessinerBlocSolides(Tzone* zone, Tcanevas& canevas, int indice) {
   for (std::int64_t a = b.etageMin; a <= b.etageMax; ++a)
     for (std::int64_t i = b.rangMin; i <= b.rangMax; ++i)
       for (std::int64_t j = b.colonneMin; j <= b.colonneMax; ++j) {
+        // Faces du cube : 1 droite, 2 devant, 3 dessus ; chacune est cachée
+        // par le voisin de son côté, peint après.
+        const bool cachees[4] = {false, sauterCaches && j < b.colonneMax, sauterCaches && i < b.rangMax,
+                                 sauterCaches && a < b.etageMax};
+        if (cachees[1] && cachees[2] && cachees[3]) continue;
         const int p = Parite(i + j + a);
         const double x0 = double(j) + avance - (double(i) + avance) * fx - decalageBloc;
         const double y0 = double(a) - (double(i) + avance) * fy - decalageBloc;
         for (int v = 1; v <= nbSommets; ++v)
           pixels[v] = {ZoneVersPixelX(zone, x0 + b.modeleX[v]), ZoneVersPixelY(zone, y0 + b.modeleY[v])};
         for (int k = 1; k <= nbFaces; ++k) {
+          if (k <= 3 && cachees[k]) continue;
           const TfaceSolide& f = b.faces[k];
           face.clear();
           for (int s = 1; s <= std::clamp(f.nbSommets, 0, 4); ++s) face.push_back(pixels[f.sommets[s]]);

@@ -45,5 +45,8 @@ void CoordonneesSommet(int numero, double& d, double& y, double& x);
 
 // Peint le bloc d'indice donné, des étages bas aux hauts, dans chacun du fond
 // vers l'avant et de gauche à droite : les faces, puis les arêtes en noir.
+// D'un bloc de cubes, les faces que cachent les voisins peints après elles ne
+// sont pas peintes (l'image est la même) ; toutPeindre les peint quand même,
+// pour la comparer.
 void DessinerBlocSolides(Tzone* zone, int indice);
-void DessinerBlocSolides(Tzone* zone, Tcanevas& canevas, int indice);
+void DessinerBlocSolides(Tzone* zone, Tcanevas& canevas, int indice, bool toutPeindre = false);

@@ -102,6 +102,7 @@ struct TtexteMemoire {
   QString qt;
   int largeur = 0;
   bool blanc = false;  // rien que des espaces : rien à tracer sans soulignement
+  bool ecrit = false;  // déjà écrit une fois
   std::unique_ptr<QStaticText> statique;
 };
 
@@ -132,10 +133,16 @@ struct TpoliceMemoire {
 
   // La mise en page gardée d'un texte, quand elle dessine exactement comme
   // drawText : pas pour une police soulignée (son trait tombe ailleurs), ni
-  // pour un caractère de commande (tabulation, fin de ligne).
+  // pour un caractère de commande (tabulation, fin de ligne). Elle ne se fait
+  // qu'à la deuxième écriture : un texte écrit une seule fois (à l'ouverture
+  // d'une page, la plupart) passe par drawText, qui ne la paie pas.
   const QStaticText* Statique(TtexteMemoire& t) const {
     if (souligne) return nullptr;
     if (!t.statique) {
+      if (!t.ecrit) {
+        t.ecrit = true;
+        return nullptr;
+      }
       for (QChar c : t.qt)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) return nullptr;
       t.statique = std::make_unique<QStaticText>(t.qt);
@@ -395,11 +402,11 @@ class TcanevasImage : public Tcanevas {
     return p;
   }
 
-  QPen CrayonFin(bool avecMotif = true) const {
+  QPen CrayonFin() const {
     QPen p(VersQColor(crayon.couleur));
     p.setWidth(0);
     p.setCosmetic(true);
-    if (avecMotif && crayon.largeur <= 1) {
+    if (crayon.largeur <= 1) {
       if (crayon.style == psTirets) p.setDashPattern({18, 6});
       else if (crayon.style == psPointilles) p.setDashPattern({3, 3});
     }
@@ -480,16 +487,64 @@ class TcanevasImage : public Tcanevas {
   // Une ellipse ne dépend, au pixel près, que de sa taille, du crayon et du
   // pinceau : Qt la trace une fois dans une petite image, on en garde les
   // segments de pixels allumés, puis on les recopie à chaque place. Sinon Qt
-  // trace, comme avant : hachures (elles suivent l'origine de l'image),
-  // tirets et pointillés (leur motif suit la place), crayon de largeur paire
-  // (ses bords tombent sur des centres de pixels : l'arrondi dépend de la
-  // place), très grandes formes.
+  // trace, comme avant : hachures que Qt ne recommence pas tous les 8 pixels,
+  // crayon de largeur paire (ses bords tombent sur des centres de pixels :
+  // l'arrondi dépend de la place), très grandes formes.
   struct Tsegment {
     int y, x, n;
   };
   struct TformeSegments {
     std::vector<Tsegment> plein, contour;
   };
+  using Tmotif = std::array<std::uint8_t, 8>;
+
+  // La limite du dessin : l'image, et la découpe s'il y en a une.
+  QRect Limite() {
+    const QRect img = image_.donnees->Image().rect();
+    return decoupe_ ? rectDecoupe_.intersected(img) : img;
+  }
+
+  // Recopie des segments relevés, leur coin (0, 0) en (x0, y0), dans la
+  // limite ; avec un motif de hachures, seuls ses pixels allumés.
+  void Recopier(const std::vector<Tsegment>& segments, int x0, int y0, TCouleur c, const Tmotif* m,
+                const QRect& limite) {
+    QImage& img = ImageDirecte();
+    uchar* const pixels = img.bits();
+    const qsizetype pasLigne = img.bytesPerLine();
+    const QRgb couleur = VersQColor(c).rgb();
+    for (const Tsegment& s : segments) {
+      const int y = y0 + s.y;
+      if (y < limite.top() || y > limite.bottom()) continue;
+      const int debut = std::max(x0 + s.x, limite.left());
+      const int fin = std::min(x0 + s.x + s.n, limite.right() + 1);
+      if (debut >= fin) continue;
+      QRgb* ligne = reinterpret_cast<QRgb*>(pixels + y * pasLigne);
+      const std::uint8_t bits = m ? (*m)[y & 7] : 0xFF;
+      if (bits == 0xFF) {
+        std::fill(ligne + debut, ligne + fin, couleur);
+        continue;
+      }
+      // Chaque bit allumé du rang revient tous les 8 pixels.
+      for (int b = 0; b < 8; ++b)
+        if (bits >> b & 1)
+          for (int i = debut + ((b - debut) & 7); i < fin; i += 8) ligne[i] = couleur;
+    }
+  }
+
+  // Les formes déjà vues : une forme vue pour la première fois passe par Qt
+  // (une forme qu'on tire change à chaque pas et ne reviendrait jamais) ; à
+  // la deuxième, Qt la trace dans une petite image et ses segments sont gardés.
+  template <class Relever>
+  const TformeSegments* FormeGardee(std::uint64_t cle, Relever relever) {
+    auto it = formes_.find(cle);
+    if (it == formes_.end()) {
+      if (formes_.size() >= formesMax) formes_.clear();
+      formes_.emplace(cle, std::nullopt);
+      return nullptr;
+    }
+    if (!it->second) it->second = relever();
+    return &*it->second;
+  }
 
   Tfait EllipseParSegments(int x1, int y1, int l, int h) {
     const bool plein = pinceau.style != bsVide, contour = crayon.style != psInvisible;
@@ -500,56 +555,65 @@ class TcanevasImage : public Tcanevas {
     if (l > 1024 || h > 1024 || largeur > 31 || image_.Vide()) return {};
     // Un crayon large déborde de la boîte.
     const int marge = fin ? 0 : largeur + 2;
-    // Qt coupe le contour au bord de l'image et de la découpe, et le pixel de
-    // ce bord peut alors changer : près d'un bord, c'est lui qui le trace. Le
-    // contour attend aussi le remplissage, qu'il recouvre.
-    QImage& img = image_.donnees->Image();
-    const QRect limite = decoupe_ ? rectDecoupe_.intersected(img.rect()) : img.rect();
+    // Qt coupe le contour fin au bord de l'image et de la découpe, et les
+    // pixels près de ce bord (et le motif des tirets) peuvent alors changer :
+    // près d'un bord, c'est lui qui le trace. Le contour attend aussi le
+    // remplissage, qu'il recouvre.
+    const QRect limite = Limite();
     const int garde = marge + 4;
     const bool contourPossible =
-        largeur % 2 == 1 && !(fin && (crayon.style == psTirets || crayon.style == psPointilles)) &&
-        limite.contains(QRect(x1 - garde, y1 - garde, l + 2 * garde, h + 2 * garde));
+        largeur % 2 == 1 && limite.contains(QRect(x1 - garde, y1 - garde, l + 2 * garde, h + 2 * garde));
     const Tfait fait{true, !contour || contourPossible};
     if (!plein && !(contour && contourPossible)) return {};
-    const std::uint64_t cle = std::uint64_t(l) | std::uint64_t(h) << 12 | std::uint64_t(largeur) << 24;
-    // Une taille vue pour la première fois passe par Qt : une ellipse qu'on
-    // tire change de taille à chaque pas et ne reviendrait jamais.
-    auto it = formes_.find(cle);
-    if (it == formes_.end()) {
-      if (formes_.size() >= formesMax) formes_.clear();
-      formes_.emplace(cle, std::nullopt);
-      return {};
-    }
-    if (!it->second) it->second = TracerSegments(l, h, marge);
-    ImageDirecte();
-    uchar* const pixels = img.bits();
-    const qsizetype pasLigne = img.bytesPerLine();
-    auto recopier = [&](const std::vector<Tsegment>& segments, TCouleur c, const Tmotif* m) {
-      const QRgb couleur = VersQColor(c).rgb();
-      for (const Tsegment& s : segments) {
-        const int y = y1 - marge + s.y;
-        if (y < limite.top() || y > limite.bottom()) continue;
-        const int debut = std::max(x1 - marge + s.x, limite.left());
-        const int fin = std::min(x1 - marge + s.x + s.n, limite.right() + 1);
-        QRgb* ligne = reinterpret_cast<QRgb*>(pixels + y * pasLigne);
-        if (!m) {
-          if (debut < fin) std::fill(ligne + debut, ligne + fin, couleur);
-          continue;
-        }
-        if (const std::uint8_t bits = (*m)[y & 7])
-          for (int i = debut; i < fin; ++i)
-            if (bits >> (i & 7) & 1) ligne[i] = couleur;
-      }
-    };
-    if (plein) recopier(it->second->plein, pinceau.couleur, motif);
-    if (contour && fait.contour) recopier(it->second->contour, crayon.couleur, nullptr);
+    // Le motif du crayon fin fait partie du contour ; le crayon large trace plein.
+    const int motifCrayon = fin && (crayon.style == psTirets || crayon.style == psPointilles) ? crayon.style : 0;
+    const std::uint64_t cle = std::uint64_t(l) | std::uint64_t(h) << 12 | std::uint64_t(largeur) << 24 |
+                              std::uint64_t(motifCrayon) << 30;
+    const TformeSegments* f = FormeGardee(cle, [&] { return TracerSegments(l, h, marge); });
+    if (!f) return {};
+    if (plein) Recopier(f->plein, x1 - marge, y1 - marge, pinceau.couleur, motif, limite);
+    if (contour && fait.contour) Recopier(f->contour, x1 - marge, y1 - marge, crayon.couleur, nullptr, limite);
     return fait;
+  }
+
+  // Un trait large (crayon rond de plus d'un pixel) ne dépend, au pixel près,
+  // que de son vecteur et de sa largeur, et Qt le coupe au bord sans rien
+  // changer dedans : ses segments se gardent comme ceux des ellipses. Faux si
+  // Qt doit le tracer (première venue, trait trop loin, ou dont la boîte est
+  // trop grande pour être relevée vite).
+  bool TraitLargeParSegments(Tpoint a, Tpoint b) {
+    if (!memoire_ || image_.Vide()) return false;
+    const int largeur = crayon.largeur;
+    const long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
+    const long long marges = 2LL * (largeur + 2) + 1;
+    if (largeur > 31 || std::llabs(dx) > 1024 || std::llabs(dy) > 1024 ||
+        (std::llabs(dx) + marges) * (std::llabs(dy) + marges) > (1 << 17))
+      return false;
+    const QRect limite = Limite();
+    const QRect proche = limite.adjusted(-2048, -2048, 2048, 2048);
+    if (!proche.contains(a.x, a.y) || !proche.contains(b.x, b.y)) return false;
+    const std::uint64_t cle = std::uint64_t(dx + 1024) | std::uint64_t(dy + 1024) << 11 |
+                              std::uint64_t(largeur) << 22 | std::uint64_t(1) << 40;
+    const int marge = largeur + 2;
+    const int gauche = int(std::min(0LL, dx)) - marge, haut = int(std::min(0LL, dy)) - marge;
+    const TformeSegments* f = FormeGardee(cle, [&] {
+      TformeSegments r;
+      r.contour = Relever(int(std::llabs(dx)) + 2 * marge + 1, int(std::llabs(dy)) + 2 * marge + 1, [&](QPainter& p) {
+        QPen noir = CrayonLarge();
+        noir.setColor(Qt::black);
+        p.setPen(noir);
+        p.drawLine(QPoint(-gauche, -haut), QPoint(-gauche + int(dx), -haut + int(dy)));
+      });
+      return r;
+    });
+    if (!f) return false;
+    Recopier(f->contour, a.x + gauche, a.y + haut, crayon.couleur, nullptr, limite);
+    return true;
   }
 
   // Le motif de hachures de Qt, relevé une fois sur l'image : une ligne de
   // 8 bits par rang de pixels, recommencé tous les 8 pixels depuis l'origine
   // de l'image. Nul si Qt ne le recommence pas ainsi.
-  using Tmotif = std::array<std::uint8_t, 8>;
   const Tmotif* Motif(int style) {
     if (style < 0 || style >= int(motifs_.size())) return nullptr;
     auto& m = motifs_[style];
@@ -575,41 +639,47 @@ class TcanevasImage : public Tcanevas {
     return m.second ? &*m.second : nullptr;
   }
 
+  // Les segments de pixels que Qt allume dans une image blanche l x h, sans
+  // anticrénelage, en traçant en noir.
+  template <class Tracer>
+  static std::vector<Tsegment> Relever(int l, int h, Tracer tracer) {
+    QImage img(l, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+      QPainter p(&img);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setBackgroundMode(Qt::TransparentMode);
+      tracer(p);
+    }
+    std::vector<Tsegment> segments;
+    for (int y = 0; y < img.height(); ++y) {
+      const QRgb* ligne = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+      for (int x = 0; x < img.width();) {
+        if (ligne[x] == qRgb(255, 255, 255)) {
+          ++x;
+          continue;
+        }
+        const int debut = x;
+        while (x < img.width() && ligne[x] != qRgb(255, 255, 255)) ++x;
+        segments.push_back({y, debut, x - debut});
+      }
+    }
+    return segments;
+  }
+
   // Les segments d'une ellipse l x h tracée par Qt, coin à (marge, marge),
   // avec les mêmes chemins, crayon et découpe que Forme.
   TformeSegments TracerSegments(int l, int h, int marge) {
-    QImage img(l + 2 * marge, h + 2 * marge, QImage::Format_RGB32);
     TformeSegments r;
-    auto releve = [&](std::vector<Tsegment>& segments, auto tracer) {
-      img.fill(Qt::white);
-      {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setBackgroundMode(Qt::TransparentMode);
-        tracer(p);
-      }
-      for (int y = 0; y < img.height(); ++y) {
-        const QRgb* ligne = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < img.width();) {
-          if (ligne[x] == qRgb(255, 255, 255)) {
-            ++x;
-            continue;
-          }
-          const int debut = x;
-          while (x < img.width() && ligne[x] != qRgb(255, 255, 255)) ++x;
-          segments.push_back({y, debut, x - debut});
-        }
-      }
-    };
-    releve(r.plein, [&](QPainter& p) {
+    r.plein = Relever(l + 2 * marge, h + 2 * marge, [&](QPainter& p) {
       p.setPen(Qt::NoPen);
       p.setBrush(Qt::black);
       p.drawPath(CheminEllipse(marge, marge, l, h, 0));
     });
     const bool fin = crayon.largeur <= 1;
-    releve(r.contour, [&](QPainter& p) {
+    r.contour = Relever(l + 2 * marge, h + 2 * marge, [&](QPainter& p) {
       if (fin) p.setClipRect(QRect(marge, marge, l, h));
-      QPen noir = fin ? CrayonFin(false) : CrayonLarge();
+      QPen noir = fin ? CrayonFin() : CrayonLarge();
       noir.setColor(Qt::black);
       p.setPen(noir);
       p.setBrush(Qt::NoBrush);
@@ -679,6 +749,7 @@ class TcanevasImage : public Tcanevas {
     QPainter* p = Peintre();
     if (!p) return;
     if (crayon.largeur > 1) {
+      if (TraitLargeParSegments(a, b)) return;
       PoserCrayon(p, CrayonLarge());
       p->drawLine(QPoint(a.x, a.y), QPoint(b.x, b.y));
       return;
@@ -758,6 +829,17 @@ class TcanevasImage : public Tcanevas {
         }
       }
     };
+    // Plein, horizontal ou vertical : des pixels d'un seul tenant, tous dans la
+    // limite (le canevas de référence les parcourt un à un).
+    if (memoire_ && periode == 0 && (dx == 0 || dy == 0)) {
+      if (debut >= fin) return;
+      const int xa = int(X(debut)), xb = int(X(fin - 1)), ya = int(Y(debut)), yb = int(Y(fin - 1));
+      auto ligne = [&](int y) { return reinterpret_cast<QRgb*>(pixels + y * pasLigne); };
+      if (dy == 0) std::fill(ligne(ya) + std::min(xa, xb), ligne(ya) + std::max(xa, xb) + 1, couleur);
+      else
+        for (int y = std::min(ya, yb); y <= std::max(ya, yb); ++y) ligne(y)[xa] = couleur;
+      return;
+    }
     if (dedans) parcourir(std::false_type{});
     else parcourir(std::true_type{});
   }

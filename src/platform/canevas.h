@@ -115,7 +115,8 @@ class Tcanevas {
 };
 
 // Canevas dessinant dans une image. Il garde ses polices prêtes, la largeur
-// des textes déjà mesurés et la mise en page des textes déjà écrits.
+// des textes déjà mesurés, la mise en page des textes écrits deux fois, et
+// les pixels des ellipses et des traits larges tracés deux fois par Qt.
 std::unique_ptr<Tcanevas> CreerCanevasImage(Timage image);
 // Le même canevas sans rien garder ni abréger : chaque mesure et chaque texte
 // passent par Qt, chaque forme par son chemin. Les essais y comparent, pixel

@@ -67,6 +67,8 @@ TEST(Balisage, RemplacementsEnCaracteresSymbol) {
       {"A app() (d)", {"A ", "S:\xCE", " (d)"}},
       {"3 Supégal 2", {"3 >= 2"}},
       {"3 Infégal 2", {"3 <= 2"}},
+      // Aucun caractère d'un motif : le texte tel quel.
+      {"perp app Sup Inf = 2 : 3 x", {"perp app Sup Inf = 2 : 3 x"}},
   };
   for (const auto& k : cas) {
     TcanevasEnregistreur c;

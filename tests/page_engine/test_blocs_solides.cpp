@@ -3,6 +3,7 @@
 // de toutes les formes pour les yeux.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -125,7 +126,9 @@ TEST(BlocsSolides, CubeDemiHauteurEtCubeDecale) {
 TEST(BlocsSolides, DamierDeCouleursEtOrdreDuFondVersLAvant) {
   TzoneBlocs z;
   z.Bloc(formeCube, 0, 1, 0, 1, 0, 1);
-  const TcanevasEnregistreur c = z.Enregistrer();
+  // Le peintre complet, qui peint aussi le cube caché.
+  TcanevasEnregistreur c(400, 300);
+  DessinerBlocSolides(z.zone, c, 1, true);
   const auto faces = Faces(c);
   ASSERT_EQ(faces.size(), 24u);
   // Étage, puis rang, puis colonne : (a, i, j) = 000, 001, 010, 011, 100, ...
@@ -144,6 +147,19 @@ TEST(BlocsSolides, DamierDeCouleursEtOrdreDuFondVersLAvant) {
   }
   for (int s = 0; s < 8; ++s) attendue += "PPPLLLLLLLLL";
   EXPECT_EQ(suite, attendue);
+  // Peint par la zone, chaque cube ne peint que ses faces sans voisin peint
+  // après lui (droite, devant, dessus), dans le même ordre : le cube (0, 0, 0)
+  // n'en a aucune.
+  std::vector<Args> vues;
+  for (int s = 0; s < 8; ++s) {
+    const int a = s / 4, i = s / 2 % 2, j = s % 2;
+    const bool sansVoisin[3] = {j == 1, i == 1, a == 1};
+    for (int k = 0; k < 3; ++k)
+      if (sansVoisin[k]) vues.push_back(faces[std::size_t(3 * s + k)].arguments);
+  }
+  std::vector<Args> peintes;
+  for (const auto& f : Faces(z.Enregistrer())) peintes.push_back(f.arguments);
+  EXPECT_EQ(peintes, vues);
 
   // Une place de parité impaire, sur une somme négative.
   TzoneBlocs impaire;
@@ -168,6 +184,142 @@ TEST(BlocsSolides, BlocVideEtFormeInconnue) {
   TzoneBlocs bornes;
   bornes.Bloc(formeCube, 2147483647, 2147483647, -2147483647 - 1, -2147483647 - 1);
   EXPECT_EQ(Faces(bornes.Enregistrer()).size(), 3u);
+}
+
+// Sauter les faces cachées ne change aucun pixel. Chaque cas : une zone (son
+// échelle, son origine, sa fuite), ses blocs, et s'il a des faces à sauter ;
+// peinte par le peintre complet, puis par celui qui saute.
+struct TblocPose {
+  int rang0, rang1, col0, col1, etage0, etage1, forme;
+};
+struct TcasCaches {
+  const char* nom;
+  double echelle, origineX, origineY, fuiteX, fuiteY;
+  std::vector<TblocPose> blocs;
+  bool saute;
+};
+
+Tzone* ZoneDeBlocs(const TcasCaches& k) {
+  Tzone* zone = nullptr;
+  CreerZone(nullptr, 480, 420, zone);
+  zone->echelle = k.echelle;
+  zone->origineX = k.origineX;
+  zone->origineY = k.origineY;
+  zone->fuiteX = k.fuiteX;
+  zone->fuiteY = k.fuiteY;
+  for (const TblocPose& b : k.blocs)
+    AjouterBlocSolides(zone, "B" + std::to_string(zone->nbObjets + 1), b.rang0, b.rang1, b.col0, b.col1, b.etage0,
+                       b.etage1, b.forme);
+  return zone;
+}
+
+Timage PeindreBlocs(Tzone* zone, bool toutPeindre) {
+  Timage image = Timage::Creer(zone->largeur, zone->hauteur, clBlanc);
+  auto c = CreerCanevasImage(image);
+  for (int i = 1; i <= zone->nbObjets; ++i) DessinerBlocSolides(zone, *c, i, toutPeindre);
+  c->Terminer();
+  return image;
+}
+
+// Les faces peintes, et combien un bloc de cubes en cache : toutes, sauf
+// celles de ses trois côtés vus.
+int FacesPeintes(Tzone* zone, bool toutPeindre) {
+  TcanevasEnregistreur c(zone->largeur, zone->hauteur);
+  for (int i = 1; i <= zone->nbObjets; ++i) DessinerBlocSolides(zone, c, i, toutPeindre);
+  return int(Faces(c).size());
+}
+
+int FacesCachees(const TcasCaches& k) {
+  int n = 0;
+  for (const TblocPose& b : k.blocs)
+    if (b.forme == formeCube || b.forme == formeCubeDecale) {
+      const int r = b.rang1 - b.rang0 + 1, c = b.col1 - b.col0 + 1, e = b.etage1 - b.etage0 + 1;
+      if (r > 0 && c > 0 && e > 0) n += 3 * r * c * e - (r * e + c * e + r * c);
+    }
+  return n;
+}
+
+void ComparerCaches(const TcasCaches& k) {
+  SCOPED_TRACE(k.nom);
+  Tzone* zone = ZoneDeBlocs(k);
+  const Timage complet = PeindreBlocs(zone, true), saute = PeindreBlocs(zone, false);
+  int ecarts = 0, premierX = -1, premierY = -1, peints = 0;
+  for (int y = 0; y < complet.Hauteur(); ++y)
+    for (int x = 0; x < complet.Largeur(); ++x) {
+      peints += complet.Pixel(x, y) != clBlanc;
+      if (complet.Pixel(x, y) != saute.Pixel(x, y) && ecarts++ == 0) premierX = x, premierY = y;
+    }
+  EXPECT_GT(peints, 0) << "rien n'a été peint";
+  EXPECT_EQ(ecarts, 0) << "premier pixel différent en (" << premierX << ", " << premierY << ")";
+  const int cachees = FacesPeintes(zone, true) - FacesPeintes(zone, false);
+  EXPECT_EQ(cachees, k.saute ? FacesCachees(k) : 0);
+  LibererZone(zone);
+}
+
+TEST(BlocsSolides, FacesCacheesSauteesSansChangerUnPixel) {
+  const double e = 30 / 1.5;  // la figure d'un exercice, réduite
+  const std::vector<TcasCaches> cas = {
+      // Les blocs des exercices sur les volumes.
+      {"dix sur dix sur dix", e, 180, 300, 0.4, 0.4, {{0, 9, 0, 9, 0, 9, 1}}, true},
+      {"cinq sur deux sur neuf", e, 180, 300, 0.4, 0.4, {{0, 4, 0, 1, 0, 8, 1}}, true},
+      {"trois sur trois sur quatre", e, 180, 300, 0.4, 0.4, {{0, 2, 0, 2, 0, 3, 1}}, true},
+      {"cubes et demi-cubes", 30, 200, 250, 0.4, 0.4,
+       {{0, 1, 0, 2, 0, 3, 1}, {2, 2, 0, 0, 0, 3, 4}, {2, 2, 1, 1, 0, 3, 1}, {2, 2, 2, 2, 0, 3, 5}}, true},
+      {"pavé coiffé d'une demi-couche", e, 215, 230, 0.4, 0.4, {{-2, 3, -2, 3, -2, 2, 1}, {-2, 3, -2, 3, 3, 3, 2}},
+       true},
+      {"prisme debout en escalier", 25, 215, 230, 0.4, 0.4,
+       {{-2, -2, 2, 2, -3, 3, 1}, {-1, -1, 1, 2, -3, 3, 1}, {0, 0, 0, 2, -3, 3, 1}, {1, 1, -1, 2, -3, 3, 1},
+        {2, 2, -2, 2, -3, 3, 1}},
+       true},
+      {"prisme couché", 25, 215, 230, 0.4, 0.4,
+       {{-4, 3, -2, -1, -1, -1, 1}, {-4, 3, 1, 3, -1, -1, 1}, {-4, 3, -2, -2, 0, 0, 13}, {-4, 3, -1, 1, 0, 1, 1},
+        {-4, 3, 2, 2, 0, 0, 14}, {-4, 3, -1, -1, 2, 2, 13}, {-4, 3, 0, 0, 2, 3, 1}, {-4, 3, 1, 1, 2, 2, 14}},
+       true},
+      // Un cadre de quatre blocs autour d'un trou, un cube seul, une rangée,
+      // une dalle (rien n'y est caché), le cube décalé.
+      {"cadre autour d'un trou", 22, 200, 260, 0.4, 0.4,
+       {{0, 4, 0, 0, 0, 2, 1}, {0, 4, 4, 4, 0, 2, 1}, {0, 0, 1, 3, 0, 2, 1}, {4, 4, 1, 3, 0, 2, 1}}, true},
+      {"cube seul", 40, 200, 250, 0.4, 0.4, {{0, 0, 0, 0, 0, 0, 1}}, true},
+      {"rangée", 20, 200, 250, 0.4, 0.4, {{0, 0, -4, 4, 0, 0, 1}}, true},
+      {"dalle", 20, 200, 250, 0.4, 0.4, {{0, 4, -4, 4, 0, 0, 1}}, true},
+      {"cubes décalés", 20, 180, 300, 0.4, 0.4, {{0, 5, 0, 6, 0, 4, 6}}, true},
+      {"demi-cubes : jamais sautés", 20, 180, 300, 0.4, 0.4, {{0, 5, 0, 5, 0, 5, 2}}, false},
+      // D'autres fuites, d'autres échelles, des origines entre deux pixels.
+      {"fuite large", 18, 231.5, 310.25, 0.5, 0.25, {{0, 6, 0, 6, 0, 6, 1}}, true},
+      {"fuite haute", 18, 231.3, 310.7, 0.3, 0.6, {{0, 6, 0, 6, 0, 6, 1}}, true},
+      {"fuite d'une unité", 12, 260, 330, 1, 1, {{0, 6, 0, 6, 0, 6, 1}}, true},
+      {"petits cubes", 8, 200.5, 250.5, 0.4, 0.4, {{0, 19, 0, 19, 0, 14, 1}}, true},
+      {"cubes de 13 pixels", 40 / 3.0, 197.1, 283.9, 0.4, 0.4, {{0, 11, 0, 11, 0, 11, 1}}, true},
+      {"grands cubes", 37, 120.5, 380.5, 0.4, 0.4, {{0, 3, 0, 3, 0, 3, 1}}, true},
+      // Coupé par le bord de l'image.
+      {"au bord", 30, -60, 200, 0.4, 0.4, {{0, 8, 0, 8, 0, 8, 1}}, true},
+      // Marge trop mince, fuite nulle ou à rebours, échelle négative : rien n'est sauté.
+      {"marge trop mince", 7, 200, 250, 0.4, 0.4, {{0, 9, 0, 9, 0, 9, 1}}, false},
+      {"fuite infime", 20, 200, 250, 0.05, 0.05, {{0, 5, 0, 5, 0, 5, 1}}, false},
+      {"sans fuite", 20, 200, 250, 0, 0, {{0, 5, 0, 5, 0, 5, 1}}, false},
+      {"fuite à rebours", 20, 200, 250, -0.4, 0.4, {{0, 5, 0, 5, 0, 5, 1}}, false},
+      {"échelle négative", -20, 200, 250, 0.4, 0.4, {{0, 5, 0, 5, 0, 5, 1}}, false},
+  };
+  for (const TcasCaches& k : cas) ComparerCaches(k);
+
+  // Des blocs au hasard : tailles, échelles, origines et fuites.
+  std::srand(71);
+  auto entre = [](double a, double b) { return a + (b - a) * (std::rand() / double(RAND_MAX)); };
+  for (int n = 0; n < 40; ++n) {
+    const int r = std::rand() % 6, c = std::rand() % 6, a = std::rand() % 6;
+    const TcasCaches k{"au hasard", entre(12, 36), entre(100, 300), entre(250, 400), entre(0.3, 0.8), entre(0.3, 0.8),
+                       {{-r / 2, r, -c / 2, c, -1, a, n % 5 ? formeCube : formeCubeDecale}}, true};
+    ComparerCaches(k);
+  }
+}
+
+// Une fuite changée après la création : le modèle du cube ne suit plus les
+// places, ses voisins ne le couvrent plus exactement : rien n'est sauté.
+TEST(BlocsSolides, FuiteChangeeApresLeBloc) {
+  Tzone* zone = ZoneDeBlocs({"", 20, 200, 250, 0.4, 0.4, {{0, 5, 0, 5, 0, 5, 1}}, true});
+  zone->fuiteX = 0.7;
+  EXPECT_EQ(FacesPeintes(zone, false), FacesPeintes(zone, true));
+  LibererZone(zone);
 }
 
 TEST(BlocsSolides, PlancheDesQuinzeFormes) {

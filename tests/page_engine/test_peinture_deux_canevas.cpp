@@ -236,4 +236,106 @@ TEST(PeintureDeuxCanevas, Ellipses) {
   }
 }
 
+// Les traits : chaque vecteur jusqu'à 12 pixels dans chaque sens, des traits
+// longs et au hasard, avec chaque crayon (fin, large pair et impair, tirets,
+// pointillés) ; coupés par le bord de l'image ou par la découpe, tout entiers
+// au-dehors, et jusqu'à des coordonnées énormes. Chaque trait est tiré deux
+// fois, la seconde ailleurs : le canevas à mémoire le recopie alors.
+TEST(PeintureDeuxCanevas, Traits) {
+  struct Tcrayon {
+    int largeur, style;
+  };
+  const Tcrayon crayons[] = {{0, psPlein}, {1, psPlein},  {1, psTirets}, {1, psPointilles}, {2, psPlein},
+                             {2, psTirets}, {3, psPlein}, {4, psPointilles}, {5, psPlein}, {8, psPlein},
+                             {13, psPlein}};
+  for (const Tcrayon& k : crayons) {
+    SCOPED_TRACE(testing::Message() << "crayon " << k.largeur << " style " << k.style);
+    auto poser = [&](Tcanevas& c) {
+      c.DefinirPinceau(clBlanc, bsPlein);
+      c.RemplirRect(0, 0, 5000, 5000);
+      c.DefinirCrayon(clRouge, k.largeur, k.style);
+    };
+    EXPECT_SANS_ECART(DeuxChemins(1100, 1100, [&](Tcanevas& c) {
+      poser(c);
+      for (int dx = -12; dx <= 12; ++dx)
+        for (int dy = -12; dy <= 12; ++dy) {
+          const int x = 30 + (dx + 12) * 43, y = 30 + (dy + 12) * 43;
+          for (int fois : {0, 1}) {
+            c.DeplacerVers(x + 17 * fois, y + 13 * fois);
+            c.LigneVers(x + 17 * fois + dx, y + 13 * fois + dy);
+          }
+        }
+    }));
+    EXPECT_SANS_ECART(DeuxChemins(600, 500, [&](Tcanevas& c) {
+      poser(c);
+      std::srand(k.largeur * 10 + k.style);
+      for (int n = 0; n < 120; ++n) {
+        // Au hasard, courts ou longs, dedans ou à cheval sur le bord.
+        const int l = n % 3 ? 60 : 1500;
+        const int x = std::rand() % 700 - 50, y = std::rand() % 600 - 50;
+        const int dx = std::rand() % (2 * l + 1) - l, dy = std::rand() % (2 * l + 1) - l;
+        for (int fois : {0, 1}) {
+          c.DeplacerVers(x + 31 * fois, y - 23 * fois);
+          c.LigneVers(x + 31 * fois + dx, y - 23 * fois + dy);
+        }
+      }
+      // Coupés par la découpe, puis tout entiers au-dehors.
+      const Trect coupe{100, 80, 230, 190};
+      c.Decouper(&coupe);
+      for (int n = 0; n < 40; ++n) {
+        c.DeplacerVers(90 + n * 4, 70 + n % 7 * 20);
+        c.LigneVers(120 + n * 4, 200 + n % 7 * 20);
+      }
+      // Horizontaux et verticaux, dans les deux sens, à cheval sur la découpe.
+      for (int n = 0; n < 12; ++n) {
+        c.DeplacerVers(95 + n * 12, n % 2 ? 60 : 210);
+        c.LigneVers(95 + n * 12, n % 2 ? 210 : 60);
+        c.DeplacerVers(n % 2 ? 90 : 240, 75 + n * 10);
+        c.LigneVers(n % 2 ? 240 : 90, 75 + n * 10);
+      }
+      c.Decouper(nullptr);
+      // Horizontaux et verticaux à cheval sur le bord de l'image.
+      for (int n = 0; n < 6; ++n) {
+        c.DeplacerVers(-40 + n, 100 + n * 3);
+        c.LigneVers(640 - n, 100 + n * 3);
+        c.DeplacerVers(400 + n * 3, 520 - n);
+        c.LigneVers(400 + n * 3, -20 + n);
+        c.DeplacerVers(0, n);
+        c.LigneVers(600, n);
+      }
+      c.DeplacerVers(-300, 10);
+      c.LigneVers(-20, 400);
+      c.DeplacerVers(610, -40);
+      c.LigneVers(900, 700);
+      // Des bouts très loin : un million de pixels, et la limite du canevas.
+      c.DeplacerVers(-1000000, 250);
+      c.LigneVers(1000000, 260);
+      c.DeplacerVers(300, -(1 << 24));
+      c.LigneVers(310, 1 << 24);
+      c.DeplacerVers(-(1 << 24), -(1 << 24));
+      c.LigneVers(1 << 24, 1 << 24);
+      c.Polyligne({{10, 480}, {590, 20}, {590, 480}, {10, 20}});
+    }));
+  }
+}
+
+// Ellipses vides, retournées ou très loin.
+TEST(PeintureDeuxCanevas, EllipsesDegenereesEtLointaines) {
+  for (int largeur : {1, 2, 3}) {
+    SCOPED_TRACE(largeur);
+    EXPECT_SANS_ECART(DeuxChemins(400, 300, [&](Tcanevas& c) {
+      c.DefinirCrayon(clRouge, largeur, psPlein);
+      c.DefinirPinceau(clBleu, bsPlein);
+      c.Ellipse(20, 20, 20, 60);    // largeur nulle
+      c.Ellipse(40, 20, 80, 20);    // hauteur nulle
+      c.Ellipse(140, 90, 100, 50);  // coins dans l'autre sens
+      c.Ellipse(160, 50, 161, 51);  // un pixel
+      c.Ellipse(200, 40, 380, 280);
+      c.Ellipse(-5000000, -5000000, 5000000, 5000000);
+      c.Ellipse(-(1 << 24), 10, 1 << 24, 290);
+      c.Ellipse(1000, 1000, 1040, 1040);  // au-dehors
+    }));
+  }
+}
+
 }  // namespace
