@@ -32,6 +32,10 @@
 #include "platform/application.h"
 #include "platform/simulation.h"
 
+// Les blancs qui précèdent le titre d'un exercice et « Score: ».
+inline const std::string blancsTitre(18, ' ');
+inline const std::string blancsScore(24, ' ');
+
 class ExerciceDeTest : public FicheDeTest {
  protected:
   void SetUp() override {

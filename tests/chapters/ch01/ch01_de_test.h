@@ -15,9 +15,8 @@
 #include "page_engine/nombres.h"
 #include "platform/application.h"
 
-// Le titre de l'exercice commence par ces blancs ; la remarque sur le hasard ;
-// le conseil après une réponse fausse en calcul mental.
-inline const std::string blancsTitre(18, ' ');
+// La remarque sur le hasard ; le conseil après une réponse fausse en calcul
+// mental.
 inline const std::string remarque =
     "Remarque : les données sont choisies au hasard :\nelles changent à chaque fois qu'on fait l'exercice.\n";
 

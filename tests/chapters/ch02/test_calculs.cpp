@@ -13,8 +13,6 @@
 
 namespace {
 
-const std::string blancsTitre(18, ' ');
-
 class CalculsFractions : public ExerciceDeTest {
  protected:
   void Repondre(const std::string& texte) {

@@ -11,9 +11,6 @@
 
 namespace {
 
-const std::string blancsTitre(18, ' ');
-const std::string blancsScore(24, ' ');
-
 class Divisibilite : public ExerciceCh02 {
  protected:
   const Tzone* z() const { return c.zoneTexteEnonce; }

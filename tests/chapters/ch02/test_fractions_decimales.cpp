@@ -15,8 +15,6 @@
 
 namespace {
 
-const std::string blancsScore(24, ' ');
-
 class FractionsDecimales : public ExerciceCh02 {
  protected:
   Tzone* fig() const { return c.zoneFigureEnonce; }
