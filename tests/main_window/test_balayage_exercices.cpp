@@ -2,7 +2,7 @@
 // exercices, sur la vraie fiche.
 //
 // POUR Y INSCRIRE UN CHAPITRE : un seul fichier par chapitre,
-// tests/main_window/balayage_exo5chNN.cpp, qui appelle InscrireBalayage
+// tests/chapters/chNN/balayage.cpp, qui appelle InscrireBalayage
 // (balayage.h) avec le numéro du chapitre, les plages des exercices construits
 // et les scripts de ceux dont la réponse ne se tire pas des valeurs attendues :
 //

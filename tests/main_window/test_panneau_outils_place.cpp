@@ -12,7 +12,6 @@
 
 #include "balayage.h"
 #include "exercice_de_test.h"
-#include "exo5ch10_de_test.h"
 #include "page_engine/peinture.h"
 #include "page_engine/souris.h"
 #include "platform/canevas.h"
@@ -57,7 +56,7 @@ TimagePanneau LireImagePanneau(const Timage& image) {
   return r;
 }
 
-class PanneauOutilsPlace : public ExerciceDeTest {
+class PanneauOutilsPlace : public Balayeur {
  protected:
   bool PanneauMontre() const { return f->PanelOutilsDessin->VisibleALEcran(); }
   Trect Panneau() const { return Ecran(*f->PanelOutilsDessin); }
@@ -146,11 +145,13 @@ class PanneauOutilsPlace : public ExerciceDeTest {
       EXPECT_TRUE(PanneauMontre());
       RienSousLePanneau("après « Modifier », essai " + std::to_string(essai));
     }
+    // La figure juste : celle que le chapitre inscrit au balayage.
     if (c.exercice == 551) {
       PoserLosange551();
     } else {
-      for (const TplacementCh10& p : FigureJusteCh10(c.zoneFigureEnonce, c.exercice, c.question))
-        DeplacerPoint(p.nom, p.x, p.y);
+      const TscriptExercice* script = ScriptBalayage(c.exercice);
+      ASSERT_TRUE(script && script->jouer);
+      script->jouer(*this, true);
     }
     Valider();
     EXPECT_EQ(Verdict(), resultatJuste);

@@ -14,9 +14,6 @@
 
 namespace {
 
-const std::string blancsTitre(18, ' ');
-const std::string blancsScore(24, ' ');
-
 // Une question à un champ, 7 attendu, 3 points, dans une série de six.
 void EnonceSerie(TdonneesCommunes& c) {
   c.titreExercice = "Essai";
