@@ -546,55 +546,48 @@ void TfenetrePrincipale::PreparerAccueil() {
 // sienne : la fiche est alors celle qu'une préparation d'un seul tenant aurait
 // laissée.
 void TfenetrePrincipale::PreparerPages() {
-  TdonneesCommunes& c = *donneesCommunes;
   const int gauche = PageControle->Gauche(), haut = PageControle->Haut();
   const int largeur = PageControle->Largeur(), hauteur = PageControle->Hauteur();
   PageControle->DefinirLimites(gauche, haut, 790, 570);
-  BoiteEnonce->DefinirHauteur(300);
-  BoiteChoixCoursTitre->DefinirLargeur(PageMenu->LargeurClient() / 2 - 2);
-  BoitePartheme->DefinirLargeur(PageFiguranime->LargeurClient() / 2 - 2);
-  // Les pages alignées sur leur feuille.
-  ScrollBoiteCours->DefinirAlignement(alClient);
-  BoiteFiguranime->DefinirAlignement(alClient);
-  ZoneFigureFiguranime->Cacher();
-  ArbreChoixCours->DefinirHauteur(ArrondiEntier(0.63 * BoiteChoixCoursTitre->HauteurClient()));
-
-  // Les fonds des zones, avant les zones, qui les prennent à leur création.
-  ScrollBoiteCours->DefinirCouleur(clBlanc);
-  ZoneTexteCours->DefinirCouleur(clBlanc);
-  zoneTexteEnonce->DefinirCouleur(couleurFondEnonce);
-  ZoneTexteFiguranime->DefinirCouleur(couleurFondEnonce);
-  ZoneTexteSolution->DefinirCouleur(couleurFondSolution);
+  DisposerPages();
   CreerZonesPages();
-  for (Tcontrole* b : {static_cast<Tcontrole*>(BoiteEnonce), static_cast<Tcontrole*>(BoiteSolution),
-                       static_cast<Tcontrole*>(ScrollBoiteCours), static_cast<Tcontrole*>(BoiteFiguranime)})
-    b->DefinirDoubleTampon(true);
-
   RangerControlesPages();
   OuvrirSon();
   // Les rubriques du cours déployées ; les chapitres restent comme ils sont.
   DeployerRubriquesCours(*ArbreChoixCours);
   ArbreChoixExercice->DefinirDeploiementAuto(false);
-
   // La page de cours : sa zone au moins aussi haute que sa boîte.
   ZoneTexteCours->DefinirLargeur(ScrollBoiteCours->LargeurClient() - 15);
-  c.hauteurCours = ScrollBoiteCours->HauteurClient() - 5;
-
+  donneesCommunes->hauteurCours = ScrollBoiteCours->HauteurClient() - 5;
   ColorerBarresEtTitres();
-  // Les invitations des zones encore vides.
-  AjouterTexteNoir(c.zoneTexteCours, "$gChoisir une page de cours dans le sommaire.", 30, 8);
-  AjouterTexteNoir(c.zoneTexteEnonce, "$gChoisir un exercice dans le sommaire.", 35, 8);
-  AjouterTexteNoir(c.zoneTexteFiguranime, "$gChoisir un Figuranime dans le sommaire.", 33, 8);
+  EcrireInvitations();
   PlacerBoutons();
   PreparerPanneauOutilsDessin();
   BoutonAide->SurClic = BoutonAideClick;
   PageControle->DefinirLimites(gauche, haut, largeur, hauteur);
 }
 
+// Les tailles des pages et leurs alignements sur leurs feuilles.
+void TfenetrePrincipale::DisposerPages() {
+  BoiteEnonce->DefinirHauteur(300);
+  BoiteChoixCoursTitre->DefinirLargeur(PageMenu->LargeurClient() / 2 - 2);
+  BoitePartheme->DefinirLargeur(PageFiguranime->LargeurClient() / 2 - 2);
+  ScrollBoiteCours->DefinirAlignement(alClient);
+  BoiteFiguranime->DefinirAlignement(alClient);
+  ZoneFigureFiguranime->Cacher();
+  ArbreChoixCours->DefinirHauteur(ArrondiEntier(0.63 * BoiteChoixCoursTitre->HauteurClient()));
+}
+
 // Les sept zones des pages, chacune sur sa boîte de dessin ; chacune prend
-// ensuite la taille de sa boîte. Celle de l'accueil est faite avec lui.
+// ensuite la taille de sa boîte, et son fond, posé avant elle. Celle de
+// l'accueil est faite avec lui.
 void TfenetrePrincipale::CreerZonesPages() {
   TdonneesCommunes& c = *donneesCommunes;
+  ScrollBoiteCours->DefinirCouleur(clBlanc);
+  ZoneTexteCours->DefinirCouleur(clBlanc);
+  zoneTexteEnonce->DefinirCouleur(couleurFondEnonce);
+  ZoneTexteFiguranime->DefinirCouleur(couleurFondEnonce);
+  ZoneTexteSolution->DefinirCouleur(couleurFondSolution);
   CreerZone(zoneFigureEnonce, 320, 290, c.zoneFigureEnonce);
   CreerZone(ZoneFigureSolution, 248, 155, c.zoneFigureSolution);
   CreerZone(zoneTexteEnonce, 456, 290, c.zoneTexteEnonce);
@@ -602,6 +595,17 @@ void TfenetrePrincipale::CreerZonesPages() {
   CreerZone(ZoneFigureFiguranime, 388, 485, c.zoneFigureFiguranime);
   CreerZone(ZoneTexteCours, 388, 485, c.zoneTexteCours);
   CreerZone(ZoneTexteFiguranime, 388, 485, c.zoneTexteFiguranime);
+  for (Tcontrole* b : {static_cast<Tcontrole*>(BoiteEnonce), static_cast<Tcontrole*>(BoiteSolution),
+                       static_cast<Tcontrole*>(ScrollBoiteCours), static_cast<Tcontrole*>(BoiteFiguranime)})
+    b->DefinirDoubleTampon(true);
+}
+
+// Les invitations des zones encore vides, jusqu'à la première page de chacune.
+void TfenetrePrincipale::EcrireInvitations() {
+  TdonneesCommunes& c = *donneesCommunes;
+  AjouterTexteNoir(c.zoneTexteCours, "$gChoisir une page de cours dans le sommaire.", 30, 8);
+  AjouterTexteNoir(c.zoneTexteEnonce, "$gChoisir un exercice dans le sommaire.", 35, 8);
+  AjouterTexteNoir(c.zoneTexteFiguranime, "$gChoisir un Figuranime dans le sommaire.", 33, 8);
 }
 
 // Le dossier du programme, tel qu'il se montre (son chemin coupé après le

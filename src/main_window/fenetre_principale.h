@@ -182,7 +182,9 @@ class TfenetrePrincipale {
   // La préparation au premier affichage, en deux parts.
   void PreparerAccueil();
   void PreparerPages();
+  void DisposerPages();
   void CreerZonesPages();
+  void EcrireInvitations();
   void RangerControlesAccueil();
   void RangerControlesPages();
   void TrouverDossier();
