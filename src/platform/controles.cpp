@@ -553,7 +553,7 @@ void TclasseurOnglets::ApresRedimensionnement() {
 }
 
 TclasseurOnglets::TcleBande TclasseurOnglets::CleBande() const {
-  TcleBande cle{largeur_, RectangleClient().haut, largeurOnglet_, hauteurOnglet_, actif_index_,
+  TcleBande cle{bool(SurDessinOnglet), largeur_, RectangleClient().haut, largeurOnglet_, hauteurOnglet_, actif_index_,
                 parent_ ? parent_->Couleur() : couleur_, police_, {}};
   for (const TfeuilleOnglet* f : feuilles_) cle.legendes.push_back(f->Texte());
   return cle;

@@ -219,8 +219,9 @@ class TclasseurOnglets : public Tcontrole {
   void ApresRedimensionnement() override;
 
  private:
-  // Tout ce dont dépend le dessin de la bande.
+  // Tout ce dont dépend le dessin de la bande (le dessin des onglets posé ou non compris).
   struct TcleBande {
+    bool dessin = false;
     int largeur = -1, hauteur = -1, largeurOnglet = 0, hauteurOnglet = 0, actif = -1;
     TCouleur fond;
     Tpolice police;
