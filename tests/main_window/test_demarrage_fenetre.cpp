@@ -122,16 +122,16 @@ TEST_F(DemarrageFenetre, LesPagesSeBatissentApresLaPremiereImageDeLAccueil) {
   EXPECT_EQ(f->fiche->Trouver("ArbreChoixExercice"), nullptr);
   EXPECT_EQ(donneesCommunes->zoneTexteEnonce, nullptr);
   ASSERT_NE(donneesCommunes->zoneFigureAccueil, nullptr);
-  bool pagesAvantLImage = true;
-  auto peindre = f->ZoneFigureAccueil->SurPeinture;
-  f->ZoneFigureAccueil->SurPeinture = [&] {
-    pagesAvantLImage = f->PagesConstruites();
-    f->ZoneFigureAccueil->SurPeinture = peindre;
+  bool peinte = false, pagesAvantLImage = true;
+  f->ZoneFigureAccueil->SurPeinture = [&, peindre = f->ZoneFigureAccueil->SurPeinture] {
+    if (!peinte) pagesAvantLImage = f->PagesConstruites();
+    peinte = true;
     peindre();
   };
   // L'animation de l'accueil bat avant les pages sans rien demander d'elles.
   f->TimerAnimationAccueil->Battre();
   AttendrePages();
+  EXPECT_TRUE(peinte);
   EXPECT_FALSE(pagesAvantLImage);
   ASSERT_TRUE(f->PagesConstruites());
   CommeLaFicheComplete();
