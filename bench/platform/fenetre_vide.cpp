@@ -1,9 +1,10 @@
 // L'étalon du démarrage : une fenêtre vide de Qt 6, de 800 x 600 pixels, qui
-// s'arrête dès que sa première peinture est faite, comme le programme mesuré
-// s'arrête dès que son écran d'accueil est peint.
+// note l'instant où sa première peinture est achevée et montrée, puis s'arrête,
+// comme le programme mesuré le fait de son écran d'accueil.
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
+
+#include "commun/premiere_image.h"
 
 namespace {
 
@@ -12,7 +13,8 @@ class TfenetreVide : public QWidget {
   void paintEvent(QPaintEvent*) override {
     if (peinte_) return;
     peinte_ = true;
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    // Au tour suivant de la boucle : la peinture achevée et montrée.
+    QMetaObject::invokeMethod(this, NoterPremiereImageEtArreter, Qt::QueuedConnection);
   }
 
  private:
@@ -26,5 +28,6 @@ int main(int argc, char** argv) {
   TfenetreVide fenetre;
   fenetre.setGeometry(0, 0, 800, 600);
   fenetre.show();
-  return QApplication::exec();
+  QApplication::exec();
+  return 1;  // jamais atteint : la première image arrête le processus
 }

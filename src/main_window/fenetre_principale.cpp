@@ -1,5 +1,5 @@
-// La fenêtre principale : création des contrôles (disposition de la fiche)
-// et gestionnaires de la fiche.
+// La fenêtre principale : création des contrôles (disposition de la fiche),
+// l'accueil d'abord, puis les pages, et gestionnaires de la fiche.
 #include "main_window/fenetre_principale.h"
 
 #include "exercise_engine/appels_fenetre.h"
@@ -18,6 +18,7 @@
 #include "page_engine/lancement.h"
 #include "page_engine/nombres.h"
 #include "page_engine/pages.h"
+#include "page_engine/peinture.h"
 #include "main_window/pages_cours.h"
 #include "main_window/peintures_fenetre.h"
 #include "platform/application.h"
@@ -111,11 +112,12 @@ TbarreBoutons* BarreBoutons(Tcontrole* parent, const char* nom, TCouleur couleur
 
 }  // namespace
 
-TfenetrePrincipale::TfenetrePrincipale() {
+TfenetrePrincipale::TfenetrePrincipale(Tconstruction construction) {
   ReprendreImagesPretes();
-  CreerControles();
-  BrancherEvenements();
+  CreerAccueil();
+  BrancherEvenementsAccueil();
   FormCreate();
+  if (construction == Tconstruction::complete) ConstruirePages();
 }
 
 // La zone de l'accueil vit jusqu'à la fin : elle part avec la fenêtre, comme
@@ -129,40 +131,121 @@ TfenetrePrincipale::~TfenetrePrincipale() {
   LibererZone(c.zoneFigureAccueil);
 }
 
-void TfenetrePrincipale::CreerControles() {
+// ---------------------------------------------------------------- création
+
+// Rien ici n'écrit de texte : la première image de l'accueil ne paie pas la
+// mise en place des polices, que la première zone de saisie déclenche.
+void TfenetrePrincipale::CreerAccueil() {
   fiche = std::make_unique<Tfenetre>("fenetrePrincipale");
   Tfenetre* f = fiche.get();
   f->DefinirPolice(Police("MS Sans Serif", 11));
   f->DefinirLimites(0, 0, 800, 600);
   f->DefinirCouleur(couleurGrisClair);
-
   FondPageControle = Creer<Tpanneau>(f, "FondPageControle", 0, 0, 800, 600, alClient);
   FondPageControle->DefinirCouleur(clSarcelle);
   FondPageControle->DefinirTexte("");
-
-  PageControle = Creer<TclasseurOnglets>(f, "PageControle", 0, 0, 790, 570);
-  PageControle->DefinirTailleOnglets(157, 30);
-  PageControle->DefinirPolice(Police("Times New Roman", 15));
-  PageControle->DefinirIndice("Vers la page d'accueil");
-  PageControle->Cacher();
-
+  CreerClasseur();
   BoiteAccueil = Creer<Tpanneau>(f, "BoiteAccueil", 0, 0, 800, 600, alClient);
   BoiteAccueil->DefinirBiseau(0);
   BoiteAccueil->DefinirCouleur(couleurFondAccueil);
   BoiteAccueil->DefinirDoubleTampon(true);
   ZoneFigureAccueil = Creer<TboiteDessin>(BoiteAccueil, "ZoneFigureAccueil", 0, 0, 790, 570);
   ZoneFigureAccueil->DefinirCouleur(couleurFondAccueil);
-
   Timer = std::make_unique<Tminuterie>("Timer");
   Timer->DefinirIntervalle(1000);
   TimerAnimationAccueil = std::make_unique<Tminuterie>("TimerAnimationAccueil");
   TimerAnimationAccueil->DefinirIntervalle(100);
+  CreerSupportsAccueil();
+  PoserImagesAccueil();
+}
 
-  // --- Sommaire
+// Le classeur, caché, et ses cinq feuilles, vides jusqu'à CreerPages.
+void TfenetrePrincipale::CreerClasseur() {
+  PageControle = Creer<TclasseurOnglets>(fiche.get(), "PageControle", 0, 0, 790, 570);
+  PageControle->DefinirTailleOnglets(157, 30);
+  PageControle->DefinirPolice(Police("Times New Roman", 15));
+  PageControle->DefinirIndice("Vers la page d'accueil");
+  PageControle->Cacher();
   PageMenu = PageControle->AjouterFeuille("PageMenu");
+  PageCours = PageControle->AjouterFeuille("PageCours");
+  PageExercice = PageControle->AjouterFeuille("PageExercice");
+  PageFiguranime = PageControle->AjouterFeuille("PageFiguranime");
+  PageVocabulaire = PageControle->AjouterFeuille("PageVocabulaire");
+  PageControle->DefinirFeuilleActive(PageMenu);
+}
+
+// Les images de l'accueil, jamais montrées elles-mêmes, dans les feuilles des
+// cours et des Figuranimes.
+void TfenetrePrincipale::CreerSupportsAccueil() {
+  fondAccueil = Support(PageCours, "fondAccueil", 673, 367);
+  garcon1 = Support(PageCours, "garcon1", 249, 157);
+  garcon2 = Support(PageCours, "garcon2", 257, 172);
+  AproposActif = Support(PageFiguranime, "AproposActif", 113, 32);
+  AproposNonActif = Support(PageFiguranime, "AproposNonActif", 113, 32);
+  QuitterActif = Support(PageFiguranime, "QuitterActif", 88, 32);
+  QuitterNonActif = Support(PageFiguranime, "QuitterNonActif", 88, 32);
+  EntreeActif = Support(PageFiguranime, "EntreeActif", 132, 63);
+  EntreeNonActif = Support(PageFiguranime, "EntreeNonActif", 132, 63);
+}
+
+void TfenetrePrincipale::ConstruirePages() {
+  if (pagesConstruites_) return;
+  pagesConstruites_ = true;
+  CreerPages();
+  BrancherEvenementsPages();
+  // Une fiche déjà montrée prépare ses pages aussitôt ; sinon FormShow le fera.
+  if (preparee_) PreparerPages();
+}
+
+// Chaque feuille se remplit dans l'ordre de ses enfants : la barre d'abord,
+// que l'alignement met en haut.
+void TfenetrePrincipale::CreerPages() {
+  CreerBarresOutils();
+  CreerArbresSommaire();
+  CreerPageCours();
+  CreerEnonce();
+  CreerSolution();
+  CreerPageFiguranime();
+  CreerSupportsVerdicts();
+  CreerArbresIndex();
+  PoserImagesPages();
+  RemplirArbres(*this);
+}
+
+// La barre de chaque onglet, dans sa couleur : « Quitter », l'étiquette du
+// chapitre, les boutons propres à l'onglet.
+void TfenetrePrincipale::CreerBarresOutils() {
+  const char* versAccueil = "Vers la page d'accueil";
   ToolBarSommaire = BarreBoutons(PageMenu, "ToolBarSommaire", couleurSommaire);
-  BoutonQuitterSommaire = Bouton<TboutonRapide>(ToolBarSommaire, "BoutonQuitterSommaire", 0, 0, 75, 27, "Quitter",
-                                                "Vers la page d'accueil");
+  BoutonQuitterSommaire =
+      Bouton<TboutonRapide>(ToolBarSommaire, "BoutonQuitterSommaire", 0, 0, 75, 27, "Quitter", versAccueil);
+
+  ToolBarCours = BarreBoutons(PageCours, "ToolBarCours", couleurCours);
+  BoutonQuitterCours = Bouton<TboutonBitmap>(ToolBarCours, "BoutonQuitterCours", 0, 0, 75, 27, "Quitter", versAccueil);
+  LabelChapitreCours = EtiquetteChapitre(ToolBarCours, "LabelChapitreCours", 535, couleurCours, 16);
+  BoutonCoursPrecedent = Bouton<TboutonRapide>(ToolBarCours, "BoutonCoursPrecedent", 0, 0, 75, 27, "« Avant",
+                                               "Cours précédent dans le même chapitre");
+  BoutonCoursSuivant = Bouton<TboutonRapide>(ToolBarCours, "BoutonCoursSuivant", 0, 0, 75, 27, "Après »",
+                                             "Cours suivant dans le même chapitre");
+
+  ToolBarExercice = BarreBoutons(PageExercice, "ToolBarExercice", couleurExercices);
+  BoutonQuitterExo = Bouton<TboutonRapide>(ToolBarExercice, "BoutonQuitterExo", 0, 0, 75, 27, "Quitter", versAccueil);
+  LabelChapitreExercice = EtiquetteChapitre(ToolBarExercice, "LabelChapitreExercice", 615, couleurExercices, 11);
+  BoutonBilan =
+      Bouton<TboutonRapide>(ToolBarExercice, "BoutonBilan", 0, 0, 75, 27, "Bilan", "Pourcentage de réussite");
+  BoutonBilan->DefinirActif(false);
+
+  ToolBarFiguranime = BarreBoutons(PageFiguranime, "ToolBarFiguranime", couleurFiguranime);
+  boutonQuitterFiguranime =
+      Bouton<TboutonRapide>(ToolBarFiguranime, "boutonQuitterFiguranime", 0, 0, 75, 27, "Quitter", versAccueil);
+  LabelChapitreFiguranime = EtiquetteChapitre(ToolBarFiguranime, "LabelChapitreFiguranime", 690, couleurFiguranime, 11);
+
+  ToolBarIndex = BarreBoutons(PageVocabulaire, "ToolBarIndex", couleurIndex);
+  BoutonQuitterIndex = Bouton<TboutonRapide>(ToolBarIndex, "BoutonQuitterIndex", 0, 0, 75, 27, "Quitter", nullptr);
+}
+
+// Le sommaire : à gauche les cours sur les Figuranimes, à droite les exercices.
+void TfenetrePrincipale::CreerArbresSommaire() {
   BoiteChoixCoursTitre = Creer<Tpanneau>(PageMenu, "BoiteChoixCoursTitre", 0, 30, 389, 500, alGauche);
   LabelCours = Titre(BoiteChoixCoursTitre, "LabelCours", "Cours (pages du manuel)", couleurCours);
   Espace(BoiteChoixCoursTitre, "EspaceCours");
@@ -181,17 +264,11 @@ void TfenetrePrincipale::CreerControles() {
   ArbreChoixExercice = Arbre(BoiteChoixExerciceTitre, "ArbreChoixExercice", alClient);
   ArbreChoixExercice->DefinirSelectionLigne(true);
   ArbreChoixExercice->DefinirDeploiementAuto(false);
+}
 
-  // --- Cours
-  PageCours = PageControle->AjouterFeuille("PageCours");
-  ToolBarCours = BarreBoutons(PageCours, "ToolBarCours", couleurCours);
-  BoutonQuitterCours =
-      Bouton<TboutonBitmap>(ToolBarCours, "BoutonQuitterCours", 0, 0, 75, 27, "Quitter", "Vers la page d'accueil");
-  LabelChapitreCours = EtiquetteChapitre(ToolBarCours, "LabelChapitreCours", 535, couleurCours, 16);
-  BoutonCoursPrecedent = Bouton<TboutonRapide>(ToolBarCours, "BoutonCoursPrecedent", 0, 0, 75, 27, "« Avant",
-                                               "Cours précédent dans le même chapitre");
-  BoutonCoursSuivant = Bouton<TboutonRapide>(ToolBarCours, "BoutonCoursSuivant", 0, 0, 75, 27, "Après »",
-                                             "Cours suivant dans le même chapitre");
+// La page de cours défile ; « Pour s'exercer » et « Retour » y sont posés
+// quand la page les demande.
+void TfenetrePrincipale::CreerPageCours() {
   ScrollBoiteCours = Creer<TboiteDefilement>(PageCours, "ScrollBoiteCours", 0, 30, 782, 500, alClient);
   ScrollBoiteCours->DefinirCouleur(clBlanc);
   ScrollBoiteCours->DefinirDoubleTampon(true);
@@ -202,20 +279,12 @@ void TfenetrePrincipale::CreerControles() {
   BoutonPourSexercer->Cacher();
   BoutonRetour = Bouton<TboutonRapide>(ScrollBoiteCours, "BoutonRetour", 20, 20, 51, 50, "Retour", nullptr);
   BoutonRetour->Cacher();
-  fondAccueil = Support(PageCours, "fondAccueil", 673, 367);
   ImageCalculatrice = Support(PageCours, "ImageCalculatrice", 45, 60);
-  garcon1 = Support(PageCours, "garcon1", 249, 157);
-  garcon2 = Support(PageCours, "garcon2", 257, 172);
+}
 
-  // --- Exercices
-  PageExercice = PageControle->AjouterFeuille("PageExercice");
-  ToolBarExercice = BarreBoutons(PageExercice, "ToolBarExercice", couleurExercices);
-  BoutonQuitterExo =
-      Bouton<TboutonRapide>(ToolBarExercice, "BoutonQuitterExo", 0, 0, 75, 27, "Quitter", "Vers la page d'accueil");
-  LabelChapitreExercice = EtiquetteChapitre(ToolBarExercice, "LabelChapitreExercice", 615, couleurExercices, 11);
-  BoutonBilan =
-      Bouton<TboutonRapide>(ToolBarExercice, "BoutonBilan", 0, 0, 75, 27, "Bilan", "Pourcentage de réussite");
-  BoutonBilan->DefinirActif(false);
+// L'énoncé d'un exercice : titre, zones du texte et de la figure, les trois
+// champs de réponse ; la barre du score en bas de la feuille.
+void TfenetrePrincipale::CreerEnonce() {
   ZoneScoreExercice = Creer<TbarreEtat>(PageExercice, "ZoneScoreExercice", 0, 511, 782, 19, alBas);
   ZoneScoreExercice->DefinirCouleur(TCouleur(0x9EF5F3));
   ZoneScoreExercice->DefinirTexte("                        Score : ");
@@ -245,6 +314,11 @@ void TfenetrePrincipale::CreerControles() {
     (*champs[i])->Cacher();
   }
   MediaPlayerErreur = Creer<TlecteurMedia>(BoiteEnonce, "MediaPlayerErreur", 0, 0, 0, 0);
+}
+
+// La solution sous l'énoncé : ses zones, les boutons de réponse l'un sur
+// l'autre (cachés), et le panneau des outils sous leur rangée.
+void TfenetrePrincipale::CreerSolution() {
   SepareEnonceSolution = Creer<Tpanneau>(PageExercice, "SepareEnonceSolution", 0, 330, 782, 4, alHaut);
   SepareEnonceSolution->DefinirBiseau(0);
   SepareEnonceSolution->DefinirCouleur(couleurExercices);
@@ -272,7 +346,6 @@ void TfenetrePrincipale::CreerControles() {
                        static_cast<Tcontrole*>(BoutonReessayer), static_cast<Tcontrole*>(BoutonSommaire),
                        static_cast<Tcontrole*>(BoutonSolution), static_cast<Tcontrole*>(BoutonAide)})
     b->Cacher();
-  // Le panneau des outils, dans la solution, sous la rangée des boutons.
   PanelOutilsDessin = Creer<Tpanneau>(BoiteSolution, "PanelOutilsDessin", 230, hautPanneauOutils, 547, 130);
   PanelOutilsDessin->DefinirBordureSimple(true);
   PanelOutilsDessin->DefinirCouleur(clBlanc);
@@ -280,13 +353,11 @@ void TfenetrePrincipale::CreerControles() {
   PanelOutilsDessin->Cacher();
   ZoneOutilsDessin = Creer<TboiteDessin>(PanelOutilsDessin, "ZoneOutilsDessin", 0, 0, 545, 128, alClient);
   ZoneOutilsDessin->DefinirCouleur(clBlanc);
+}
 
-  // --- Figuranimes
-  PageFiguranime = PageControle->AjouterFeuille("PageFiguranime");
-  ToolBarFiguranime = BarreBoutons(PageFiguranime, "ToolBarFiguranime", couleurFiguranime);
-  boutonQuitterFiguranime = Bouton<TboutonRapide>(ToolBarFiguranime, "boutonQuitterFiguranime", 0, 0, 75, 27,
-                                                  "Quitter", "Vers la page d'accueil");
-  LabelChapitreFiguranime = EtiquetteChapitre(ToolBarFiguranime, "LabelChapitreFiguranime", 690, couleurFiguranime, 11);
+// Une page de Figuranime : titre, texte, figure (cachée jusqu'à ce que la page
+// la place) et les deux boutons des étapes.
+void TfenetrePrincipale::CreerPageFiguranime() {
   BoiteFiguranime = Creer<Tpanneau>(PageFiguranime, "BoiteFiguranime", 0, 30, 782, 500, alClient);
   BoiteFiguranime->DefinirCouleur(couleurFondEnonce);
   BoiteFiguranime->DefinirDoubleTampon(true);
@@ -309,27 +380,22 @@ void TfenetrePrincipale::CreerControles() {
   BoutonReculer = Bouton<TboutonBitmap>(BoiteFiguranime, "BoutonReculer", 120, 60, 87, 39, "Retour",
                                         "Vers l'étape précédente de la construction");
   BoutonReculer->Cacher();
-  ImageAcceptee = Support(PageFiguranime, "ImageAcceptee", 90, 50);
-  ImageExacte = Support(PageFiguranime, "ImageExacte", 90, 50);
-  ImageSolution = Support(PageFiguranime, "ImageSolution", 90, 50);
-  ImageDepasse = Support(PageFiguranime, "ImageDepasse", 90, 50);
-  ImageIncorrecte = Support(PageFiguranime, "ImageIncorrecte", 90, 50);
-  ImageCMincorrect = Support(PageFiguranime, "ImageCMincorrect", 90, 50);
-  ImageFausse = Support(PageFiguranime, "ImageFausse", 90, 50);
-  for (TimageControle* i : {ImageAcceptee, ImageExacte, ImageSolution, ImageDepasse, ImageIncorrecte,
-                            ImageCMincorrect, ImageFausse})
-    i->DefinirTailleAuto(true);
-  AproposActif = Support(PageFiguranime, "AproposActif", 113, 32);
-  AproposNonActif = Support(PageFiguranime, "AproposNonActif", 113, 32);
-  QuitterActif = Support(PageFiguranime, "QuitterActif", 88, 32);
-  QuitterNonActif = Support(PageFiguranime, "QuitterNonActif", 88, 32);
-  EntreeActif = Support(PageFiguranime, "EntreeActif", 132, 63);
-  EntreeNonActif = Support(PageFiguranime, "EntreeNonActif", 132, 63);
+}
 
-  // --- Index
-  PageVocabulaire = PageControle->AjouterFeuille("PageVocabulaire");
-  ToolBarIndex = BarreBoutons(PageVocabulaire, "ToolBarIndex", couleurIndex);
-  BoutonQuitterIndex = Bouton<TboutonRapide>(ToolBarIndex, "BoutonQuitterIndex", 0, 0, 75, 27, "Quitter", nullptr);
+// Les images des verdicts, que le moteur des exercices dessine dans l'énoncé.
+void TfenetrePrincipale::CreerSupportsVerdicts() {
+  TimageControle** verdicts[] = {&ImageAcceptee,   &ImageExacte,      &ImageSolution, &ImageDepasse,
+                                 &ImageIncorrecte, &ImageCMincorrect, &ImageFausse};
+  const char* noms[] = {"ImageAcceptee",   "ImageExacte",      "ImageSolution", "ImageDepasse",
+                        "ImageIncorrecte", "ImageCMincorrect", "ImageFausse"};
+  for (size_t k = 0; k < std::size(verdicts); ++k) {
+    *verdicts[k] = Support(PageFiguranime, noms[k], 90, 50);
+    (*verdicts[k])->DefinirTailleAuto(true);
+  }
+}
+
+// L'index : les mots par thème à gauche, par ordre alphabétique à droite.
+void TfenetrePrincipale::CreerArbresIndex() {
   BoitePartheme = Creer<Tpanneau>(PageVocabulaire, "BoitePartheme", 0, 30, 389, 500, alGauche);
   TitreParTheme = Titre(BoitePartheme, "TitreParTheme", "Classement par thème", couleurIndex);
   Espace(BoitePartheme, "EspaceParTheme");
@@ -340,22 +406,24 @@ void TfenetrePrincipale::CreerControles() {
   TitreAlphabetique = Titre(BoiteAlphabetique, "TitreAlphabetique", "Classement alphabétique", couleurIndex);
   Espace(BoiteAlphabetique, "EspaceAlphabetique");
   ArbreAlphabetique = Arbre(BoiteAlphabetique, "ArbreAlphabetique", alClient);
-
-  PageControle->DefinirFeuilleActive(PageMenu);
-  PoserImages();
-  RemplirArbres(*this);
 }
 
-// Les images de la fiche : supports d'images et faces des boutons, dessinés par
-// notre propre code.
-void TfenetrePrincipale::PoserImages() {
+// Les images de la fiche, dessinées par notre propre code : celles de
+// l'accueil, puis celles des pages (calculatrice, verdicts, faces des boutons).
+void TfenetrePrincipale::PoserImagesAccueil() {
   const std::pair<TimageControle*, const char*> supports[] = {
-      {fondAccueil, "fond_accueil"},    {ImageCalculatrice, "calculatrice"}, {garcon1, "garcon1"},
-      {garcon2, "garcon2"},             {ImageAcceptee, "acceptee"},         {ImageExacte, "exacte"},
-      {ImageSolution, "solution"},      {ImageDepasse, "depasse"},           {ImageIncorrecte, "incorrecte"},
-      {ImageCMincorrect, "cm_incorrect"}, {ImageFausse, "fausse"},           {AproposActif, "a_propos"},
-      {AproposNonActif, "contenu"},     {QuitterActif, "quitter"},           {QuitterNonActif, "quitter"},
-      {EntreeActif, "entrer"},          {EntreeNonActif, "entrer"},
+      {fondAccueil, "fond_accueil"}, {garcon1, "garcon1"},        {garcon2, "garcon2"},
+      {AproposActif, "a_propos"},    {AproposNonActif, "contenu"}, {QuitterActif, "quitter"},
+      {QuitterNonActif, "quitter"},  {EntreeActif, "entrer"},     {EntreeNonActif, "entrer"},
+  };
+  for (auto [support, nom] : supports) support->DefinirImage(ImageIntegree(nom));
+}
+
+void TfenetrePrincipale::PoserImagesPages() {
+  const std::pair<TimageControle*, const char*> supports[] = {
+      {ImageCalculatrice, "calculatrice"}, {ImageAcceptee, "acceptee"},       {ImageExacte, "exacte"},
+      {ImageSolution, "solution"},         {ImageDepasse, "depasse"},         {ImageIncorrecte, "incorrecte"},
+      {ImageCMincorrect, "cm_incorrect"},  {ImageFausse, "fausse"},
   };
   for (auto [support, nom] : supports) support->DefinirImage(ImageIntegree(nom));
   const std::pair<Tbouton*, const char*> faces[] = {
@@ -373,24 +441,28 @@ void TfenetrePrincipale::PoserImages() {
   for (auto [bouton, nom] : faces) bouton->DefinirFace(ImageIntegree(nom));
 }
 
-void TfenetrePrincipale::BrancherEvenements() {
+void TfenetrePrincipale::BrancherEvenementsAccueil() {
   fiche->SurCreation = [this] { FormCreate(); };
   fiche->SurAffichage = [this] { FormShow(); };
   fiche->SurRedimensionnement = [this] { FormResize(); };
   fiche->SurDemandeFermeture = [this](bool& peutFermer) { FormCloseQuery(peutFermer); };
   fiche->SurFermeture = [this] { FormClose(); };
+  fiche->SurMessage = [this](int message) { TraiterMessageInfo(message); };
   PageControle->SurDessinOnglet = [this](Tcanevas& c, int i, bool actif, const Trect& r) {
     PageControleDrawTab(c, i, actif, r);
   };
   PageControle->SurChangement = [this] { PageControleChange(); };
   PageMenu->SurEntree = [this] { PageMenuEnter(); };
-  fiche->SurMessage = [this](int message) { TraiterMessageInfo(message); };
   Timer->SurMinuterie = [this] { TimerTimer(); };
   TimerAnimationAccueil->SurMinuterie = [this] { TimerAnimationAccueilTimer(); };
+  ZoneFigureAccueil->SurPeinture = [this] { ZoneFigureAccueilPaint(); };
   ZoneFigureAccueil->SurSourisDeplace = [this](TetatTouches, int x, int y) { ZoneFigureAccueilMouseMove(x, y); };
   ZoneFigureAccueil->SurSourisBas = [this](TboutonSouris, TetatTouches, int x, int y) {
     ZoneFigureAccueilMouseDown(x, y);
   };
+}
+
+void TfenetrePrincipale::BrancherEvenementsPages() {
   for (Tbouton* b : {static_cast<Tbouton*>(BoutonQuitterSommaire), static_cast<Tbouton*>(BoutonQuitterCours),
                      static_cast<Tbouton*>(BoutonQuitterExo), static_cast<Tbouton*>(boutonQuitterFiguranime),
                      static_cast<Tbouton*>(BoutonQuitterIndex)})
@@ -421,79 +493,101 @@ void TfenetrePrincipale::FormShow() {
   TimerAnimationAccueil->DefinirActive(true);
 }
 
-// La préparation au premier affichage. Le curseur n° 5 de l'application, la
-// croix du système, est crCurseur5 de la plateforme : rien à enregistrer. Rien
-// n'est écrit ici qu'une écriture suivante remplace : l'alignement replace
-// aussitôt un contrôle aligné, le classeur ses feuilles.
+// ---------------------------------------------------------------- préparation
+
+// La préparation au premier affichage : l'accueil, puis les pages quand elles
+// sont bâties (sinon elles se préparent à leur construction).
 void TfenetrePrincipale::PreparerFenetre() {
+  PreparerAccueil();
+  if (pagesConstruites_) PreparerPages();
+}
+
+// Le curseur n° 5 de l'application, la croix du système, est crCurseur5 de la
+// plateforme : rien à enregistrer. Rien n'est écrit ici qu'une écriture
+// suivante remplace : l'alignement replace aussitôt un contrôle aligné, le
+// classeur ses feuilles.
+void TfenetrePrincipale::PreparerAccueil() {
   TdonneesCommunes& c = *donneesCommunes;
   c.numeroPageCours = 0;
-
-  // Les pages d'abord à la taille du classeur de 790 x 570 ; la fiche, d'un
-  // pixel moins haute, reprend ses 600 pixels dans FormShow, et FormResize
-  // étend alors le classeur à toute la zone cliente.
+  // Le classeur d'abord à 790 x 570 ; la fiche, d'un pixel moins haute,
+  // reprend ses 600 pixels dans FormShow, et FormResize étend alors le
+  // classeur à toute la zone cliente.
   fiche->DefinirLimites(0, 0, 800, 599);
   PageControle->DefinirLimites(PageControle->Gauche(), PageControle->Haut(), 790, 570);
-  BoiteEnonce->DefinirHauteur(300);
-  BoiteChoixCoursTitre->DefinirLargeur(PageMenu->LargeurClient() / 2 - 2);
-  BoitePartheme->DefinirLargeur(PageFiguranime->LargeurClient() / 2 - 2);
-  // Les pages alignées sur leur feuille, l'accueil sur toute la fiche ;
-  // l'accueil se montre, le classeur est caché.
-  ScrollBoiteCours->DefinirAlignement(alClient);
-  BoiteFiguranime->DefinirAlignement(alClient);
+  // L'accueil se montre, sur toute la fiche ; le classeur est caché.
   BoiteAccueil->DefinirAlignement(alClient);
-  ZoneFigureFiguranime->Cacher();
   PageControle->Cacher();
-  ArbreChoixCours->DefinirHauteur(ArrondiEntier(0.63 * BoiteChoixCoursTitre->HauteurClient()));
   fiche->DefinirTexte("Corvilane Vareno 5e 2006     CD-Rom de l'élève");
 
   InitialiserDonneesCommunes(c);
+  // Le fond de la zone, avant la zone, qui le prend à sa création.
+  BoiteAccueil->DefinirCouleur(couleurFondAccueil);
+  ZoneFigureAccueil->DefinirCouleur(couleurFondAccueil);
+  CreerZone(ZoneFigureAccueil, 790, 570, c.zoneFigureAccueil);
+  BoiteAccueil->DefinirDoubleTampon(true);
+  PageControle->DefinirDoubleTampon(true);
+  RangerControlesAccueil();
+  c.handleFenetre = fiche.get();
+  TrouverDossier();
+  PageControle->DefinirFeuilleActive(PageMenu);
+  fiche->DefinirCouleur(couleurGrisClair);
+  FondPageControle->DefinirTexte("");
+  ConstruireAccueil();
+  // Le pointeur vers le bouton d'entrée (là où la plateforme le permet).
+  Services().DeplacerPointeur({410, 515});
+  // L'horloge des questions arrêtée ; FormShow lance l'animation de l'accueil.
+  Timer->DefinirActive(false);
+}
 
-  // Les fonds des zones, avant les zones, qui les prennent à leur création.
+// Les pages se préparent sur le classeur de 790 x 570 que la préparation de
+// l'accueil laisse avant que la fiche prenne ses 600 pixels : leurs largeurs
+// fixes, leurs zones et leurs hauteurs en dépendent. Bâties plus tard, elles
+// se préparent sur la même taille, que le classeur quitte ensuite pour la
+// sienne : la fiche est alors celle qu'une préparation d'un seul tenant aurait
+// laissée.
+void TfenetrePrincipale::PreparerPages() {
+  const int gauche = PageControle->Gauche(), haut = PageControle->Haut();
+  const int largeur = PageControle->Largeur(), hauteur = PageControle->Hauteur();
+  PageControle->DefinirLimites(gauche, haut, 790, 570);
+  DisposerPages();
+  CreerZonesPages();
+  RangerControlesPages();
+  OuvrirSon();
+  // Les rubriques du cours déployées ; les chapitres restent comme ils sont.
+  DeployerRubriquesCours(*ArbreChoixCours);
+  ArbreChoixExercice->DefinirDeploiementAuto(false);
+  // La page de cours : sa zone au moins aussi haute que sa boîte.
+  ZoneTexteCours->DefinirLargeur(ScrollBoiteCours->LargeurClient() - 15);
+  donneesCommunes->hauteurCours = ScrollBoiteCours->HauteurClient() - 5;
+  ColorerBarresEtTitres();
+  EcrireInvitations();
+  PlacerBoutons();
+  PreparerPanneauOutilsDessin();
+  BoutonAide->SurClic = BoutonAideClick;
+  PageControle->DefinirLimites(gauche, haut, largeur, hauteur);
+}
+
+// Les tailles des pages et leurs alignements sur leurs feuilles.
+void TfenetrePrincipale::DisposerPages() {
+  BoiteEnonce->DefinirHauteur(300);
+  BoiteChoixCoursTitre->DefinirLargeur(PageMenu->LargeurClient() / 2 - 2);
+  BoitePartheme->DefinirLargeur(PageFiguranime->LargeurClient() / 2 - 2);
+  ScrollBoiteCours->DefinirAlignement(alClient);
+  BoiteFiguranime->DefinirAlignement(alClient);
+  ZoneFigureFiguranime->Cacher();
+  ArbreChoixCours->DefinirHauteur(ArrondiEntier(0.63 * BoiteChoixCoursTitre->HauteurClient()));
+}
+
+// Les sept zones des pages, chacune sur sa boîte de dessin ; chacune prend
+// ensuite la taille de sa boîte, et son fond, posé avant elle. Celle de
+// l'accueil est faite avec lui.
+void TfenetrePrincipale::CreerZonesPages() {
+  TdonneesCommunes& c = *donneesCommunes;
   ScrollBoiteCours->DefinirCouleur(clBlanc);
   ZoneTexteCours->DefinirCouleur(clBlanc);
   zoneTexteEnonce->DefinirCouleur(couleurFondEnonce);
   ZoneTexteFiguranime->DefinirCouleur(couleurFondEnonce);
   ZoneTexteSolution->DefinirCouleur(couleurFondSolution);
-  BoiteAccueil->DefinirCouleur(couleurFondAccueil);
-  ZoneFigureAccueil->DefinirCouleur(couleurFondAccueil);
-  CreerZones();
-  for (Tcontrole* b : {static_cast<Tcontrole*>(BoiteEnonce), static_cast<Tcontrole*>(BoiteSolution),
-                       static_cast<Tcontrole*>(ScrollBoiteCours), static_cast<Tcontrole*>(BoiteFiguranime),
-                       static_cast<Tcontrole*>(BoiteAccueil), static_cast<Tcontrole*>(PageControle)})
-    b->DefinirDoubleTampon(true);
-
-  RangerControles();
-  c.handleFenetre = fiche.get();
-  TrouverDossierEtSon();
-  // Les rubriques du cours déployées ; les chapitres restent comme ils sont.
-  DeployerRubriquesCours(*ArbreChoixCours);
-  ArbreChoixExercice->DefinirDeploiementAuto(false);
-
-  // La page de cours : sa zone au moins aussi haute que sa boîte.
-  ZoneTexteCours->DefinirLargeur(ScrollBoiteCours->LargeurClient() - 15);
-  c.hauteurCours = ScrollBoiteCours->HauteurClient() - 5;
-  PageControle->DefinirFeuilleActive(PageMenu);
-
-  ColorerBarresEtTitres();
-  // Les invitations des zones encore vides.
-  AjouterTexteNoir(c.zoneTexteCours, "$gChoisir une page de cours dans le sommaire.", 30, 8);
-  AjouterTexteNoir(c.zoneTexteEnonce, "$gChoisir un exercice dans le sommaire.", 35, 8);
-  AjouterTexteNoir(c.zoneTexteFiguranime, "$gChoisir un Figuranime dans le sommaire.", 33, 8);
-  PlacerBoutons();
-  ConstruireAccueil();
-  // Le pointeur vers le bouton d'entrée (là où la plateforme le permet).
-  Services().DeplacerPointeur({410, 515});
-  PreparerPanneauOutilsDessin();
-  BoutonAide->SurClic = BoutonAideClick;
-  // L'horloge des questions arrêtée ; FormShow lance l'animation de l'accueil.
-  Timer->DefinirActive(false);
-}
-
-// Les huit zones, chacune sur sa boîte de dessin ; chacune prend ensuite la
-// taille de sa boîte.
-void TfenetrePrincipale::CreerZones() {
-  TdonneesCommunes& c = *donneesCommunes;
   CreerZone(zoneFigureEnonce, 320, 290, c.zoneFigureEnonce);
   CreerZone(ZoneFigureSolution, 248, 155, c.zoneFigureSolution);
   CreerZone(zoneTexteEnonce, 456, 290, c.zoneTexteEnonce);
@@ -501,20 +595,33 @@ void TfenetrePrincipale::CreerZones() {
   CreerZone(ZoneFigureFiguranime, 388, 485, c.zoneFigureFiguranime);
   CreerZone(ZoneTexteCours, 388, 485, c.zoneTexteCours);
   CreerZone(ZoneTexteFiguranime, 388, 485, c.zoneTexteFiguranime);
-  CreerZone(ZoneFigureAccueil, 790, 570, c.zoneFigureAccueil);
+  for (Tcontrole* b : {static_cast<Tcontrole*>(BoiteEnonce), static_cast<Tcontrole*>(BoiteSolution),
+                       static_cast<Tcontrole*>(ScrollBoiteCours), static_cast<Tcontrole*>(BoiteFiguranime)})
+    b->DefinirDoubleTampon(true);
+}
+
+// Les invitations des zones encore vides, jusqu'à la première page de chacune.
+void TfenetrePrincipale::EcrireInvitations() {
+  TdonneesCommunes& c = *donneesCommunes;
+  AjouterTexteNoir(c.zoneTexteCours, "$gChoisir une page de cours dans le sommaire.", 30, 8);
+  AjouterTexteNoir(c.zoneTexteEnonce, "$gChoisir un exercice dans le sommaire.", 35, 8);
+  AjouterTexteNoir(c.zoneTexteFiguranime, "$gChoisir un Figuranime dans le sommaire.", 33, 8);
 }
 
 // Le dossier du programme, tel qu'il se montre (son chemin coupé après le
-// dernier séparateur), et le son d'erreur, qui manque sans rien arrêter. Les
-// fichiers se cherchent par leur nom sous le dossier natif que garde la couche
-// graphique (platform/fichiers.h).
-void TfenetrePrincipale::TrouverDossierEtSon() {
+// dernier séparateur). Les fichiers se cherchent par leur nom sous le dossier
+// natif que garde la couche graphique (platform/fichiers.h).
+void TfenetrePrincipale::TrouverDossier() {
   TdonneesCommunes& c = *donneesCommunes;
   std::string dossier = Services().CheminProgramme().substr(0, 255);
   while (!dossier.empty() && dossier.back() != '\\' && dossier.back() != '/' && dossier.back() != ':')
     dossier.pop_back();
   c.repertoire = dossier;
   repertoireProgramme = c.repertoire;
+}
+
+// Le son d'erreur, qui manque sans rien arrêter.
+void TfenetrePrincipale::OuvrirSon() {
   MediaPlayerErreur->nomFichier = "erreur.wav";
   if (!MediaPlayerErreur->Ouvrir()) MediaPlayerErreur->nomFichier.clear();
 }
@@ -531,12 +638,11 @@ void TfenetrePrincipale::ColorerBarresEtTitres() {
       {LabelChapitreFiguranime, couleurFiguranime}, {TitreParTheme, couleurIndex},
       {TitreAlphabetique, couleurIndex},           {Splitter1, couleurIndex},
       {Splitter2, couleurSommaire},                {Splitter3, couleurSommaire},
-      {SepareEnonceSolution, couleurExercices},    {fiche.get(), couleurGrisClair},
-      {LabelTitreExercice, couleurFondEnonce},     {LabelTitreFiguranime, couleurFondEnonce},
-      {SurTitreFiguranime, couleurFondEnonce},     {SurTitreExercice, couleurFondEnonce},
+      {SepareEnonceSolution, couleurExercices},    {LabelTitreExercice, couleurFondEnonce},
+      {LabelTitreFiguranime, couleurFondEnonce},   {SurTitreFiguranime, couleurFondEnonce},
+      {SurTitreExercice, couleurFondEnonce},
   };
   for (auto [controle, couleur] : couleurs) controle->DefinirCouleur(couleur);
-  FondPageControle->DefinirTexte("");
   LabelTitreExercice->DefinirTexte("");
   LabelTitreFiguranime->DefinirTexte("");
   LabelChapitreCours->DefinirLargeur(535);
@@ -587,8 +693,27 @@ void TfenetrePrincipale::PreparerPanneauOutilsDessin() {
   c.ZoneOutilsDessin = ZoneOutilsDessin;
 }
 
-// Chaque contrôle dans le champ de son nom de l'enregistrement partagé.
-void TfenetrePrincipale::RangerControles() {
+// Chaque contrôle dans le champ de son nom de l'enregistrement partagé : ceux
+// de l'accueil, puis ceux des pages (le classeur compris : l'enregistrement
+// ne le nomme qu'une fois ses pages bâties).
+void TfenetrePrincipale::RangerControlesAccueil() {
+  TdonneesCommunes& c = *donneesCommunes;
+  c.Timer = Timer.get();
+  c.TimerAnimationAccueil = TimerAnimationAccueil.get();
+  c.garcon1 = garcon1;
+  c.garcon2 = garcon2;
+  garcon1->Cacher();
+  garcon2->Cacher();
+  c.fondAccueil = fondAccueil;
+  c.AproposActif = AproposActif;
+  c.AproposNonActif = AproposNonActif;
+  c.QuitterActif = QuitterActif;
+  c.QuitterNonActif = QuitterNonActif;
+  c.EntreeActif = EntreeActif;
+  c.EntreeNonActif = EntreeNonActif;
+}
+
+void TfenetrePrincipale::RangerControlesPages() {
   TdonneesCommunes& c = *donneesCommunes;
   c.LabelChapitreFiguranime = LabelChapitreFiguranime;
   c.LabelChapitreExercice = LabelChapitreExercice;
@@ -599,8 +724,6 @@ void TfenetrePrincipale::RangerControles() {
   c.reponses[2].saisie = Edit2;
   c.reponses[3].saisie = Edit3;
   c.ZoneScoreExercice = ZoneScoreExercice;
-  c.Timer = Timer.get();
-  c.TimerAnimationAccueil = TimerAnimationAccueil.get();
   c.BoutonSolution = BoutonSolution;
   c.BoutonSuite = BoutonSuite;
   c.BoutonValider = BoutonValider;
@@ -631,17 +754,6 @@ void TfenetrePrincipale::RangerControles() {
   c.ImageCMincorrect = ImageCMincorrect;
   c.ImageDepasse = ImageDepasse;
   c.ImageSolution = ImageSolution;
-  c.garcon1 = garcon1;
-  c.garcon2 = garcon2;
-  garcon1->Cacher();
-  garcon2->Cacher();
-  c.fondAccueil = fondAccueil;
-  c.AproposActif = AproposActif;
-  c.AproposNonActif = AproposNonActif;
-  c.QuitterActif = QuitterActif;
-  c.QuitterNonActif = QuitterNonActif;
-  c.EntreeActif = EntreeActif;
-  c.EntreeNonActif = EntreeNonActif;
   c.ImageCalculatrice = ImageCalculatrice;
 }
 
@@ -857,6 +969,16 @@ void TfenetrePrincipale::AnimerAccueil() {
   n = n + 1;
 }
 
+// L'accueil peint, les pages se bâtissent au tour suivant de la boucle des
+// messages, une fois son image montrée.
+void TfenetrePrincipale::ZoneFigureAccueilPaint() {
+  if (donneesCommunes && donneesCommunes->zoneFigureAccueil) DessinerZone(donneesCommunes->zoneFigureAccueil);
+  if (!pagesConstruites_ && !pagesDemandees_) {
+    pagesDemandees_ = true;
+    fiche->PosterAppel([this] { ConstruirePages(); });
+  }
+}
+
 void TfenetrePrincipale::TimerAnimationAccueilTimer() {
   if (!BoiteAccueil->Visible() || !donneesCommunes->zoneFigureAccueil) return;
   AnimerAccueil();
@@ -903,6 +1025,7 @@ void TfenetrePrincipale::ZoneFigureAccueilMouseDown(int x, int y) {
 
 // Vers le classeur : chaque survol en cours s'arrête.
 void TfenetrePrincipale::BoutonMenuClick() {
+  ConstruirePages();  // si l'élève entre avant qu'elles ne soient bâties
   TdonneesCommunes& c = *donneesCommunes;
   BoiteAccueil->Cacher();
   for (const Tsurvol& s : survols)
@@ -912,7 +1035,7 @@ void TfenetrePrincipale::BoutonMenuClick() {
 }
 
 int ExecuterProgramme(bool defaireALaFin) {
-  TfenetrePrincipale fenetre;
+  TfenetrePrincipale fenetre(Tconstruction::accueilDAbord);
   fenetrePrincipale = &fenetre;
   fenetre.fiche->Afficher();
   const int code = Tapplication::Executer();

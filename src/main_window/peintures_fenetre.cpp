@@ -51,7 +51,6 @@ void BrancherPeinturesZones(TfenetrePrincipale& f) {
       {f.ZoneTexteCours, &TdonneesCommunes::zoneTexteCours, nullptr},
       {f.ZoneTexteFiguranime, &TdonneesCommunes::zoneTexteFiguranime, ApresTexteFiguranime},
       {f.ZoneFigureFiguranime, &TdonneesCommunes::zoneFigureFiguranime, ApresFigure},
-      {f.ZoneFigureAccueil, &TdonneesCommunes::zoneFigureAccueil, nullptr},
   };
   for (const Tpeinture& p : peintures) {
     TboiteDessin* boite = p.boite;

@@ -11,6 +11,7 @@ Tbouton::Tbouton(Tcontrole* parent, const std::string& nom, bool prendFocus) : T
   auto* w = new TwidgetBouton(this);
   w->setFocusPolicy(prendFocus ? Qt::StrongFocus : Qt::NoFocus);
   w->plat = !prendFocus;
+  w->setAttribute(Qt::WA_OpaquePaintEvent);  // le fond du parent, puis la face : chaque pixel
   QObject::connect(w, &QAbstractButton::clicked, [this] {
     if (SurClic) SurClic();
   });

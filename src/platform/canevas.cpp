@@ -133,11 +133,13 @@ struct TpoliceMemoire {
 
   // La mise en page gardée d'un texte, quand elle dessine exactement comme
   // drawText : pas pour une police soulignée (son trait tombe ailleurs), ni
-  // pour un caractère de commande (tabulation, fin de ligne). Elle ne se fait
-  // qu'à la deuxième écriture : un texte écrit une seule fois (à l'ouverture
-  // d'une page, la plupart) passe par drawText, qui ne la paie pas.
+  // au-delà de 64 pixels (Qt y trace les lettres en chemins, qu'elle ne place
+  // pas de même), ni pour un caractère de commande (tabulation, fin de
+  // ligne). Elle ne se fait qu'à la deuxième écriture : un texte écrit une
+  // seule fois (à l'ouverture d'une page, la plupart) passe par drawText, qui
+  // ne la paie pas.
   const QStaticText* Statique(TtexteMemoire& t) const {
-    if (souligne) return nullptr;
+    if (souligne || police.pixelSize() > 64) return nullptr;
     if (!t.statique) {
       if (!t.ecrit) {
         t.ecrit = true;

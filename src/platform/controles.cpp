@@ -258,8 +258,10 @@ void Tcontrole::DonnerFocus() {
 // Le contrôle qui a le focus dans sa fenêtre (que la fenêtre soit active ou non).
 bool Tcontrole::AFocus() const { return interne && interne->widget->window()->focusWidget() == interne->widget; }
 
+// Au tour suivant de la boucle des messages, une seule fois pour toutes les
+// demandes d'ici là : rien ne lit l'écran avant (une capture peint d'elle-même).
 void Tcontrole::Repeindre() {
-  if (interne && VisibleALEcran()) interne->widget->repaint();
+  if (interne && VisibleALEcran()) interne->widget->update();
 }
 
 void Tcontrole::Invalider() {
@@ -310,6 +312,7 @@ Tfenetre::Tfenetre(const std::string& nom, bool sansBordure) : Tcontrole(nullptr
   police_.nom = "MS Sans Serif";
   police_.hauteur = 11;
   w->peinture = [this](QPainter& p) { p.fillRect(QRect(0, 0, largeur_, hauteur_), VersQColor(couleur_)); };
+  w->setAttribute(Qt::WA_OpaquePaintEvent);
   visible_ = false;
   TcontroleInterne::Installer(this, w);
 }
@@ -340,12 +343,13 @@ void Tfenetre::Fermer() { interne->widget->close(); }
 bool Tfenetre::Active() const { return interne->widget->isActiveWindow(); }
 
 void Tfenetre::PosterMessage(int numero) {
-  QMetaObject::invokeMethod(
-      interne->widget,
-      [this, numero] {
-        if (SurMessage) SurMessage(numero);
-      },
-      Qt::QueuedConnection);
+  PosterAppel([this, numero] {
+    if (SurMessage) SurMessage(numero);
+  });
+}
+
+void Tfenetre::PosterAppel(std::function<void()> appel) {
+  QMetaObject::invokeMethod(interne->widget, std::move(appel), Qt::QueuedConnection);
 }
 
 void Tfenetre::ApresRedimensionnement() {
@@ -398,18 +402,32 @@ Tpanneau::Tpanneau(Tcontrole* parent, const std::string& nom) : Tcontrole(parent
       p.setPen(QColor(0, 0, 0));
       p.drawRect(0, 0, largeur_ - 1, hauteur_ - 1);
     }
+    // Le biseau : les traits d'un pixel du haut et de gauche en blanc, puis
+    // ceux du bas et de droite en gris, par-dessus, coins compris ; posés en
+    // bandes d'un pixel, qui coûtent bien moins que des traits. Un panneau
+    // bordé trop petit pour un intérieur garde ses traits (à rebours).
     if (biseau_ > 0) {
       const QRect r(b, b, largeur_ - 2 * b, hauteur_ - 2 * b);
-      p.setPen(QColor(255, 255, 255));
-      p.drawLine(r.left(), r.top(), r.right(), r.top());
-      p.drawLine(r.left(), r.top(), r.left(), r.bottom());
-      p.setPen(QColor(128, 128, 128));
-      p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-      p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+      const QColor clair(255, 255, 255), sombre(128, 128, 128);
+      if (!r.isEmpty()) {
+        p.fillRect(r.left(), r.top(), r.width(), 1, clair);
+        p.fillRect(r.left(), r.top(), 1, r.height(), clair);
+        p.fillRect(r.left(), r.bottom(), r.width(), 1, sombre);
+        p.fillRect(r.right(), r.top(), 1, r.height(), sombre);
+      } else {
+        p.setPen(clair);
+        p.drawLine(r.left(), r.top(), r.right(), r.top());
+        p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+        p.setPen(sombre);
+        p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+      }
     }
     if (!texte_.empty())
       PeindreTexte(p, QRect(0, 0, largeur_, hauteur_), police_, texte_, Qt::AlignCenter);
   };
+  // Le panneau couvre chacun de ses pixels : rien dessous n'est peint pour rien.
+  w->setAttribute(Qt::WA_OpaquePaintEvent);
   TcontroleInterne::Installer(this, w, interieur);
   interieur->setGeometry(0, 0, 0, 0);
   interieur->show();
@@ -419,6 +437,7 @@ void Tpanneau::DefinirBordureSimple(bool b) {
   bordure_ = b;
   ApresRedimensionnement();
   AlignerEnfants();
+  interne->widget->update();
 }
 
 Trect Tpanneau::RectangleClient() const {
@@ -471,6 +490,7 @@ TclasseurOnglets::TclasseurOnglets(Tcontrole* parent, const std::string& nom) : 
     PeindreOnglets();
     p.drawImage(QPoint(0, 0), bande_.donnees->Image());
   };
+  w->setAttribute(Qt::WA_OpaquePaintEvent);
   TcontroleInterne::Installer(this, w);
   w->setFocusPolicy(Qt::StrongFocus);
   // Un clic sur un onglet change de feuille.
@@ -508,7 +528,7 @@ void TclasseurOnglets::DefinirFeuilleActive(TfeuilleOnglet* f) {
   Trect c = RectangleClient();
   f->DefinirLimites(c.gauche, c.haut, c.Largeur(), c.Hauteur());
   f->Montrer();
-  interne->widget->update();
+  InvaliderBande();
 }
 
 void TclasseurOnglets::DefinirTailleOnglets(int largeur, int hauteur) {
@@ -532,22 +552,32 @@ void TclasseurOnglets::ApresRedimensionnement() {
   for (TfeuilleOnglet* f : feuilles_) f->DefinirLimites(c.gauche, c.haut, c.Largeur(), c.Hauteur());
 }
 
+TclasseurOnglets::TcleBande TclasseurOnglets::CleBande() const {
+  TcleBande cle{bool(SurDessinOnglet), largeur_, RectangleClient().haut, largeurOnglet_, hauteurOnglet_, actif_index_,
+                parent_ ? parent_->Couleur() : couleur_, police_, {}};
+  for (const TfeuilleOnglet* f : feuilles_) cle.legendes.push_back(f->Texte());
+  return cle;
+}
+
 void TclasseurOnglets::PeindreOnglets() {
-  const int h = RectangleClient().haut;
-  if (bande_.Vide() || bande_.Largeur() != largeur_ || bande_.Hauteur() != h)
-    bande_ = Timage::Creer(std::max(1, largeur_), std::max(1, h));
-  bande_.donnees->Image().fill(VersQColor(parent_ ? parent_->Couleur() : couleur_));
+  TcleBande cle = CleBande();
+  if (!bande_.Vide() && cle == cleBande_) return;
+  bande_ = Timage::Creer(std::max(1, cle.largeur), std::max(1, cle.hauteur));
+  bande_.donnees->Image().fill(VersQColor(cle.fond));
   auto canevas = CreerCanevasImage(bande_);
   canevas->police = police_;
   for (int i = 0; i < int(feuilles_.size()); ++i)
     if (SurDessinOnglet) SurDessinOnglet(*canevas, i, i == actif_index_, RectangleOnglet(i));
   canevas->Terminer();
+  cleBande_ = std::move(cle);
+}
+
+void TclasseurOnglets::InvaliderBande() {
+  if (interne) interne->widget->update(0, 0, largeur_, RectangleClient().haut);
 }
 
 void TclasseurOnglets::Repeindre() {
-  if (!VisibleALEcran()) return;
-  PeindreOnglets();
-  interne->widget->repaint();
+  if (VisibleALEcran()) InvaliderBande();
 }
 
 void TclasseurOnglets::CliquerOnglet(int i) {
@@ -561,7 +591,13 @@ TfeuilleOnglet::TfeuilleOnglet(TclasseurOnglets* classeur, const std::string& no
     : Tcontrole(classeur, nom), classeur_(classeur) {
   auto* w = new TwidgetSimple(this);
   w->peinture = [this](QPainter& p) { p.fillRect(QRect(0, 0, largeur_, hauteur_), VersQColor(couleur_)); };
+  w->setAttribute(Qt::WA_OpaquePaintEvent);
   TcontroleInterne::Installer(this, w);
+}
+
+void TfeuilleOnglet::DefinirTexte(const std::string& t) {
+  Tcontrole::DefinirTexte(t);
+  classeur_->InvaliderBande();
 }
 
 int TfeuilleOnglet::Index() const {
@@ -575,6 +611,7 @@ int TfeuilleOnglet::Index() const {
 TbarreBoutons::TbarreBoutons(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
   auto* w = new TwidgetSimple(this);
   w->peinture = [this](QPainter& p) { p.fillRect(QRect(0, 0, largeur_, hauteur_), VersQColor(couleur_)); };
+  w->setAttribute(Qt::WA_OpaquePaintEvent);
   TcontroleInterne::Installer(this, w);
 }
 
@@ -601,6 +638,7 @@ Tetiquette::Tetiquette(Tcontrole* parent, const std::string& nom) : Tcontrole(pa
     PeindreTexte(p, QRect(0, 0, largeur_, hauteur_), police_, texte_,
                  (centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextSingleLine);
   };
+  w->setAttribute(Qt::WA_OpaquePaintEvent);
   TcontroleInterne::Installer(this, w);
 }
 
@@ -626,6 +664,7 @@ void Tetiquette::DefinirPolice(const Tpolice& p) {
 Tseparateur::Tseparateur(Tcontrole* parent, const std::string& nom) : Tcontrole(parent, nom) {
   auto* w = new TwidgetSimple(this);
   w->peinture = [this](QPainter& p) { p.fillRect(QRect(0, 0, largeur_, hauteur_), VersQColor(couleur_)); };
+  w->setAttribute(Qt::WA_OpaquePaintEvent);
   TcontroleInterne::Installer(this, w);
   DefinirCurseur(crSeparationH);
   // Tirer le séparateur avec la souris.
@@ -764,12 +803,8 @@ TbarreEtat::TbarreEtat(Tcontrole* parent, const std::string& nom) : Tcontrole(pa
     PeindreTexte(p, QRect(2, 0, largeur_ - 4, hauteur_), police_, texte_,
                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
   };
+  w->setAttribute(Qt::WA_OpaquePaintEvent);
   TcontroleInterne::Installer(this, w);
-}
-
-void TbarreEtat::DefinirTexte(const std::string& t) {
-  Tcontrole::DefinirTexte(t);
-  interne->widget->repaint();
 }
 
 void TbarreEtat::DefinirCouleur(TCouleur c) { Tcontrole::DefinirCouleur(c); }
@@ -787,6 +822,7 @@ TboiteDefilement::TboiteDefilement(Tcontrole* parent, const std::string& nom) : 
   w->setWidgetResizable(false);
   auto* contenu = new TwidgetSimple(this);
   contenu->peinture = [this, contenu](QPainter& p) { p.fillRect(contenu->rect(), VersQColor(couleur_)); };
+  contenu->setAttribute(Qt::WA_OpaquePaintEvent);
   w->setWidget(contenu);
   TcontroleInterne::Installer(this, w, contenu);
 }

@@ -77,7 +77,8 @@ class Tcontrole {
 
   void DonnerFocus();
   bool AFocus() const;
-  // Redessin immédiat (sans effet si le contrôle n'est pas visible).
+  // Redessin au tour suivant de la boucle des messages, une fois pour toutes
+  // les demandes d'ici là (sans effet si le contrôle n'est pas visible).
   virtual void Repeindre();
   // Redessin différé.
   virtual void Invalider();
@@ -133,6 +134,10 @@ class Tfenetre : public Tcontrole {
   bool Active() const;
   // Message privé déposé dans la file des messages, traité plus tard par SurMessage.
   void PosterMessage(int numero);
+  // Appel déposé dans la file des messages : fait au tour suivant de la boucle,
+  // après ce qui y attend déjà (une peinture en cours s'achève et se montre
+  // d'abord) ; oublié si la fiche est défaite avant.
+  void PosterAppel(std::function<void()> appel);
 
   std::function<void()> SurCreation;
   std::function<void()> SurAffichage;
@@ -174,7 +179,9 @@ class Tpanneau : public Tcontrole {
 
 class TfeuilleOnglet;
 
-// Classeur à onglets dessinés par le programme.
+// Classeur à onglets dessinés par le programme. La bande des onglets est
+// gardée en image : elle n'est redessinée (SurDessinOnglet) que si la feuille
+// active, la taille, la police, la couleur du fond ou une légende a changé.
 class TclasseurOnglets : public Tcontrole {
  public:
   TclasseurOnglets(Tcontrole* parent, const std::string& nom);
@@ -190,11 +197,17 @@ class TclasseurOnglets : public Tcontrole {
   int HauteurOnglet() const { return hauteurOnglet_; }
   Trect RectangleOnglet(int i) const;
   Trect RectangleClient() const override;
+  // La bande des onglets, au tour suivant de la boucle (les feuilles se
+  // repeignent d'elles-mêmes quand elles changent).
   void Repeindre() override;
-  // Image de la bande des onglets (tests et captures).
+  // Image de la bande des onglets (tests et captures) ; redessinée, c'est une
+  // autre image : celle qu'on a lue avant ne change pas.
   Timage ImageOnglets() const { return bande_; }
-  // Dessine la bande des onglets dans son image.
+  // Dessine la bande des onglets dans son image, si ce dont elle dépend a
+  // changé depuis son dernier dessin.
   void PeindreOnglets();
+  // La bande à montrer de nouveau (une légende ou la feuille active changée).
+  void InvaliderBande();
 
   std::function<void(Tcanevas&, int index, bool actif, const Trect&)> SurDessinOnglet;
   std::function<void()> SurChangement;
@@ -206,17 +219,31 @@ class TclasseurOnglets : public Tcontrole {
   void ApresRedimensionnement() override;
 
  private:
+  // Tout ce dont dépend le dessin de la bande (le dessin des onglets posé ou non compris).
+  struct TcleBande {
+    bool dessin = false;
+    int largeur = -1, hauteur = -1, largeurOnglet = 0, hauteurOnglet = 0, actif = -1;
+    TCouleur fond;
+    Tpolice police;
+    std::vector<std::string> legendes;
+    friend bool operator==(const TcleBande&, const TcleBande&) = default;
+  };
+  TcleBande CleBande() const;
+
   std::vector<TfeuilleOnglet*> feuilles_;
   int actif_index_ = -1;
   int largeurOnglet_ = 100;
   int hauteurOnglet_ = 24;
   Timage bande_;
+  TcleBande cleBande_;
 };
 
 class TfeuilleOnglet : public Tcontrole {
  public:
   TfeuilleOnglet(TclasseurOnglets* classeur, const std::string& nom);
   TclasseurOnglets* Classeur() const { return classeur_; }
+  // La légende de son onglet.
+  void DefinirTexte(const std::string& t) override;
   int Index() const;
 
  private:
@@ -371,7 +398,6 @@ class Tsaisie : public Tcontrole {
 class TbarreEtat : public Tcontrole {
  public:
   TbarreEtat(Tcontrole* parent, const std::string& nom);
-  void DefinirTexte(const std::string& t) override;
   void DefinirCouleur(TCouleur c) override;
 };
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -184,5 +185,17 @@ int PointeurAffiche(Tfenetre& f) {
 Timage CapturerControle(Tcontrole& c) {
   Timage r;
   r.donnees = std::make_shared<TimageDonnees>(c.interne->widget->grab().toImage().convertToFormat(QImage::Format_RGB32));
+  return r;
+}
+
+Timage CapturerEcran(Tcontrole& c) {
+  QWidget* w = c.interne->widget;
+  QWidget* fenetre = w->window();
+  const QPoint coin = w->mapTo(fenetre, QPoint(0, 0));
+  Timage r;
+  r.donnees = std::make_shared<TimageDonnees>(fenetre->screen()
+                                                  ->grabWindow(fenetre->winId(), coin.x(), coin.y(), w->width(), w->height())
+                                                  .toImage()
+                                                  .convertToFormat(QImage::Format_RGB32));
   return r;
 }

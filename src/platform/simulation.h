@@ -42,3 +42,8 @@ void SimulerRedimensionnement(Tfenetre& f, int largeur, int hauteur);
 int PointeurAffiche(Tfenetre& f);
 // Capture de ce que montre le contrôle (avec ses enfants).
 Timage CapturerControle(Tcontrole& c);
+// Ce que l'écran montre du contrôle : les pixels de sa fenêtre tels qu'ils ont
+// été peints et montrés, sans rien repeindre (CapturerControle, lui, repeint
+// tout pour sa capture) ; un changement qui n'a pas demandé sa peinture n'y
+// est pas.
+Timage CapturerEcran(Tcontrole& c);
