@@ -157,12 +157,14 @@ const TcylindreExo538 cylindresExo538[] = {
      {"Périmètre de base : 2 $* $~p $* $F3,5;  2; = 3,5 $~p.", "Hauteur : 54 dm = 5,4 m.",
       "Aire latérale en m$02$1 : 3,5 $~p $* 5,4 = 18,9 $~p."}},
     {"Quelle est la valeur exacte en mm$02$1 de", "de diamètre 9 cm et de hauteur 35 mm ?", 3150,
-     {"Rayon : 4,5 cm = 45 mm.", "Périmètre de base : 2 $* $~p $* 45 = 90 $~p.", nullptr}},
+     {"Rayon : 4,5 cm = 45 mm.", "Périmètre de base : 2 $* $~p $* 45 = 90 $~p.",
+      "Aire latérale en mm$02$1 : 90 $~p $* 35 = 3150 $~p."}},
     {"Quelle est la valeur en cm$02$1, $LPtroncarr;arrondie; au dixième,", "rayon 7,4 cm et de hauteur 45 cm ?", 2092.3,
      {"Périmètre de base : 2 $* $~p $* 7,4 = 14,8 $~p.", "Aire latérale en cm$02$1 : 14,8 $~p $* 45 = 666 $~p.",
       "Arrondi au dixième : 2092,3"}},
     {"Quelle est la valeur en m$02$1, $LPtroncarr;arrondie; au dixième,", "diamètre 4 m et de hauteur 9,5 m ?", 119.4,
-     {"Périmètre de base : 2 $* $~p $* $F4;2; = 4 $~p.", nullptr, "Arrondi au dixième : 119,4"}},
+     {"Périmètre de base : 2 $* $~p $* $F4;2; = 4 $~p.", "Aire latérale en m$02$1 : 4 $~p $* 9,5 = 38 $~p.",
+      "Arrondi au dixième : 119,4"}},
 };
 
 void EnonceExo538(TdonneesCommunes& c) {

@@ -63,9 +63,9 @@ TEST_F(AireLateraleCh12, SixCylindres) {
       {"240 pi", "120 pi", "de rayon 6 cm et de hauteur 20 cm ?", "Aire latérale en cm$02$1 : 12 $~p $* 20 = 240 $~p."},
       {"31,2pi", "10,4 pi", "de rayon 5,2 cm et de hauteur 30 mm ?", "Hauteur : 30 mm = 3 cm."},
       {"18,9 pi", "18.8 pi", "de diamètre 3,5 m et de hauteur 54 dm ?", "= 18,9 $~p."},
-      {"3150 pi", "315 pi", "de diamètre 9 cm et de hauteur 35 mm ?", "Rayon : 4,5 cm = 45 mm."},
+      {"3150 pi", "315 pi", "de diamètre 9 cm et de hauteur 35 mm ?", "Aire latérale en mm$02$1 : 90 $~p $* 35 = 3150 $~p."},
       {"2092,3", "2092", "rayon 7,4 cm et de hauteur 45 cm ?", "Arrondi au dixième : 2092,3"},
-      {"119,4", "119,3", "diamètre 4 m et de hauteur 9,5 m ?", "Arrondi au dixième : 119,4"},
+      {"119,4", "119,3", "diamètre 4 m et de hauteur 9,5 m ?", "Aire latérale en m$02$1 : 4 $~p $* 9,5 = 38 $~p."},
   };
   for (int q = 1; q <= 6; ++q) {
     SCOPED_TRACE(q);
