@@ -82,7 +82,8 @@ void ViderCasesLibres(const TdonneesCommunes& c) {
 }
 
 // Ce que la mise en place de chaque question remet à zéro : tout l'état de la
-// question comme neuf, puis les valeurs de départ de la question.
+// question comme neuf (RemettreQuestionANeuf), puis les valeurs de départ qui
+// ne sont pas celles d'un enregistrement neuf.
 void RemettreAZero(TdonneesCommunes& c) {
   RemettreQuestionANeuf(c);
   if (c.zoneFigureEnonce) {
@@ -91,51 +92,31 @@ void RemettreAZero(TdonneesCommunes& c) {
     Montrer(c.zoneFigureEnonce->boite, false);
   }
   PlacerHorloge(gaucheHorloge, hautHorloge);
-  c.delaiSuite = 0;
   Montrer(c.BoutonSuite, false);
   Montrer(c.BoutonSolution, false);
   Montrer(c.BoutonReessayer, false);
-  c.coursARevoir = 0;
-  c.aideDisponible = false;
-  c.denominateurImpose = 0;
-  c.arretPremiereErreur = false;
-  c.reponseAcceptee = false;
   EffacerSolution();
   ViderZone(c.zoneTexteEnonce);
   ViderZone(c.zoneFigureEnonce);
   if (c.zoneTexteEnonce) c.zoneTexteEnonce->marge = margeEnonce;
-  c.titreExercice.clear();
-  c.pointsConnus = "";
-  c.choixUnique = false;
   c.validerVisible = true;
   c.modeReponse = modeReponseSaisie;
-  c.pointsQuestion = 0;
   c.baremeQuestion = 1;
   c.ecartCases = 5;
   DefinirNombreReponses(c, 0);
   ArreterHorloge();
-  c.questionChronometree = false;
-  c.tempsDepasse = false;
-  c.questionTerminee = false;
   c.essai = 1;
   c.conseilCalculMental = true;
 }
 
+// Les champs et les cases, remis à neuf avec la question : seules restent
+// leurs valeurs de départ et les outils rendus.
 void RemettreReponsesAZero(TdonneesCommunes& c) {
   for (int k = 1; k <= nbChamps; ++k) {
-    c.reponsesSaisies[k] = "";
-    c.reponses[k].exposantAttendu = 0;
-    c.reponses[k].variable = "";
     c.reponses[k].precision = 1e-9;
-    c.reponses[k].videPermise = false;
     c.typesReponses[k] = typeReponseNombre;
   }
-  c.nbCases = 0;
-  c.casePermutee = 0;
   c.champActif = 1;
-  c.solutionProposee = false;
-  c.solutionDemandee = false;
-  for (int k = 1; k <= nbCasesMax; ++k) c.cases[k].visible = false;
   LibererOutils(c);
 }
 
