@@ -61,6 +61,21 @@ constexpr double depassementPlume = 16;
 // Assez pour la plus longue ligne d'une page.
 constexpr int largeurBrouillonLigne = 1000;
 
+// Les brouillons des mesures de lignes, chacun un seul pour tout le
+// processus : leurs polices et leurs mises en page restent prêtes d'une mesure
+// à l'autre (chaque peinture d'un tableau ou d'une légende de secteurs en
+// mesure les textes). Celui de l'encre tient la plus longue ligne ; celui de
+// la plume n'a qu'un pixel de large, rien ne s'y peint pour rien. Jamais
+// défaits : ils ne survivent qu'à la sortie du processus.
+Tbrouillon& BrouillonEncre() {
+  static Tbrouillon* brouillon = new Tbrouillon(largeurBrouillonLigne);
+  return *brouillon;
+}
+Tbrouillon& BrouillonPlume() {
+  static Tbrouillon* brouillon = new Tbrouillon(1);
+  return *brouillon;
+}
+
 // La plume après une ligne balisée écrite à partir de x.
 double FinPlume(Tcanevas& c, const std::string& texte, double x, int codeStyle, int taille) {
   EcrireLigne(c, texte, x, Tbrouillon::hautTexte, clNoir, codeStyle, taille);
@@ -165,20 +180,22 @@ double BasCadre(const Tobjet& o) {
 }  // namespace
 
 double FinEncreLigne(const std::string& texte, double x, int codeStyle, int taille) {
-  Tbrouillon b(largeurBrouillonLigne);
+  Tbrouillon& b = BrouillonEncre();
+  b.Effacer();
   const double plume = FinPlume(b.Canevas(), texte, 0, codeStyle, taille);
   return x + std::max(0.0, b.FinEncre(plume + depassementPlume, 0));
 }
 
 double LongueurLigne(const std::string& texte, int codeStyle, int taille) {
-  Tbrouillon b(1);
-  return FinPlume(b.Canevas(), texte, 0, codeStyle, taille);
+  return FinPlume(BrouillonPlume().Canevas(), texte, 0, codeStyle, taille);
 }
 
 void AjusterCadres(Tzone* zone) {
   if (!zone) return;
+  // Le brouillon de l'encre, sauf pour une zone plus large qu'une fenêtre.
   std::unique_ptr<Tbrouillon> brouillon;
   auto Brouillon = [&]() -> Tbrouillon& {
+    if (zone->largeur + 200 <= BrouillonEncre().Largeur()) return BrouillonEncre();
     if (!brouillon) brouillon = std::make_unique<Tbrouillon>(zone->largeur + 200);
     return *brouillon;
   };
@@ -213,7 +230,7 @@ TdispositionTableau DispositionTableau(const TobjetTableau& t) {
   d.bords.assign(n + 2, 0);
   d.xTextes.assign(m + 1, std::vector<double>(n + 1, 0));
   if (n == 0) return d;
-  Tbrouillon b(1);
+  Tbrouillon& b = BrouillonPlume();
   b.Canevas().police.DefinirTaille(tailleTableau);
   const double W = LargeurCaractere(b.Canevas());
   // Chaque colonne : sa largeur demandée, celle que demandent ses textes et
