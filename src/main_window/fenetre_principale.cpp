@@ -1014,7 +1014,8 @@ void TfenetrePrincipale::ZoneFigureAccueilMouseDown(int x, int y) {
   } else if (DansRectangle(x, y, rectangleApropos)) {
     AfficherInfo(infoAPropos);
   } else if (DansRectangle(x, y, rectangleContenu)) {
-    // Le programme compagnon n'existe pas ici : ce lancement échoue sans rien dire.
+    // Le programme compagnon, s'il est posé dans le dossier du programme ;
+    // absent, rien ne se passe et rien n'est dit.
     OuvrirFichier("documents\\zaravav.exe");
   } else if (c.survolQuitter) {
     fiche->Fermer();
